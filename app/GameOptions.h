@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+// What the command line asks of a run.
+struct GameOptions {
+  bool headless = false;
+  std::string game = "rampage";
+  std::string scene;  // empty: the game's first scene
+  int frames = -1;    // -1: until quit
+  std::string script; // scripted input timeline (JSON)
+  std::string dataDir;
+  std::string settings;
+  std::string platform = "desktop";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  std::string screenshot;
+};
+
+void addGameOptions(CLI::App& cli, GameOptions& options);

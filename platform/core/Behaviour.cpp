@@ -1,0 +1,68 @@
+#include "platform/core/Behaviour.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tasks/ResumableTask.h"
+#include "platform/tasks/Waits.h"
+
+namespace gm {
+namespace {
+
+ResumableTask delayedCall(std::function<void()> action, float seconds) {
+  co_await waitSeconds(seconds);
+  action();
+}
+
+}  // namespace
+
+Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (created_) engine().behaviourStateChanged(*this);
+}
+
+std::uint32_t Behaviour::callbackMask() const { return typeInfo().callbacks; }
+
+TaskHandle Behaviour::startTask(ResumableTask task) {
+  TaskScheduler& tasks = engine().tasks();
+  if (tasks_.size() >= 16) std::erase_if(tasks_, [&tasks](TaskHandle h) { return !tasks.isRunning(h); });
+  const TaskHandle handle = tasks.start(std::move(task), this);
+  if (tasks.isRunning(handle)) tasks_.push_back(handle);
+  return handle;
+}
+
+void Behaviour::stopTask(TaskHandle handle) { engine().tasks().stop(handle); }
+
+void Behaviour::stopAllTasks() {
+  TaskScheduler& tasks = engine().tasks();
+  const std::vector<TaskHandle> owned = std::move(tasks_);
+  tasks_.clear();
+  for (TaskHandle h : owned) tasks.stop(h);
+}
+
+void Behaviour::invoke(std::function<void()> action, float seconds) {
+  TaskScheduler& tasks = engine().tasks();
+  const TaskHandle handle = tasks.start(delayedCall(std::move(action), seconds), this, true);
+  if (tasks.isRunning(handle)) tasks_.push_back(handle);
+}
+
+void Behaviour::cancelInvokes() {
+  TaskScheduler& tasks = engine().tasks();
+  for (TaskHandle h : tasks_) {
+    if (tasks.isDelayedCall(h)) tasks.stop(h);
+  }
+}
+
+bool Behaviour::hasPendingInvokes() const {
+  const TaskScheduler& tasks = engine().tasks();
+  for (TaskHandle h : tasks_) {
+    if (tasks.isDelayedCall(h)) return true;
+  }
+  return false;
+}
+
+}  // namespace gm

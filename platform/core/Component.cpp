@@ -1,0 +1,13 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace gm {
+
+Transform& Component::transform() const { return object_->transform(); }
+const std::string& Component::name() const { return object_->name(); }
+const std::string& Component::tag() const { return object_->tag(); }
+bool Component::compareTag(const std::string& tag) const { return object_->compareTag(tag); }
+Engine& Component::engine() const { return object_->engine(); }
+
+}  // namespace gm

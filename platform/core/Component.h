@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/RefTarget.h"
+
+namespace gm {
+
+class SceneObject;
+class Transform;
+class Engine;
+class CloneMap;
+struct ComponentTypeInfo;
+
+// Anything attached to a scene object. Owned by its object; refer to it from
+// elsewhere through Ref<T>.
+class Component : public RefTarget {
+ public:
+  Component() = default;
+  Component(const Component& other) : RefTarget(other) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  SceneObject& sceneObject() const { return *object_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool compareTag(const std::string& tag) const;
+  Engine& engine() const;
+
+  // Marked for the end-of-frame sweep (or already torn down).
+  bool isDestroyed() const { return destroyed_; }
+  const ComponentTypeInfo& typeInfo() const { return *type_; }
+
+  template <class T>
+  T* getComponent() const;
+
+  // After instantiate copies an object tree: point references into the
+  // template at the matching copies. The default keeps every reference.
+  virtual void onCloned(const CloneMap& map) { (void)map; }
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  SceneObject* object_ = nullptr;
+  const ComponentTypeInfo* type_ = nullptr;
+  bool destroyRequested_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace gm

@@ -1,0 +1,30 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/Key.h"
+#include "platform/input/Touch.h"
+
+namespace gm {
+
+// The running engine's input, as game code reads it.
+class Input {
+ public:
+  static int touchCount();
+  static Touch getTouch(int index);  // a default touch when out of range
+  static const std::vector<Touch>& touches();
+  static glm::vec2 mousePosition();
+  static bool getMouseButton(int button);
+  static bool getMouseButtonDown(int button);
+  static bool getMouseButtonUp(int button);
+  static bool getKey(Key key);
+  static bool getKeyDown(Key key);
+  static bool getKeyUp(Key key);
+  static float getAxis(std::string_view name);
+  static bool getButton(std::string_view name);
+  static bool getButtonDown(std::string_view name);
+};
+
+}  // namespace gm

@@ -1,0 +1,18 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/input/Key.h"
+
+namespace gm {
+
+// A raw input event from a source (the window, a script); applied at the start of a frame.
+struct InputEvent {
+  enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp };
+  Kind kind;
+  int fingerId = 0;        // fingers
+  glm::vec2 position{0.0f};  // fingers and mouse, pixels, y up
+  int button = 0;          // mouse: 0 left, 1 right, 2 middle
+  Key key = Key::Escape;   // keys
+};
+
+}  // namespace gm

@@ -1,0 +1,109 @@
+#include "platform/input/InputState.h"
+
+#include <algorithm>
+
+namespace gm {
+
+void InputState::beginFrame(int frame) {
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = glm::vec2(0.0f);
+  }
+  mouseDown_ = {};
+  mouseUp_ = {};
+  keysDown_.reset();
+  keysUp_.reset();
+  frameEvents_.clear();
+  frameEvents_.swap(queued_);
+  for (auto& source : sources_) source->poll(frame, frameEvents_);
+  for (const InputEvent& e : frameEvents_) apply(e);
+}
+
+void InputState::releaseAll() {
+  for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
+  for (int b = 0; b < 3; ++b) {
+    if (mouseHeld_[b]) mouseUp_[b] = true;
+    mouseHeld_[b] = false;
+  }
+  keysUp_ |= keysHeld_;
+  keysHeld_.reset();
+}
+
+const Touch* InputState::touch(int index) const {
+  if (index < 0 || index >= touchCount()) return nullptr;
+  return &touches_[static_cast<std::size_t>(index)];
+}
+
+void InputState::apply(const InputEvent& e) {
+  const auto k = static_cast<std::size_t>(e.key);
+  switch (e.kind) {
+    case InputEvent::Kind::FingerDown: fingerDown(e.fingerId, e.position); break;
+    case InputEvent::Kind::FingerMove: fingerMove(e.fingerId, e.position); break;
+    case InputEvent::Kind::FingerUp: fingerEnd(e.fingerId, TouchPhase::Ended); break;
+    case InputEvent::Kind::FingerCancel: fingerEnd(e.fingerId, TouchPhase::Canceled); break;
+    case InputEvent::Kind::MouseMove: mousePosition_ = e.position; break;
+    case InputEvent::Kind::MouseDown:
+      if (e.button < 0 || e.button > 2) break;
+      mousePosition_ = e.position;
+      if (!mouseHeld_[e.button]) mouseDown_[e.button] = true;
+      mouseHeld_[e.button] = true;
+      break;
+    case InputEvent::Kind::MouseUp:
+      if (e.button < 0 || e.button > 2) break;
+      mousePosition_ = e.position;
+      if (mouseHeld_[e.button]) mouseUp_[e.button] = true;
+      mouseHeld_[e.button] = false;
+      break;
+    case InputEvent::Kind::KeyDown:
+      if (!keysHeld_.test(k)) keysDown_.set(k);
+      keysHeld_.set(k);
+      break;
+    case InputEvent::Kind::KeyUp:
+      if (keysHeld_.test(k)) keysUp_.set(k);
+      keysHeld_.reset(k);
+      break;
+  }
+}
+
+void InputState::fingerDown(int id, glm::vec2 p) {
+  for (Touch& t : touches_) {
+    if (t.fingerId == id) {
+      t = Touch{id, p, glm::vec2(0.0f), TouchPhase::Began};
+      return;
+    }
+  }
+  touches_.push_back(Touch{id, p, glm::vec2(0.0f), TouchPhase::Began});
+}
+
+void InputState::fingerMove(int id, glm::vec2 p) {
+  for (Touch& t : touches_) {
+    if (t.fingerId != id) continue;
+    t.deltaPosition += p - t.position;
+    t.position = p;
+    if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+    return;
+  }
+}
+
+void InputState::fingerEnd(int id, TouchPhase phase) {
+  for (Touch& t : touches_) {
+    if (t.fingerId == id) t.phase = phase;
+  }
+}
+
+float InputState::axis(std::string_view name) const {
+  if (name == "Horizontal") {
+    return static_cast<float>((key(Key::D) || key(Key::Right)) - (key(Key::A) || key(Key::Left)));
+  }
+  if (name == "Vertical") {
+    return static_cast<float>((key(Key::W) || key(Key::Up)) - (key(Key::S) || key(Key::Down)));
+  }
+  return 0.0f;
+}
+
+bool InputState::button(std::string_view name) const { return name == "Jump" && key(Key::Space); }
+
+bool InputState::buttonDown(std::string_view name) const { return name == "Jump" && keyDown(Key::Space); }
+
+}  // namespace gm

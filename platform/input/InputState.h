@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <bitset>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Key.h"
+#include "platform/input/Touch.h"
+
+namespace gm {
+
+// What the player is doing this frame, built from the events of the sources.
+class InputState {
+ public:
+  void addSource(std::shared_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
+  void clearSources() { sources_.clear(); }
+  // Events pushed directly apply at the start of the next frame.
+  void push(const InputEvent& event) { queued_.push_back(event); }
+  void beginFrame(int frame);
+  // Focus lost: everything held is let go.
+  void releaseAll();
+
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch* touch(int index) const;
+
+  glm::vec2 mousePosition() const { return mousePosition_; }
+  bool mouseButton(int button) const { return button >= 0 && button < 3 && mouseHeld_[button]; }
+  bool mouseButtonDown(int button) const { return button >= 0 && button < 3 && mouseDown_[button]; }
+  bool mouseButtonUp(int button) const { return button >= 0 && button < 3 && mouseUp_[button]; }
+
+  bool key(Key k) const { return keysHeld_.test(static_cast<std::size_t>(k)); }
+  bool keyDown(Key k) const { return keysDown_.test(static_cast<std::size_t>(k)); }
+  bool keyUp(Key k) const { return keysUp_.test(static_cast<std::size_t>(k)); }
+  bool anyKey() const { return keysHeld_.any() || mouseHeld_[0]; }
+
+  // "Horizontal" and "Vertical" in -1..1 from WASD and the arrows; 0 for unknown names.
+  float axis(std::string_view name) const;
+  // "Jump" is Space.
+  bool button(std::string_view name) const;
+  bool buttonDown(std::string_view name) const;
+
+ private:
+  void apply(const InputEvent& e);
+  void fingerDown(int id, glm::vec2 p);
+  void fingerMove(int id, glm::vec2 p);
+  void fingerEnd(int id, TouchPhase phase);
+
+  std::vector<std::shared_ptr<InputSource>> sources_;
+  std::vector<InputEvent> queued_;
+  std::vector<InputEvent> frameEvents_;
+  std::vector<Touch> touches_;
+  glm::vec2 mousePosition_{0.0f};
+  std::array<bool, 3> mouseHeld_{};
+  std::array<bool, 3> mouseDown_{};
+  std::array<bool, 3> mouseUp_{};
+  std::bitset<static_cast<std::size_t>(Key::Count)> keysHeld_;
+  std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_;
+  std::bitset<static_cast<std::size_t>(Key::Count)> keysUp_;
+};
+
+}  // namespace gm

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Bounds.h"
+#include "platform/render/Color.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Rect.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextAnchor.h"
+
+namespace gm {
+
+// One renderer as a camera sees it this frame: what to draw and where.
+struct DrawItem {
+  std::string object;  // name of the scene object
+  RenderKind kind = RenderKind::Mesh;
+  Color color;
+  glm::mat4 world{1.0f};       // the object's local-to-world matrix
+  Bounds bounds;               // world space
+  Rect screenRect;             // the bounds projected, pixels, y up
+  glm::vec3 screenPosition{0.0f};  // the object's position as a screen point (z: depth)
+  float distance = 0.0f;       // from the camera to the bounds centre, world units
+  int layer = 0;
+  int sortingOrder = 0;
+  // Meshes.
+  PrimitiveMesh mesh = PrimitiveMesh::Box;
+  // Sprites.
+  std::shared_ptr<Sprite> sprite;
+  bool flipX = false;
+  bool flipY = false;
+  // Texts.
+  std::string text;
+  int fontSize = 10;
+  float characterSize = 1.0f;
+  float lineSpacing = 1.0f;
+  TextAnchor anchor = TextAnchor::UpperLeft;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace gm

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/render/Renderer.h"
+
+namespace gm {
+
+// The unit primitives models are built from, centred on the object:
+// Box 1 x 1 x 1, Sphere diameter 1, Capsule diameter 1 and height 2 along Y,
+// Cylinder and Cone diameter 1 and height 2 along Y (cone tip up), Plane 10 x 10
+// in XZ facing +Y, Quad 1 x 1 in XY facing -Z. The object's scale sizes them.
+enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
+
+class MeshRenderer : public Renderer {
+ public:
+  PrimitiveMesh mesh = PrimitiveMesh::Box;
+
+  RenderKind kind() const override { return RenderKind::Mesh; }
+  Bounds bounds() const override;
+};
+
+const char* primitiveMeshName(PrimitiveMesh mesh);
+
+}  // namespace gm

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Color.h"
+
+namespace gm {
+
+enum class RenderKind { Mesh, Sprite, Text };
+
+// Something a camera draws for its object. Disabled, or on an inactive
+// object, it is not drawn.
+class Renderer : public Behaviour {
+ public:
+  Color color = Color::white();  // tint; alpha below 1 draws see-through
+  int sortingOrder = 0;          // among sprites and texts: higher draws later (on top)
+
+  virtual RenderKind kind() const = 0;
+  // World-space box around what is drawn.
+  virtual Bounds bounds() const = 0;
+};
+
+}  // namespace gm

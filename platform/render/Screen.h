@@ -1,0 +1,22 @@
+#pragma once
+
+namespace gm {
+
+enum class ScreenOrientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown, AutoRotation };
+
+// The device's screen, process-wide. The window sets it on open and resize;
+// headless runs keep 1280 x 720 at 96 dpi unless a test sets it.
+class Screen {
+ public:
+  static int width();   // pixels
+  static int height();  // pixels
+  static void setResolution(int width, int height);
+  static float dpi();
+  static void setDpi(float dpi);
+  static ScreenOrientation orientation();
+  static void setOrientation(ScreenOrientation orientation);
+  // Back to the headless defaults; for tests.
+  static void reset();
+};
+
+}  // namespace gm

@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "platform/render/gl/GlProgram.h"
+
+namespace gm {
+
+struct QuadVertex {
+  glm::vec3 position;
+  glm::vec2 uv;  // v grows down the texture (rows are stored top first)
+  glm::vec4 color;
+};
+
+// Textured, tinted triangles drawn in the order given; neighbours that share a
+// texture share a draw call. Sprites, text, UI and GUI all go through here.
+class GlQuadBatch {
+ public:
+  GlQuadBatch() = default;
+  ~GlQuadBatch();
+  GlQuadBatch(const GlQuadBatch&) = delete;
+  GlQuadBatch& operator=(const GlQuadBatch&) = delete;
+
+  bool init(std::string& error);
+  void begin(const glm::mat4& viewProjection);
+  // Corners bottom-left, bottom-right, top-right, top-left.
+  void quad(GLuint texture, const glm::vec3 (&corners)[4], glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+            const glm::vec4& color);
+  void triangle(GLuint texture, const QuadVertex& a, const QuadVertex& b, const QuadVertex& c);
+  void flush();
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Run {
+    GLuint texture;
+    GLsizei first;
+    GLsizei count;
+  };
+  void startRun(GLuint texture);
+
+  GlProgram program_;
+  GLuint vao_ = 0;
+  GLuint buffer_ = 0;
+  GLsizeiptr capacity_ = 0;
+  glm::mat4 viewProjection_{1.0f};
+  std::vector<QuadVertex> vertices_;
+  std::vector<Run> runs_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace gm

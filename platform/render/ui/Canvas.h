@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/Behaviour.h"
+
+namespace gm {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// Root of a screen-space interface drawn over every camera. Its children place
+// themselves with RectTransforms in canvas units; one canvas unit is
+// scaleFactor() screen pixels. Canvases draw in sorting order, then creation order.
+class Canvas : public Behaviour {
+ public:
+  CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
+  glm::vec2 referenceResolution{800.0f, 600.0f};  // pixels (scale with screen size)
+  float matchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height, between blends (log scale)
+  float constantScaleFactor = 1.0f;  // constant pixel size
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit, for the current screen size.
+  float scaleFactor() const;
+  // The canvas's own size in canvas units (the whole screen).
+  glm::vec2 size() const;
+};
+
+}  // namespace gm

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/Ref.h"
+#include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/ui/PointerHandler.h"
+#include "platform/render/ui/UiEvent.h"
+#include "platform/core/Behaviour.h"
+
+namespace gm {
+
+class UiGraphic;
+
+enum class ButtonTransition { None, ColorTint, SpriteSwap };
+
+// A tappable UI control: a press and release over it raises onClick. While
+// pressed its target graphic (the UiImage of its object unless set) shows the
+// pressed look.
+class UiButton : public Behaviour, public PointerHandler {
+ public:
+  bool interactable = true;
+  UiEvent<> onClick;
+  ButtonTransition transition = ButtonTransition::ColorTint;
+  Ref<UiGraphic> targetGraphic;
+  Color normalColor = Color::white();
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  std::shared_ptr<Sprite> pressedSprite;  // sprite swap
+
+  void onDisable() override;
+  void onPointerDown(const PointerEvent& event) override;
+  void onPointerUp(const PointerEvent& event) override;
+  void onPointerClick(const PointerEvent& event) override;
+
+  bool isPressed() const { return pressed_; }
+  // Raises onClick as a tap would (when interactable and active).
+  void click();
+  // The tint the target graphic is drawn with now.
+  Color currentTint() const;
+  UiGraphic* graphic() const;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace gm

@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Ref.h"
+#include "platform/render/ui/PointerEvent.h"
+
+namespace gm {
+
+class Engine;
+class SceneObject;
+class UiGraphic;
+
+// Which pointers drive the UI: the touch list (phones), the mouse (desktops) or both.
+enum class PointerInput { Touches, Mouse, Both };
+
+// The UI input pass, once a frame before the frame callbacks: hit-tests each
+// pointer against the canvases (topmost element first) and sends pointer
+// down, up, drag and click to the PointerHandlers of the pressed objects.
+class UiEventSystem {
+ public:
+  void setPointerInput(PointerInput input) { input_ = input; }
+  PointerInput pointerInput() const { return input_; }
+
+  void process(Engine& engine);
+  // The raycast targets under a screen point (pixels, y up), topmost first.
+  std::vector<UiGraphic*> raycastAll(Engine& engine, glm::vec2 point) const;
+  // Whether a pointer is pressed on a UI element now.
+  bool isPointerOverUi(int pointerId) const { return presses_.count(pointerId) != 0; }
+
+ private:
+  struct Press {
+    PointerEvent event;
+    Ref<SceneObject> clickObject;
+  };
+  void pointerDown(Engine& engine, int id, glm::vec2 position);
+  void pointerMove(int id, glm::vec2 position, glm::vec2 delta);
+  void pointerUp(Engine& engine, int id, glm::vec2 position);
+
+  PointerInput input_ = PointerInput::Both;
+  std::map<int, Press> presses_;
+};
+
+}  // namespace gm

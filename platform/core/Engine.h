@@ -127,9 +127,13 @@ class Engine {
   [[noreturn]] static void fatalMissingSystem(const char* name);
   template <class F>
   void walkList(FrameList list, F&& call) {
-    auto& entries = lists_[static_cast<std::size_t>(list)];
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (Behaviour* b = entries[i]) call(*b);
+    // Lists only grow at merge points and only shrink when compacted, never
+    // during a walk, so the bounds can be read once.
+    const auto& entries = lists_[static_cast<std::size_t>(list)];
+    Behaviour* const* const data = entries.data();
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (Behaviour* b = data[i]) call(*b);
     }
   }
 

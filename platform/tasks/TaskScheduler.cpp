@@ -12,9 +12,9 @@ namespace {
 // Frame times are sums of float deltas; a wait due "now" must not slip a frame.
 constexpr double kDueTolerance = 1e-6;
 
-bool laterThan(const auto& a, const auto& b) {
-  return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-}
+// Sequence numbers wrap; live waits span far fewer than 2^31 of them.
+bool sequenceBefore(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
+
 
 }  // namespace
 
@@ -29,8 +29,6 @@ void ResumableTask::promise_type::unhandled_exception() const noexcept {
 }
 
 TaskScheduler::TaskScheduler() {
-  scaledWaits_.reserve(64);
-  realWaits_.reserve(64);
   frameWaits_.reserve(64);
   frameWaitsRunning_.reserve(64);
 }
@@ -56,9 +54,9 @@ TaskHandle TaskScheduler::start(ResumableTask task, Behaviour* owner, bool isDel
   r.stopRequested = false;
   r.delayedCall = isDelayedCall;
   ++running_;
-  const Wake first{index, r.generation, r.root};
-  resume(first);
-  return TaskHandle{first.index, first.generation};
+  const TaskHandle handle{index, r.generation};
+  runStep(index, r.root);
+  return handle;
 }
 
 bool TaskScheduler::isRunning(TaskHandle handle) const {
@@ -86,28 +84,31 @@ void TaskScheduler::stopAll() {
   }
 }
 
-TaskScheduler::Wake TaskScheduler::currentWake(std::coroutine_handle<> h) const {
+TaskScheduler::Wake TaskScheduler::registerWait(std::coroutine_handle<> h) {
   assert(currentIndex_ != UINT32_MAX && "a wait was awaited outside a started task");
-  return Wake{currentIndex_, records_[currentIndex_].generation, h};
+  Record& r = records_[currentIndex_];
+  r.waiting = h;
+  r.waitSequence = nextSequence_++;
+  return Wake{currentIndex_, r.waitSequence};
 }
 
-void TaskScheduler::pushTimed(std::vector<TimedWake>& heap, double due, std::coroutine_handle<> h) {
-  heap.push_back(TimedWake{due, nextSequence_++, currentWake(h)});
-  std::push_heap(heap.begin(), heap.end(), [](const TimedWake& a, const TimedWake& b) { return laterThan(a, b); });
+void TaskScheduler::pushTimed(TimedWakeQueue& queue, float seconds, double now, std::coroutine_handle<> h) {
+  const Wake w = registerWait(h);
+  queue.push(seconds, now + seconds, w.sequence, w.index);
 }
 
 void TaskScheduler::waitScaled(float seconds, std::coroutine_handle<> h) {
-  pushTimed(scaledWaits_, scaledNow_ + seconds, h);
+  pushTimed(scaledWaits_, seconds, scaledNow_, h);
 }
 
-void TaskScheduler::waitReal(float seconds, std::coroutine_handle<> h) { pushTimed(realWaits_, realNow_ + seconds, h); }
+void TaskScheduler::waitReal(float seconds, std::coroutine_handle<> h) { pushTimed(realWaits_, seconds, realNow_, h); }
 
-void TaskScheduler::waitFrame(std::coroutine_handle<> h) { frameWaits_.push_back(currentWake(h)); }
+void TaskScheduler::waitFrame(std::coroutine_handle<> h) { frameWaits_.push_back(registerWait(h)); }
 
-void TaskScheduler::waitPhysicsStep(std::coroutine_handle<> h) { physicsWaits_.push_back(currentWake(h)); }
+void TaskScheduler::waitPhysicsStep(std::coroutine_handle<> h) { physicsWaits_.push_back(registerWait(h)); }
 
 void TaskScheduler::waitUntil(const std::function<bool()>* condition, std::coroutine_handle<> h) {
-  conditionWaits_.push_back(ConditionWake{condition, currentWake(h)});
+  conditionWaits_.push_back(ConditionWake{condition, registerWait(h)});
 }
 
 void TaskScheduler::setClocks(double scaledNow, double realNow) {
@@ -131,6 +132,7 @@ void TaskScheduler::resumePhysicsStepWaits() {
 }
 
 void TaskScheduler::resumeConditions() {
+  if (conditionWaits_.empty()) return;
   std::swap(conditionWaits_, conditionWaitsRunning_);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < conditionWaitsRunning_.size(); ++i) {
@@ -149,38 +151,47 @@ void TaskScheduler::resumeConditions() {
   std::swap(conditionWaits_, conditionWaitsRunning_);
 }
 
-void TaskScheduler::resumeTimed(std::vector<TimedWake>& heap, double now) {
-  const std::uint64_t registeredBefore = nextSequence_;
-  const auto later = [](const TimedWake& a, const TimedWake& b) { return laterThan(a, b); };
-  while (!heap.empty() && heap.front().due <= now + kDueTolerance && heap.front().sequence < registeredBefore) {
-    std::pop_heap(heap.begin(), heap.end(), later);
-    const Wake w = heap.back().wake;
-    heap.pop_back();
+void TaskScheduler::resumeTimed(TimedWakeQueue& queue, double now) {
+  const std::uint32_t registeredBefore = nextSequence_;
+  while (!queue.empty()) {
+    const TimedWakeQueue::Entry& e = queue.top();
+    if (e.due > now + kDueTolerance || !sequenceBefore(e.sequence, registeredBefore)) break;
+    const Wake w{e.index, e.sequence};
+    queue.pop();
     resume(w);
   }
 }
 
 bool TaskScheduler::isCurrent(const Wake& w) const {
-  return w.index < records_.size() && records_[w.index].active && records_[w.index].generation == w.generation;
+  return w.index < records_.size() && records_[w.index].active && records_[w.index].waitSequence == w.sequence &&
+         records_[w.index].waiting;
 }
 
 void TaskScheduler::resume(const Wake& w) {
   if (!isCurrent(w)) return;
-  const std::uint32_t previous = currentIndex_;
-  currentIndex_ = w.index;
-  records_[w.index].resuming = true;
-  w.handle.resume();
-  // records_ may have grown while the task ran: index again.
   Record& r = records_[w.index];
+  const std::coroutine_handle<> h = r.waiting;
+  r.waiting = {};
+  runStep(w.index, h);
+}
+
+void TaskScheduler::runStep(std::uint32_t index, std::coroutine_handle<> h) {
+  const std::uint32_t previous = currentIndex_;
+  currentIndex_ = index;
+  records_[index].resuming = true;
+  h.resume();
+  // records_ may have grown while the task ran: index again.
+  Record& r = records_[index];
   r.resuming = false;
   currentIndex_ = previous;
-  if (r.root.done() || r.stopRequested) finish(w.index);
+  if (r.root.done() || r.stopRequested) finish(index);
 }
 
 void TaskScheduler::finish(std::uint32_t index) {
   Record& r = records_[index];
   const auto root = r.root;
   r.root = {};
+  r.waiting = {};
   r.active = false;
   r.owner = nullptr;
   r.stopRequested = false;

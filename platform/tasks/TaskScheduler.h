@@ -6,6 +6,7 @@
 
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/TaskHandle.h"
+#include "platform/tasks/TimedWakeQueue.h"
 
 namespace gm {
 
@@ -45,40 +46,38 @@ class TaskScheduler {
  private:
   struct Record {
     ResumableTask::Handle root;
+    std::coroutine_handle<> waiting;  // the innermost suspended frame of the chain
     Behaviour* owner = nullptr;
     std::uint32_t generation = 0;
+    std::uint32_t waitSequence = 0;  // matches exactly one queued wake
     bool active = false;
     bool resuming = false;
     bool stopRequested = false;
     bool delayedCall = false;
   };
+  // A queued wake is stale unless its sequence is the record's current one.
   struct Wake {
     std::uint32_t index;
-    std::uint32_t generation;
-    std::coroutine_handle<> handle;
-  };
-  struct TimedWake {
-    double due;
-    std::uint64_t sequence;
-    Wake wake;
+    std::uint32_t sequence;
   };
   struct ConditionWake {
     const std::function<bool()>* condition;
     Wake wake;
   };
 
-  Wake currentWake(std::coroutine_handle<> h) const;
-  void pushTimed(std::vector<TimedWake>& heap, double due, std::coroutine_handle<> h);
-  void resumeTimed(std::vector<TimedWake>& heap, double now);
+  Wake registerWait(std::coroutine_handle<> h);
+  void pushTimed(TimedWakeQueue& queue, float seconds, double now, std::coroutine_handle<> h);
+  void resumeTimed(TimedWakeQueue& queue, double now);
   void resumeConditions();
   void resume(const Wake& wake);
+  void runStep(std::uint32_t index, std::coroutine_handle<> h);
   void finish(std::uint32_t index);
   bool isCurrent(const Wake& wake) const;
 
   std::vector<Record> records_;
   std::vector<std::uint32_t> freeRecords_;
-  std::vector<TimedWake> scaledWaits_;
-  std::vector<TimedWake> realWaits_;
+  TimedWakeQueue scaledWaits_;
+  TimedWakeQueue realWaits_;
   std::vector<Wake> frameWaits_;
   std::vector<Wake> frameWaitsRunning_;
   std::vector<Wake> physicsWaits_;
@@ -86,7 +85,7 @@ class TaskScheduler {
   std::vector<ConditionWake> conditionWaits_;
   std::vector<ConditionWake> conditionWaitsRunning_;
   std::uint32_t currentIndex_ = UINT32_MAX;
-  std::uint64_t nextSequence_ = 0;
+  std::uint32_t nextSequence_ = 0;
   std::size_t running_ = 0;
   double scaledNow_ = 0.0;
   double realNow_ = 0.0;

@@ -1,0 +1,74 @@
+#include "platform/window/WindowLoop.h"
+
+#include <SDL.h>
+
+#include "platform/core/Engine.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/window/SdlWindow.h"
+
+namespace gm {
+namespace {
+constexpr Uint32 kUnfocusedWaitMs = 100;  // an unfocused window still redraws a few times a second
+}  // namespace
+
+WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, std::shared_ptr<SdlInputSource> input, Hooks hooks)
+    : engine_(&engine), window_(&window), input_(std::move(input)), hooks_(std::move(hooks)) {
+  refreshSurface();
+}
+
+void WindowLoop::run(int frames) {
+  for (int frame = 0; (frames < 0 || frame < frames) && !engine_->quitRequested(); ++frame) {
+    pumpEvents();
+    if (engine_->quitRequested()) break;
+    const float measured = pacer_.nextDelta();
+    engine_->step(fixedDelta_ > 0.0f ? fixedDelta_ : measured);
+    if (hooks_.beforeSwap) hooks_.beforeSwap(frame);
+    window_->swap();
+    if (fixedDelta_ > 0.0f) continue;  // fixed-step runs go as fast as they can draw
+    if (!focused_) {
+      SDL_WaitEventTimeout(nullptr, kUnfocusedWaitMs);
+    } else if (!window_->vsyncOn()) {
+      pacer_.waitForNextFrame();
+    }
+  }
+}
+
+void WindowLoop::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT: engine_->requestQuit(); break;
+      case SDL_WINDOWEVENT: handleWindowEvent(event); break;
+      case SDL_APP_WILLENTERBACKGROUND: changeFocus(false); break;
+      case SDL_APP_DIDENTERFOREGROUND: changeFocus(true); break;
+      default: input_->handle(event); break;
+    }
+  }
+}
+
+void WindowLoop::handleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: changeFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: changeFocus(true); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: refreshSurface(); break;
+    default: break;
+  }
+}
+
+void WindowLoop::changeFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (!focused) input_->forgetFingers();
+  engine_->setFocus(focused);
+  engine_->setPaused(!focused);
+  if (hooks_.onFocusChanged) hooks_.onFocusChanged(focused);
+}
+
+void WindowLoop::refreshSurface() {
+  const glm::ivec2 drawable = window_->drawableSize();
+  input_->setSurface(window_->windowSize(), drawable);
+  if (hooks_.onResized) hooks_.onResized(drawable);
+}
+
+}  // namespace gm

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/window/FramePacer.h"
+
+union SDL_Event;
+
+namespace gm {
+
+class Engine;
+class SdlWindow;
+class SdlInputSource;
+
+// Drives the engine from the window: events, one engine step, swap. Focus loss
+// releases input, pauses sound (through onFocusChanged) and tells the
+// behaviours; the loop then runs slowly until focus comes back.
+class WindowLoop {
+ public:
+  struct Hooks {
+    std::function<void(bool focused)> onFocusChanged;     // sound pause and resume
+    std::function<void(glm::ivec2 drawable)> onResized;   // drawable pixels
+    std::function<void(int frame)> beforeSwap;            // the frame is drawn, not yet shown
+  };
+
+  WindowLoop(Engine& engine, SdlWindow& window, std::shared_ptr<SdlInputSource> input, Hooks hooks);
+
+  // Every frame steps by this many seconds instead of the measured real time,
+  // so a windowed run matches a headless one step for step. 0: real time.
+  void useFixedDelta(float seconds) { fixedDelta_ = seconds; }
+  void setPacing(double targetFps) { pacer_ = FramePacer(targetFps); }
+  // Runs frames until the engine quits or, when frames >= 0, that many frames have run.
+  void run(int frames);
+  bool focused() const { return focused_; }
+
+ private:
+  void pumpEvents();
+  void handleWindowEvent(const SDL_Event& event);
+  void changeFocus(bool focused);
+  void refreshSurface();
+
+  Engine* engine_;
+  SdlWindow* window_;
+  std::shared_ptr<SdlInputSource> input_;
+  Hooks hooks_;
+  FramePacer pacer_;
+  float fixedDelta_ = 0.0f;
+  bool focused_ = true;
+};
+
+}  // namespace gm

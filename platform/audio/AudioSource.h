@@ -38,12 +38,14 @@ class AudioSource : public Behaviour {
  private:
   friend class AudioSystem;
   double now() const;
+  void stopVoice(std::uint64_t id);
 
   std::uint64_t voice_ = 0;       // the clip's voice, 0 when none
   double started_ = 0.0;          // real time the clip started
   double clipEnds_ = 0.0;         // real time a non-looping clip ends
   double oneShotsEnd_ = 0.0;      // real time the last one-shot ends
-  std::vector<std::uint64_t> oneShots_;
+  std::vector<std::uint64_t> oneShots_;  // voices of one-shots that may still sound
+  std::uint64_t localVoices_ = 0;         // ids when the engine has no audio system
 };
 
 }  // namespace gm

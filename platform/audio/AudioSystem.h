@@ -44,7 +44,7 @@ class AudioSystem : public EngineSystem {
     float volumeScale = 1.0f;
     double ends = 0.0;  // real time; ignored for loops
   };
-  void sync(Live& live, Engine& engine);
+  void sync(Live& live, Engine& engine);  // pushes changed volume, mute, pitch, loop
 
   std::unique_ptr<AudioBackend> backend_;
   AudioPlayLog log_;

@@ -17,4 +17,7 @@ struct Bounds {
   }
 };
 
+// The world box around a local box carried by a local-to-world matrix.
+Bounds transformBounds(const glm::mat4& localToWorld, const Bounds& local);
+
 }  // namespace gm

@@ -4,16 +4,18 @@
 
 namespace gm {
 
-// Draws nothing; keeps the last frame so tests can ask what is on screen.
+// Draws nothing; points at the last frame so tests can ask what is on screen.
 class HeadlessRenderBackend : public RenderBackend {
  public:
   void draw(const FrameRecord& frame) override;
 
-  const FrameRecord& lastFrame() const { return last_; }
+  // The last frame handed over (owned by the rendering system); empty before the first.
+  const FrameRecord& lastFrame() const { return last_ != nullptr ? *last_ : empty_; }
   int framesDrawn() const { return framesDrawn_; }
 
  private:
-  FrameRecord last_;
+  const FrameRecord* last_ = nullptr;
+  FrameRecord empty_;
   int framesDrawn_ = 0;
 };
 

@@ -1,10 +1,15 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/FrameRecord.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gui/Gui.h"
 #include "platform/render/ui/UiEventSystem.h"
 
 namespace gm {
@@ -32,13 +37,19 @@ class RenderSystem : public EngineSystem {
   const FrameRecord& lastFrame() const { return frame_; }
   bool screenshot(const std::string& path) { return backend_->screenshot(path); }
 
-  // Builds a frame record of the engine's scene now, without drawing it.
+  // A record of the engine's scene now (cameras and canvases, no GUI pass), not drawn.
   static FrameRecord buildFrame(Engine& engine);
 
  private:
+  void trackGuiPointers(Engine& engine);
+  void runGuiPass(Engine& engine);
+
   std::unique_ptr<RenderBackend> backend_;
   UiEventSystem uiEvents_;
   FrameRecord frame_;
+  // Where each pointer's press began (y down), for immediate-mode buttons.
+  std::map<int, glm::vec2> guiPresses_;
+  std::vector<GuiRelease> guiReleases_;
 };
 
 }  // namespace gm

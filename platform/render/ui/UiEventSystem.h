@@ -33,7 +33,6 @@ class UiEventSystem {
  private:
   struct Press {
     PointerEvent event;
-    Ref<SceneObject> clickObject;
   };
   void pointerDown(Engine& engine, int id, glm::vec2 position);
   void pointerMove(int id, glm::vec2 position, glm::vec2 delta);
@@ -41,6 +40,7 @@ class UiEventSystem {
 
   PointerInput input_ = PointerInput::Both;
   std::map<int, Press> presses_;
+  glm::vec2 lastMouse_{0.0f};
 };
 
 }  // namespace gm

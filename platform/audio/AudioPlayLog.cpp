@@ -1,0 +1,34 @@
+#include "platform/audio/AudioPlayLog.h"
+
+namespace gm {
+namespace {
+bool isStart(const AudioPlayRecord& r) { return r.action == AudioAction::Play || r.action == AudioAction::OneShot; }
+bool hasClip(const AudioPlayRecord& r, std::string_view name) { return r.voice.clip && r.voice.clip->name() == name; }
+}  // namespace
+
+void AudioPlayLog::add(AudioPlayRecord record) {
+  if (records_.size() >= kCapacity) records_.pop_front();
+  records_.push_back(std::move(record));
+}
+
+int AudioPlayLog::playCount(std::string_view clipName) const {
+  int n = 0;
+  for (const AudioPlayRecord& r : records_) n += isStart(r) && hasClip(r, clipName);
+  return n;
+}
+
+int AudioPlayLog::oneShotCount(std::string_view clipName) const {
+  int n = 0;
+  for (const AudioPlayRecord& r : records_) n += r.action == AudioAction::OneShot && hasClip(r, clipName);
+  return n;
+}
+
+int AudioPlayLog::playCountOn(std::string_view sourceObject, std::string_view clipName) const {
+  int n = 0;
+  for (const AudioPlayRecord& r : records_) {
+    n += isStart(r) && hasClip(r, clipName) && r.voice.sourceObject == sourceObject;
+  }
+  return n;
+}
+
+}  // namespace gm

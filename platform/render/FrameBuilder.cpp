@@ -1,0 +1,180 @@
+#include "platform/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/ui/Canvas.h"
+#include "platform/render/ui/UiButton.h"
+#include "platform/render/ui/UiDrawOrder.h"
+#include "platform/render/ui/UiImage.h"
+#include "platform/render/ui/UiRawImage.h"
+#include "platform/render/ui/UiText.h"
+
+namespace gm {
+namespace {
+
+// The bounds on screen, or nothing when they lie wholly behind the camera or
+// beyond its far plane. A box reaching behind the camera covers the viewport.
+bool projectBounds(const Camera& camera, const Bounds& bounds, Rect& out) {
+  const Rect viewport = camera.pixelRect();
+  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  bool anyAhead = false, anyBehind = false, anyBeforeFar = false;
+  const glm::vec3 e = bounds.extents();
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 p = bounds.center + glm::vec3((corner & 1) ? e.x : -e.x, (corner & 2) ? e.y : -e.y,
+                                                  (corner & 4) ? e.z : -e.z);
+    const glm::vec3 s = camera.worldToScreenPoint(p);
+    if (s.z < camera.farClipPlane) anyBeforeFar = true;
+    if (s.z < camera.nearClipPlane && !camera.orthographic) {
+      anyBehind = true;
+      continue;
+    }
+    anyAhead = true;
+    lo = glm::min(lo, glm::vec2(s));
+    hi = glm::max(hi, glm::vec2(s));
+  }
+  if (!anyAhead || !anyBeforeFar) return false;
+  if (anyBehind) {
+    out = viewport;
+    return true;
+  }
+  out = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  // Touching the viewport edge counts: a flat sprite has zero width on one axis.
+  return out.x <= viewport.xMax() && viewport.x <= out.xMax() && out.y <= viewport.yMax() && viewport.y <= out.yMax();
+}
+
+void fillKind(const Renderer& renderer, DrawItem& item) {
+  switch (renderer.kind()) {
+    case RenderKind::Mesh: item.mesh = static_cast<const MeshRenderer&>(renderer).mesh; break;
+    case RenderKind::Sprite: {
+      const auto& sprite = static_cast<const SpriteRenderer&>(renderer);
+      item.sprite = sprite.sprite;
+      item.flipX = sprite.flipX;
+      item.flipY = sprite.flipY;
+      break;
+    }
+    case RenderKind::Text: {
+      const auto& text = static_cast<const TextMesh&>(renderer);
+      item.text = text.text;
+      item.fontSize = text.fontSize;
+      item.characterSize = text.characterSize;
+      item.lineSpacing = text.lineSpacing;
+      item.anchor = text.anchor;
+      item.alignment = text.alignment;
+      break;
+    }
+  }
+}
+
+bool drawsBefore(const DrawItem& a, const DrawItem& b) {
+  const bool aMesh = a.kind == RenderKind::Mesh, bMesh = b.kind == RenderKind::Mesh;
+  if (aMesh != bMesh) return aMesh;
+  if (aMesh) return false;  // meshes keep creation order
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  return a.distance > b.distance;
+}
+
+}  // namespace
+
+void FrameBuilder::build(Engine& engine, FrameRecord& frame) {
+  frame.frame = engine.time().frameCount;
+  frame.screenWidth = Screen::width();
+  frame.screenHeight = Screen::height();
+  frame.cameras.clear();
+  frame.ui.clear();
+  frame.gui.clear();
+  std::vector<Renderer*> renderers;
+  for (Renderer* renderer : engine.findObjectsOfType<Renderer>()) {
+    if (renderer->isActiveAndEnabled()) renderers.push_back(renderer);
+  }
+  for (const Camera* camera : Camera::allCameras()) frame.cameras.push_back(passFor(*camera, renderers));
+  addUi(engine, frame);
+}
+
+CameraPass FrameBuilder::passFor(const Camera& camera, const std::vector<Renderer*>& renderers) {
+  CameraPass pass;
+  pass.camera = camera.name();
+  pass.depth = camera.depth;
+  pass.pixelRect = camera.pixelRect();
+  pass.clearFlags = camera.clearFlags;
+  pass.backgroundColor = camera.backgroundColor;
+  pass.orthographic = camera.orthographic;
+  pass.view = camera.viewMatrix();
+  pass.projection = camera.projectionMatrix();
+  pass.position = camera.transform().position();
+  for (const Renderer* renderer : renderers) {
+    const int layer = renderer->sceneObject().layer();
+    if (!camera.drawsLayer(layer)) continue;
+    DrawItem item;
+    item.bounds = renderer->bounds();
+    item.distance = glm::length(item.bounds.center - pass.position);
+    if (item.distance > camera.cullDistanceFor(layer)) continue;
+    if (!projectBounds(camera, item.bounds, item.screenRect)) continue;
+    item.object = renderer->name();
+    item.kind = renderer->kind();
+    item.color = renderer->color;
+    item.world = renderer->transform().localToWorldMatrix();
+    item.screenPosition = camera.worldToScreenPoint(renderer->transform().position());
+    item.layer = layer;
+    item.sortingOrder = renderer->sortingOrder;
+    fillKind(*renderer, item);
+    pass.items.push_back(std::move(item));
+  }
+  std::stable_sort(pass.items.begin(), pass.items.end(), drawsBefore);
+  return pass;
+}
+
+void FrameBuilder::addUi(Engine& engine, FrameRecord& frame) {
+  for (const UiDrawOrder::Entry& entry : UiDrawOrder::collect(engine)) {
+    const UiGraphic& graphic = *entry.graphic;
+    UiItem item;
+    item.object = graphic.name();
+    item.rect = graphic.screenRect();
+    item.color = graphic.color;
+    item.canvasOrder = entry.canvasOrder;
+    if (const auto* text = dynamic_cast<const UiText*>(&graphic)) {
+      item.kind = UiKind::Text;
+      item.text = text->text;
+      const Canvas* canvas = graphic.canvas();
+      item.fontSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
+                                                   (canvas != nullptr ? canvas->scaleFactor() : 1.0f)));
+      item.alignment = text->alignment;
+    } else if (const auto* image = dynamic_cast<const UiImage*>(&graphic)) {
+      item.kind = UiKind::Image;
+      item.sprite = image->sprite;
+      item.imageType = image->type;
+      item.fillMethod = image->fillMethod;
+      item.fillOrigin = image->fillOrigin;
+      item.fillClockwise = image->fillClockwise;
+      item.fillAmount = image->visibleFraction();
+    } else if (const auto* raw = dynamic_cast<const UiRawImage*>(&graphic)) {
+      item.kind = UiKind::RawImage;
+      item.texture = raw->texture;
+      item.uvRect = raw->uvRect;
+    } else {
+      continue;
+    }
+    if (const UiButton* button = graphic.getComponent<UiButton>(); button != nullptr && button->isActiveAndEnabled()) {
+      item.isButton = true;
+      item.pressed = button->isPressed();
+      item.interactable = button->interactable;
+      if (button->graphic() == &graphic) {
+        item.color = item.color * button->currentTint();
+        if (button->transition == ButtonTransition::SpriteSwap && item.pressed && button->pressedSprite) {
+          item.sprite = button->pressedSprite;
+        }
+      }
+    }
+    frame.ui.push_back(std::move(item));
+  }
+}
+
+}  // namespace gm

@@ -1,0 +1,81 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/render/FrameBuilder.h"
+#include "platform/render/HeadlessRenderBackend.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ui/PointerEvent.h"
+
+namespace gm {
+namespace {
+glm::vec2 yDown(glm::vec2 p) { return {p.x, static_cast<float>(Screen::height()) - p.y}; }
+}  // namespace
+
+RenderSystem::RenderSystem() : backend_(std::make_unique<HeadlessRenderBackend>()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::find() {
+  return Engine::hasCurrent() ? Engine::current().findSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::beginFrame(Engine& engine) {
+  uiEvents_.process(engine);
+  trackGuiPointers(engine);
+}
+
+void RenderSystem::render(Engine& engine) {
+  FrameBuilder::build(engine, frame_);
+  runGuiPass(engine);
+  backend_->beginFrame(frame_.screenWidth, frame_.screenHeight);
+  backend_->draw(frame_);
+  backend_->endFrame();
+}
+
+void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
+  backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
+}
+
+FrameRecord RenderSystem::buildFrame(Engine& engine) {
+  FrameRecord frame;
+  FrameBuilder::build(engine, frame);
+  return frame;
+}
+
+void RenderSystem::trackGuiPointers(Engine& engine) {
+  guiReleases_.clear();
+  const InputState& input = engine.input();
+  for (const Touch& touch : input.touches()) {
+    const glm::vec2 at = yDown(touch.position);
+    if (touch.phase == TouchPhase::Began) guiPresses_[touch.fingerId] = at;
+    if (touch.phase == TouchPhase::Ended) {
+      const auto pressed = guiPresses_.find(touch.fingerId);
+      guiReleases_.push_back({pressed != guiPresses_.end() ? pressed->second : at, at});
+    }
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) guiPresses_.erase(touch.fingerId);
+  }
+  const glm::vec2 mouse = yDown(input.mousePosition());
+  if (input.mouseButtonDown(0)) guiPresses_[PointerEvent::kMousePointer] = mouse;
+  if (input.mouseButtonUp(0)) {
+    const auto pressed = guiPresses_.find(PointerEvent::kMousePointer);
+    guiReleases_.push_back({pressed != guiPresses_.end() ? pressed->second : mouse, mouse});
+    guiPresses_.erase(PointerEvent::kMousePointer);
+  }
+}
+
+void RenderSystem::runGuiPass(Engine& engine) {
+  Gui gui(frame_.gui, guiReleases_);
+  engine.forEachGuiBehaviour([&gui](Behaviour& behaviour) {
+    if (!behaviour.isActiveAndEnabled()) return;
+    gui.beginBehaviour(behaviour.name());
+    behaviour.onGui(gui);
+  });
+  // Highest depth first, so the lowest depth is drawn last, on top.
+  std::stable_sort(frame_.gui.begin(), frame_.gui.end(),
+                   [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
+}
+
+}  // namespace gm

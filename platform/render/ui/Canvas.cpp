@@ -1,0 +1,24 @@
+#include "platform/render/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Screen.h"
+
+namespace gm {
+
+float Canvas::scaleFactor() const {
+  if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
+  const float refW = std::max(referenceResolution.x, 1.0f), refH = std::max(referenceResolution.y, 1.0f);
+  // Blending in log space keeps a screen twice as wide and half as high neutral at 0.5.
+  const float logW = std::log2(static_cast<float>(Screen::width()) / refW);
+  const float logH = std::log2(static_cast<float>(Screen::height()) / refH);
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(logW + (logH - logW) * match);
+}
+
+glm::vec2 Canvas::size() const {
+  return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
+}
+
+}  // namespace gm

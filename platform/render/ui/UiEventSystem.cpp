@@ -1,0 +1,116 @@
+#include "platform/render/ui/UiEventSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/ui/PointerHandler.h"
+#include "platform/render/ui/UiDrawOrder.h"
+#include "platform/render/ui/UiGraphic.h"
+
+namespace gm {
+namespace {
+// Enabled pointer handlers of an object, in component order.
+std::vector<PointerHandler*> handlersOf(const SceneObject& object) {
+  std::vector<PointerHandler*> out;
+  for (const auto& component : object.components()) {
+    if (component->isDestroyed()) continue;
+    auto* handler = dynamic_cast<PointerHandler*>(component.get());
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (handler != nullptr && (behaviour == nullptr || behaviour->isActiveAndEnabled())) out.push_back(handler);
+  }
+  return out;
+}
+
+// The pointer's target: the nearest object at or above the hit that handles pointers.
+SceneObject* handlerObjectAbove(UiGraphic* hit) {
+  if (hit == nullptr) return nullptr;
+  for (Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
+    if (!handlersOf(t->sceneObject()).empty()) return &t->sceneObject();
+  }
+  return nullptr;
+}
+
+template <class Call>
+void send(const Ref<SceneObject>& target, Call call) {
+  SceneObject* object = target.get();
+  if (object == nullptr || !object->activeInHierarchy()) return;
+  for (PointerHandler* handler : handlersOf(*object)) call(*handler);
+}
+}  // namespace
+
+std::vector<UiGraphic*> UiEventSystem::raycastAll(Engine& engine, glm::vec2 point) const {
+  std::vector<UiGraphic*> hits;
+  for (const UiDrawOrder::Entry& entry : UiDrawOrder::collect(engine)) {
+    if (entry.graphic->raycastTarget && entry.graphic->screenRect().contains(point)) hits.push_back(entry.graphic);
+  }
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+void UiEventSystem::process(Engine& engine) {
+  const InputState& input = engine.input();
+  if (input_ != PointerInput::Mouse) {
+    for (const Touch& touch : input.touches()) {
+      switch (touch.phase) {
+        case TouchPhase::Began: pointerDown(engine, touch.fingerId, touch.position); break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: pointerMove(touch.fingerId, touch.position, touch.deltaPosition); break;
+        case TouchPhase::Ended:
+          // A tap shorter than a frame arrives as an end without a beginning.
+          if (presses_.count(touch.fingerId) == 0) pointerDown(engine, touch.fingerId, touch.position);
+          pointerUp(engine, touch.fingerId, touch.position);
+          break;
+        case TouchPhase::Canceled: presses_.erase(touch.fingerId); break;
+      }
+    }
+  }
+  if (input_ != PointerInput::Touches) {
+    const int id = PointerEvent::kMousePointer;
+    const glm::vec2 position = input.mousePosition();
+    if (input.mouseButtonDown(0)) pointerDown(engine, id, position);
+    if (input.mouseButton(0)) {
+      pointerMove(id, position, position - lastMouse_);
+    }
+    if (input.mouseButtonUp(0)) pointerUp(engine, id, position);
+    lastMouse_ = position;
+  }
+}
+
+void UiEventSystem::pointerDown(Engine& engine, int id, glm::vec2 position) {
+  const std::vector<UiGraphic*> hits = raycastAll(engine, position);
+  Press press;
+  press.event.pointerId = id;
+  press.event.position = press.event.pressPosition = position;
+  press.event.pressObject = handlerObjectAbove(hits.empty() ? nullptr : hits.front());
+  presses_[id] = press;
+  send(press.event.pressObject, [&](PointerHandler& h) { h.onPointerDown(press.event); });
+}
+
+void UiEventSystem::pointerMove(int id, glm::vec2 position, glm::vec2 delta) {
+  const auto it = presses_.find(id);
+  if (it == presses_.end()) return;
+  PointerEvent& event = it->second.event;
+  event.position = position;
+  event.delta = delta;
+  if (delta == glm::vec2(0.0f)) return;
+  const PointerEvent copy = event;
+  send(copy.pressObject, [&](PointerHandler& h) { h.onDrag(copy); });
+}
+
+void UiEventSystem::pointerUp(Engine& engine, int id, glm::vec2 position) {
+  const auto it = presses_.find(id);
+  if (it == presses_.end()) return;
+  PointerEvent event = it->second.event;
+  presses_.erase(it);
+  event.position = position;
+  event.delta = glm::vec2(0.0f);
+  send(event.pressObject, [&](PointerHandler& h) { h.onPointerUp(event); });
+  const std::vector<UiGraphic*> hits = raycastAll(engine, position);
+  SceneObject* releasedOn = handlerObjectAbove(hits.empty() ? nullptr : hits.front());
+  if (releasedOn != nullptr && releasedOn == event.pressObject.get()) {
+    send(event.pressObject, [&](PointerHandler& h) { h.onPointerClick(event); });
+  }
+}
+
+}  // namespace gm

@@ -1,0 +1,27 @@
+#include "hunt/KvCollision.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace Kelvo {
+
+UJCollision& KvCollision::forwarderOf(gm::Component& col) {
+  gm::SceneObject& object = col.sceneObject();
+  UJCollision* forwarder = object.getComponent<UJCollision>();
+  if (forwarder == nullptr) forwarder = &object.addComponent<UJCollision>();
+  forwarder->hideFlags = HideFlags::HideInInspector;
+  return *forwarder;
+}
+
+void KvCollision::OnCollisionEnter(gm::Component& col, UJCollision::Callback trigger) {
+  forwarderOf(col).enter = std::move(trigger);
+}
+
+void KvCollision::OnCollisionStay(gm::Component& col, UJCollision::Callback trigger) {
+  forwarderOf(col).stay = std::move(trigger);
+}
+
+void KvCollision::OnCollisionExit(gm::Component& col, UJCollision::Callback trigger) {
+  forwarderOf(col).exit = std::move(trigger);
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/AdService.h"
+
+namespace gm {
+
+// Adverts as the game's own placeholders: every request is recorded, and a
+// rewarded video is a short countdown (real seconds) that then reports completion.
+class LocalAdService : public AdService, public std::enable_shared_from_this<LocalAdService> {
+ public:
+  enum class CallKind { Start, RegisterTestDevice, ShowBanner, HideBanner, ShowInterstitial, LoadRewardedVideo,
+                        ShowRewardedVideo };
+  struct Call {
+    CallKind kind;
+    int placement = -1;  // -1 where the call has none
+    std::string text;    // the test-device identifier; "true"/"false" for start
+    friend bool operator==(const Call&, const Call&) = default;
+  };
+
+  void start(bool userConsent) override;
+  void registerTestDevice(const std::string& deviceId) override;
+  void showBanner(int placement) override;
+  void hideBanner() override;
+  void showInterstitial(int placement) override;
+  void loadRewardedVideo(int placement) override;
+  bool isRewardedVideoAvailable(int placement) const override;
+  void showRewardedVideo(int placement) override;
+
+  const std::vector<Call>& calls() const { return calls_; }
+  void clearCalls() { calls_.clear(); }
+  int bannerPlacement() const { return banner_; }  // -1: no banner shown
+  bool started() const { return started_; }
+  bool consent() const { return consent_; }
+
+  void setRewardedVideoAvailable(bool available) { videoAvailable_ = available; }
+  // Seconds of real time a shown video lasts; below 0 it never ends by itself.
+  void setRewardedVideoSeconds(float seconds) { videoSeconds_ = seconds; }
+  bool rewardedVideoPlaying() const { return playing_; }
+  int videoToken() const { return playToken_; }  // changes with every video shown
+  // Ends the playing video as if watched to its end.
+  void completeRewardedVideo();
+
+ private:
+  void record(CallKind kind, int placement, std::string text = {});
+
+  std::vector<Call> calls_;
+  int banner_ = -1;
+  bool started_ = false;
+  bool consent_ = false;
+  bool videoAvailable_ = true;
+  float videoSeconds_ = 3.0f;
+  bool playing_ = false;
+  int playToken_ = 0;  // tells a countdown of an earlier video from the current one
+};
+
+}  // namespace gm

@@ -1,0 +1,143 @@
+#include "platform/services/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/UrlEncoding.h"
+
+namespace gm {
+namespace {
+
+using Json = nlohmann::json;
+
+enum class Check { Address, WebAddress, MailAddress, Identifier, Text };
+
+struct TextSetting {
+  const char* key;
+  std::string Settings::*member;
+  Check check;
+};
+
+constexpr TextSetting kTextSettings[] = {
+    {"supportMail", &Settings::supportMail, Check::MailAddress},
+    {"moreAppsUrl", &Settings::moreAppsUrl, Check::Address},
+    {"storeDetailsPrefix", &Settings::storeDetailsPrefix, Check::Address},
+    {"amazonProductPrefix", &Settings::amazonProductPrefix, Check::Address},
+    {"gameStorePage", &Settings::gameStorePage, Check::Address},
+    {"shareStorePage", &Settings::shareStorePage, Check::Address},
+    {"moreGamesUrl", &Settings::moreGamesUrl, Check::Address},
+    {"privacyPolicyUrl", &Settings::privacyPolicyUrl, Check::Address},
+    {"promotionServer", &Settings::promotionServer, Check::WebAddress},
+    {"adTestDeviceId", &Settings::adTestDeviceId, Check::Text},
+    {"packageName", &Settings::packageName, Check::Identifier},
+};
+
+// Identifiers name folders and files, so they stay plain: no separators, no "..".
+bool isPlainIdentifier(const std::string& id) {
+  if (id.empty() || id == "." || id == ".." || id.find("..") != std::string::npos) return false;
+  return std::all_of(id.begin(), id.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '_' || c == '-';
+  });
+}
+
+bool isWebAddress(const std::string& a) { return a.rfind("https://", 0) == 0 || a.rfind("http://", 0) == 0; }
+
+std::string checkValue(const std::string& value, Check check) {
+  switch (check) {
+    case Check::Address: return isOpenableAddress(value) ? "" : "must be an http, https, mailto or store address";
+    case Check::WebAddress: return isWebAddress(value) && isOpenableAddress(value) ? "" : "must be an http or https address";
+    case Check::MailAddress:
+      return value.find('@') != std::string::npos && isOpenableAddress("mailto:" + value) ? "" : "must be a mail address";
+    case Check::Identifier:
+      return isPlainIdentifier(value) ? "" : "must be an identifier of letters, digits, '.', '_' and '-'";
+    case Check::Text: return "";
+  }
+  return "";
+}
+
+std::string lineAndColumn(const std::string& text, std::size_t byte) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string applyIdentifiers(const Json& value, Settings& settings) {
+  if (!value.is_object()) return "\"appIdentifiers\" must be an object of game names to identifiers";
+  for (const auto& [game, id] : value.items()) {
+    if (!id.is_string() || !isPlainIdentifier(id.get<std::string>())) {
+      return "\"appIdentifiers." + game + "\" must be an identifier of letters, digits, '.', '_' and '-'";
+    }
+    settings.appIdentifiers[game] = id.get<std::string>();
+  }
+  return "";
+}
+
+std::string applyKey(const std::string& key, const Json& value, Settings& settings) {
+  if (key == "appIdentifiers") return applyIdentifiers(value, settings);
+  for (const TextSetting& setting : kTextSettings) {
+    if (key != setting.key) continue;
+    if (!value.is_string()) return "\"" + key + "\" must be a string";
+    const std::string problem = checkValue(value.get<std::string>(), setting.check);
+    if (!problem.empty()) return "\"" + key + "\" " + problem;
+    settings.*setting.member = value.get<std::string>();
+    return "";
+  }
+  return "unknown key \"" + key + "\"";
+}
+
+}  // namespace
+
+SettingsResult Settings::load(const std::filesystem::path& file) {
+  if (file.empty()) return SettingsResult{Settings{}, ""};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return SettingsResult{std::nullopt, "settings file " + file.string() + ": cannot be read"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), file.string());
+}
+
+SettingsResult Settings::parse(const std::string& text, const std::string& origin) {
+  const std::string prefix = "settings file " + origin + ": ";
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    return SettingsResult{std::nullopt, prefix + "not valid JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0)};
+  }
+  if (!json.is_object()) return SettingsResult{std::nullopt, prefix + "must hold a JSON object"};
+  Settings settings;
+  for (const auto& [key, value] : json.items()) {
+    const std::string problem = applyKey(key, value, settings);
+    if (!problem.empty()) return SettingsResult{std::nullopt, prefix + problem};
+  }
+  return SettingsResult{std::move(settings), ""};
+}
+
+std::string Settings::identifierFor(const std::string& game) const {
+  const auto it = appIdentifiers.find(game);
+  return it == appIdentifiers.end() ? std::string{} : it->second;
+}
+
+namespace {
+Settings& installed() {
+  static Settings s;
+  return s;
+}
+}  // namespace
+
+const Settings& Settings::current() { return installed(); }
+void Settings::setCurrent(Settings settings) { installed() = std::move(settings); }
+
+}  // namespace gm

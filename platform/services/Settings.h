@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace gm {
+
+struct SettingsResult;
+
+// Addresses and identifiers the games use, from an optional JSON settings file
+// over built-in defaults. None of them is secret; none is logged.
+struct Settings {
+  std::string supportMail = "support@gravmoor.example";
+  std::string moreAppsUrl = "https://play.google.com/store/apps/developer?id=Gravmoor";  // the maker's store page
+  std::string storeDetailsPrefix = "https://play.google.com/store/apps/details?id=";     // + app identifier
+  std::string amazonProductPrefix = "amzn://apps/android?p=";                            // + app identifier
+  std::string gameStorePage = "https://play.google.com/store/apps/details?id=com.gravmoor.rampage";
+  std::string shareStorePage = "https://play.google.com/store/apps/details?id=com.gravmoor.rampage";
+  std::string moreGamesUrl = "https://play.google.com/store/apps/developer?id=Gravmoor";
+  std::string privacyPolicyUrl = "https://gravmoor.example/privacy";
+  std::string promotionServer = "https://promo.gravmoor.example/cp/";  // + app identifier + ".zip"
+  std::string adTestDeviceId = "GRAVMOOR-TEST-DEVICE";
+  std::string packageName = "com.gravmoor.rampage";  // the rampage game's store identifier
+  std::map<std::string, std::string> appIdentifiers = {{"rampage", "com.gravmoor.rampage"},
+                                                       {"hunt", "com.gravmoor.hunt"}};
+
+  // An empty path gives the defaults. A file that cannot be read, is not JSON,
+  // names an unknown key or holds a wrong value gives one message naming it.
+  static SettingsResult load(const std::filesystem::path& file);
+  static SettingsResult parse(const std::string& text, const std::string& origin);
+
+  // The identifier of a game ("rampage", "hunt"); empty for an unknown game.
+  std::string identifierFor(const std::string& game) const;
+
+  static const Settings& current();
+  static void setCurrent(Settings settings);
+};
+
+struct SettingsResult {
+  std::optional<Settings> settings;
+  std::string error;  // set when settings is empty: print it and stop
+  bool ok() const { return settings.has_value(); }
+};
+
+}  // namespace gm

@@ -1,0 +1,20 @@
+#include "rampage/ButtonPress.h"
+
+#include "platform/core/CloneMap.h"
+
+void ButtonPress::onEnable() {
+  if (!obj && transform().childCount() > 0) obj = transform().child(0)->sceneObject();
+  if (obj) obj->setActive(false);
+}
+
+void ButtonPress::onPointerDown(const gm::PointerEvent& event) {
+  (void)event;
+  if (obj) obj->setActive(true);
+}
+
+void ButtonPress::onPointerUp(const gm::PointerEvent& event) {
+  (void)event;
+  if (obj) obj->setActive(false);
+}
+
+void ButtonPress::onCloned(const gm::CloneMap& map) { obj = map.remap(obj); }

@@ -1,0 +1,148 @@
+#include "rampage/DialogButton.h"
+
+#include "platform/animation/TweenFacility.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Application.h"
+#include "platform/physics/Physics.h"
+
+namespace {
+
+constexpr float kHitTestLength = 100.0f;  // world units from the hit-test camera
+constexpr float kPressTweenSeconds = 0.4f;
+
+enum Phase { kBegan, kMoved, kEnded, kOther };
+
+Phase phaseOf(gm::TouchPhase phase) {
+  switch (phase) {
+    case gm::TouchPhase::Began: return kBegan;
+    case gm::TouchPhase::Moved: return kMoved;
+    case gm::TouchPhase::Ended: return kEnded;
+    default: return kOther;
+  }
+}
+
+}  // namespace
+
+DialogButton::DialogButton(const DialogButton& other)
+    : gm::Behaviour(other),
+      texture1(other.texture1),
+      texture2(other.texture2),
+      isTouchDown(other.isTouchDown),
+      hasTexture(other.hasTexture),
+      isActive(other.isActive),
+      disabled(other.disabled),
+      render(other.render),
+      cam(other.cam),
+      selected(other.selected),
+      px(other.px),
+      py(other.py),
+      offsetX(other.offsetX),
+      offsetY(other.offsetY),
+      MultiresPosition(other.MultiresPosition),
+      MultiresScale(other.MultiresScale),
+      DefaultScreenHeight(other.DefaultScreenHeight),
+      DefaultScreenWidth(other.DefaultScreenWidth),
+      maintainAspectRation(other.maintainAspectRation) {}
+
+void DialogButton::onFirstFrame() {
+  if (!cam) {
+    if (gm::SceneObject* hud = engine().findWithTag("HUDCamera")) cam = hud->getComponent<gm::Camera>();
+  }
+  if (MultiresScale || MultiresPosition) makeMultiresolution(MultiresScale, MultiresPosition);
+  px = transform().localScale().x;
+  py = transform().localScale().y;
+  render = getComponent<gm::SpriteRenderer>();
+}
+
+void DialogButton::onFrame() {
+  if (!isActive) return;
+  if (gm::Application::isPhone()) {
+    for (int i = 0; i < gm::Input::touchCount(); ++i) {
+      const gm::Touch touch = gm::Input::getTouch(i);
+      handlePhase(phaseOf(touch.phase), touch.position);
+    }
+    return;
+  }
+  const glm::vec2 mouse = gm::Input::mousePosition();
+  if (gm::Input::getMouseButtonDown(0)) handlePhase(kBegan, mouse);
+  if (gm::Input::getMouseButton(0)) handlePhase(kMoved, mouse);
+  if (gm::Input::getMouseButtonUp(0)) handlePhase(kEnded, mouse);
+}
+
+void DialogButton::Normal() {
+  if (hasTexture && render) render->sprite = texture1;
+}
+
+void DialogButton::Selected() {
+  if (hasTexture && render) render->sprite = texture2;
+}
+
+void DialogButton::makeMultiresolution(bool scale, bool position) {
+  const float factor = static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
+                       static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+  gm::Transform& t = transform();
+  if (scale) {
+    glm::vec3 s = t.localScale();
+    s.x *= factor;
+    if (maintainAspectRation) s.y *= factor;
+    t.setLocalScale(s);
+  }
+  if (position) {
+    glm::vec3 p = t.localPosition();
+    p.x *= factor;
+    t.setLocalPosition(p);
+  }
+}
+
+void DialogButton::onCloned(const gm::CloneMap& map) {
+  render = map.remap(render);
+  cam = map.remap(cam);
+  selected = map.remap(selected);
+}
+
+void DialogButton::handlePhase(int phase, glm::vec2 point) {
+  if (phase == kBegan) {
+    if (!hitTestIs(sceneObject(), point)) return;
+    selected = sceneObject();
+    isTouchDown = true;
+    if (!disabled) showPressedLook();
+  } else if (phase == kMoved) {
+    if (selected && !disabled && hitTestIs(*selected, point)) showPressedLook();
+  } else if (phase == kEnded) {
+    if (!selected) return;
+    if (isTouchDown) {
+      isTouchDown = false;
+      if (!disabled) showRestLook();
+    }
+    const bool click = hitTestIs(*selected, point);
+    selected = nullptr;
+    // Listeners may load a scene or hide this button: nothing of the button is read after them.
+    if (click && !TouchDown_Click_Event.empty()) TouchDown_Click_Event.invoke(sceneObject());
+  }
+}
+
+bool DialogButton::hitTestIs(const gm::SceneObject& object, glm::vec2 point) const {
+  if (!cam) return false;
+  const auto nearest = gm::Physics::raycast(cam->screenPointToRay(point), kHitTestLength);
+  return nearest && nearest->sceneObject() == &object;
+}
+
+void DialogButton::showPressedLook() {
+  Selected();
+  scaleTo(px - offsetX, py - offsetY);
+}
+
+void DialogButton::showRestLook() {
+  scaleTo(px, py);
+  Normal();
+}
+
+void DialogButton::scaleTo(float x, float y) {
+  gm::TweenSettings settings;
+  settings.time = kPressTweenSeconds;
+  settings.easeType = gm::EaseType::EaseOutElastic;
+  gm::TweenFacility::scaleTo(sceneObject(), gm::TweenVector(x, y), settings);
+}

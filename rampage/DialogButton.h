@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+// The rampage game's touch button: a sprite with a collider in front of the HUD
+// camera. A tap that begins on it and ends on it raises TouchDown_Click_Event;
+// a press shows the pressed sprite and an elastic shrink.
+class DialogButton : public gm::Behaviour {
+ public:
+  std::shared_ptr<gm::Sprite> texture1;  // normal look
+  std::shared_ptr<gm::Sprite> texture2;  // pressed look
+  gm::Event<gm::SceneObject&> TouchDown_Click_Event;  // raised with the button's own object
+  bool isTouchDown = false;
+  bool hasTexture = false;
+  bool isActive = true;   // false: all input ignored
+  bool disabled = false;  // true: no press feedback, taps still click
+  gm::Ref<gm::SpriteRenderer> render;
+  gm::Ref<gm::Camera> cam;  // hit-test camera; the "HUDCamera" one when the scene sets none
+  gm::Ref<gm::SceneObject> selected;  // the button while a press that began on it lasts
+  float px = 0.0f;  // rest scale x, taken on the first frame
+  float py = 0.0f;  // rest scale y, taken on the first frame
+  float offsetX = 0.5f;
+  float offsetY = 0.5f;
+  bool MultiresPosition = true;
+  bool MultiresScale = true;
+  std::int32_t DefaultScreenHeight = 480;
+  std::int32_t DefaultScreenWidth = 800;
+  bool maintainAspectRation = false;
+
+  DialogButton() = default;
+  // A copy starts with no listeners: they belong to the original's subscribers.
+  DialogButton(const DialogButton& other);
+
+  void onFirstFrame() override;
+  void onFrame() override;
+
+  void SetActive(bool active) { isActive = active; }
+  bool GetActive() const { return isActive; }
+  void SetDisable(bool disable) { disabled = disable; }
+  bool isDisabled() const { return disabled; }
+  void Normal();
+  void Selected();
+  // Spreads the button to the screen's aspect ratio from the reference size.
+  void makeMultiresolution(bool scale, bool position);
+
+  void onCloned(const gm::CloneMap& map) override;
+
+ private:
+  void handlePhase(int phase, glm::vec2 point);
+  bool hitTestIs(const gm::SceneObject& object, glm::vec2 point) const;
+  void showPressedLook();
+  void showRestLook();
+  void scaleTo(float x, float y);
+};

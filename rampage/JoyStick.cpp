@@ -1,0 +1,102 @@
+#include "rampage/JoyStick.h"
+
+#include "platform/core/CloneMap.h"
+#include "platform/input/Input.h"
+#include "platform/services/Application.h"
+#include "platform/physics/Physics.h"
+
+float JoyStick::DragPlane::raycast(const gm::Ray& r) const {
+  const float along = glm::dot(r.direction, normal);
+  if (std::abs(along) < 1e-6f) return 0.0f;
+  return (-glm::dot(r.origin, normal) - distance) / along;
+}
+
+void JoyStick::onFirstFrame() {
+  oldPosition = transform().position();
+  _camera = cameraObject ? cameraObject->getComponent<gm::Camera>() : nullptr;
+}
+
+void JoyStick::onFrame() {
+  if (!joystickEnabled || !_camera) return;
+  if (gm::Application::isPhone()) {
+    readTouches();
+  } else {
+    readMouse();
+    readKeyboard();
+  }
+}
+
+glm::vec3 JoyStick::GetPosition() const { return (transform().position() - oldPosition) / radius; }
+
+void JoyStick::onCloned(const gm::CloneMap& map) {
+  cameraObject = map.remap(cameraObject);
+  _camera = map.remap(_camera);
+}
+
+void JoyStick::readTouches() {
+  // The count is read again every turn: a touch list never shrinks mid-frame, but stay safe.
+  for (int i = 0; i < gm::Input::touchCount(); ++i) {
+    const gm::Touch touch = gm::Input::getTouch(i);
+    ray = cameraRay(touch.position);
+    const float finger = static_cast<float>(touch.fingerId);
+    if (touch.phase == gm::TouchPhase::Began && knobHitBy(ray)) {
+      fingerId = finger;
+      dragStart(touch.position);
+    }
+    if (touch.phase == gm::TouchPhase::Moved && finger == fingerId) dragMove(touch.position);
+    if (touch.phase == gm::TouchPhase::Ended && finger == fingerId) {
+      dragEnd();
+      fingerId = -1;
+    }
+  }
+}
+
+void JoyStick::readMouse() {
+  const glm::vec2 mouse = gm::Input::mousePosition();
+  ray = cameraRay(mouse);
+  if (gm::Input::getMouseButtonDown(0)) dragStart(mouse);
+  if (gm::Input::getMouseButton(0)) dragMove(mouse);
+  if (gm::Input::getMouseButtonUp(0)) dragEnd();
+}
+
+void JoyStick::readKeyboard() {
+  if (gm::Input::getMouseButton(0)) return;  // a mouse drag wins over the keys
+  const glm::vec2 keys(gm::Input::getAxis("Horizontal"), gm::Input::getAxis("Vertical"));
+  if (keys == glm::vec2(0.0f)) {
+    if (keyboardHolds) transform().setPosition(oldPosition);
+    keyboardHolds = false;
+    return;
+  }
+  const gm::Transform& view = _camera->transform();
+  glm::vec3 push = (view.right() * keys.x + view.up() * keys.y) * radius;
+  if (glm::length(push) > radius) push = glm::normalize(push) * radius;
+  transform().setPosition(oldPosition + push);
+  keyboardHolds = true;
+}
+
+bool JoyStick::knobHitBy(const gm::Ray& r) {
+  const auto nearest = gm::Physics::raycast(r);
+  if (!nearest) return false;
+  hit = *nearest;
+  return hit.transform() == &transform();
+}
+
+gm::Ray JoyStick::cameraRay(glm::vec2 screenPoint) const { return _camera->screenPointToRay(screenPoint); }
+
+void JoyStick::dragStart(glm::vec2 point) {
+  const glm::vec3 knob = transform().position();
+  plane.normal = _camera->transform().forward();
+  plane.distance = -glm::dot(plane.normal, knob);
+  const gm::Ray r = cameraRay(point);
+  v3Offset = knob - r.getPoint(plane.raycast(r));
+}
+
+void JoyStick::dragMove(glm::vec2 point) {
+  const gm::Ray r = cameraRay(point);
+  const glm::vec3 target = r.getPoint(plane.raycast(r)) + v3Offset;
+  glm::vec3 travel = target - oldPosition;
+  if (glm::length(travel) > radius) travel = glm::normalize(travel) * radius;
+  transform().setPosition(oldPosition + travel);
+}
+
+void JoyStick::dragEnd() { transform().setPosition(oldPosition); }

@@ -1,0 +1,56 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Ray.h"
+
+// The on-screen movement knob. The player drags it with one finger (or the
+// mouse) within `radius` of its rest position; its offset over `radius` is the
+// movement input the gorilla reads every frame. On the desktop the keyboard's
+// movement axes push the knob too, so the game plays without a touch screen.
+class JoyStick : public gm::Behaviour {
+ public:
+  // The drag plane: points p with dot(normal, p) + distance = 0.
+  struct DragPlane {
+    glm::vec3 normal{0.0f, 0.0f, 1.0f};
+    float distance = 0.0f;
+    // Distance along the ray to the plane; 0 when the ray runs parallel to it.
+    float raycast(const gm::Ray& r) const;
+  };
+
+  glm::vec3 oldPosition{0.0f};  // rest position in world space, taken on the first frame
+  gm::Ref<gm::SceneObject> cameraObject;
+  gm::Ref<gm::Camera> _camera;
+  glm::vec3 v3Offset{0.0f};  // knob minus the touch point on the drag plane, at drag start
+  DragPlane plane;
+  float radius = 3.0f;   // world units of the largest travel; also the output's divisor
+  float fingerId = -1;   // the finger holding the knob; -1 for none
+  bool joystickEnabled = true;
+  gm::Ray ray;           // the last camera ray made from a touch or the mouse
+  gm::RaycastHit hit;    // the last hit of the touch-down test
+
+  void onFirstFrame() override;
+  void onFrame() override;
+
+  // (knob - rest) / radius: each component in -1..1, x right and y up as the HUD camera sees it.
+  glm::vec3 GetPosition() const;
+
+  void onCloned(const gm::CloneMap& map) override;
+
+ private:
+  void readTouches();
+  void readMouse();
+  void readKeyboard();
+  bool knobHitBy(const gm::Ray& r);
+  gm::Ray cameraRay(glm::vec2 screenPoint) const;
+
+  void dragStart(glm::vec2 point);
+  void dragMove(glm::vec2 point);
+  void dragEnd();
+
+  bool keyboardHolds = false;  // the knob sits where the keys pushed it
+};

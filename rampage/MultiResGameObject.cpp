@@ -1,0 +1,45 @@
+#include "rampage/MultiResGameObject.h"
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+
+void MultiResGameObject::onFirstFrame() {
+  gm::Screen::setOrientation(gm::ScreenOrientation::LandscapeLeft);
+  if (!camera) camera = gm::Camera::main();
+  if (isBackground) {
+    fillView();
+  } else {
+    spreadAcross();
+  }
+}
+
+void MultiResGameObject::onCloned(const gm::CloneMap& map) { camera = map.remap(camera); }
+
+void MultiResGameObject::fillView() {
+  auto* sprite = getComponent<gm::SpriteRenderer>();
+  if (sprite == nullptr || !camera) return;  // nothing to size, or nothing to fill
+  transform().setLocalScale(glm::vec3(1.0f));
+  const gm::Bounds bounds = sprite->bounds();
+  if (bounds.size.x <= 0.0f || bounds.size.y <= 0.0f) return;
+  const float viewHeight = 2.0f * camera->orthographicSize;
+  const float viewWidth = viewHeight / static_cast<float>(gm::Screen::height()) * static_cast<float>(gm::Screen::width());
+  transform().setLocalScale(glm::vec3(viewWidth / bounds.size.x, viewHeight / bounds.size.y, 1.0f));
+}
+
+void MultiResGameObject::spreadAcross() {
+  const float factor = static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
+                       static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+  gm::Transform& t = transform();
+  if (MultiresScale) {
+    glm::vec3 s = t.localScale();
+    s.x *= factor;
+    t.setLocalScale(s);
+  }
+  if (MultiresPosition) {
+    glm::vec3 p = t.localPosition();
+    p.x *= factor;
+    t.setLocalPosition(p);
+  }
+}

@@ -1,0 +1,20 @@
+#include "rampage/PathWay.h"
+
+#include "platform/core/CloneMap.h"
+
+void PathWay::onFirstFrame() {
+  std::vector<gm::Ref<gm::SceneObject>> all;
+  collectActive(transform(), all);
+  // The path object itself is not a node.
+  nodes.assign(all.begin() + 1, all.end());
+}
+
+void PathWay::onCloned(const gm::CloneMap& map) {
+  for (auto& node : nodes) node = map.remap(node);
+}
+
+void PathWay::collectActive(gm::Transform& from, std::vector<gm::Ref<gm::SceneObject>>& out) const {
+  if (!from.sceneObject().activeInHierarchy()) return;
+  out.emplace_back(from.sceneObject());
+  for (gm::Transform* child : from.children()) collectActive(*child, out);
+}

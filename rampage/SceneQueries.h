@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace gm {
+class SceneObject;
+}
+
+// Small questions the rampage components ask about the objects they hit.
+class SceneQueries {
+ public:
+  SceneQueries() = delete;
+
+  // The tag of the object's parent; empty for an object without a parent.
+  static std::string parentTagOf(const gm::SceneObject& object);
+  // The name of the object's parent; empty for an object without a parent.
+  static std::string parentNameOf(const gm::SceneObject& object);
+};

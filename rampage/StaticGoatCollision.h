@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/core/Behaviour.h"
+
+// A prop that plays its death clip when a body tagged "Goat" touches it.
+class StaticGoatCollision : public gm::Behaviour {
+ public:
+  std::shared_ptr<const gm::AnimationClip> dieAnimation;
+
+  void onContactBegin(const gm::Contact& contact) override;
+};

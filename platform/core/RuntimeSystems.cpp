@@ -1,7 +1,9 @@
 #include "platform/core/RuntimeSystems.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceFrameSystem.h"
+#include "platform/render/RenderSystem.h"
 
 namespace gm {
 
@@ -9,6 +11,8 @@ void installRuntimeSystems(Engine& engine) {
   (void)engine;
   // Each subsystem adds itself here, one line each, in frame-hook order:
   // physics, animation, tweens, audio, rendering.
+  engine.addSystem<AudioSystem>();
+  engine.addSystem<RenderSystem>();  // UI input before the frame; records and draws after it
   engine.addSystem<PreferenceFrameSystem>();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/ui/UiButton.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/render/ui/UiGraphic.h"
 #include "platform/render/ui/UiImage.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/SceneObject.h"
 #include "platform/render/ui/RectTransform.h"
 
 namespace gm {

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/services/Settings.h"
+#include "platform/services/UrlEncoding.h"
+#include "tests/platform/prefs/TempFolder.h"
+
+namespace gm {
+namespace {
+
+TEST(Settings, EveryAddressAndIdentifierHasAUsableDefault) {
+  const SettingsResult result = Settings::load("");
+  ASSERT_TRUE(result.ok());
+  const Settings& s = *result.settings;
+  for (const std::string* address : {&s.moreAppsUrl, &s.storeDetailsPrefix, &s.amazonProductPrefix, &s.gameStorePage,
+                                     &s.shareStorePage, &s.moreGamesUrl, &s.privacyPolicyUrl, &s.promotionServer}) {
+    EXPECT_TRUE(isOpenableAddress(*address)) << *address;
+  }
+  EXPECT_TRUE(isOpenableAddress("mailto:" + s.supportMail));
+  EXPECT_FALSE(s.adTestDeviceId.empty());
+  EXPECT_EQ(s.identifierFor("rampage"), "com.gravmoor.rampage");
+  EXPECT_EQ(s.identifierFor("hunt"), "com.gravmoor.hunt");
+  EXPECT_EQ(s.identifierFor("chess"), "");
+  EXPECT_NE(s.storeDetailsPrefix.find("/store/apps/details?id="), std::string::npos);
+}
+
+TEST(Settings, AFileOverridesOnlyTheKeysItNames) {
+  test::TempFolder folder;
+  const auto file = folder.path() / "settings.json";
+  std::ofstream(file) << R"({"supportMail": "help@studio.example", "appIdentifiers": {"hunt": "com.studio.hunt"}})";
+  const SettingsResult result = Settings::load(file);
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.settings->supportMail, "help@studio.example");
+  EXPECT_EQ(result.settings->identifierFor("hunt"), "com.studio.hunt");
+  EXPECT_EQ(result.settings->identifierFor("rampage"), "com.gravmoor.rampage");
+  EXPECT_EQ(result.settings->privacyPolicyUrl, Settings{}.privacyPolicyUrl);
+}
+
+TEST(Settings, ABrokenFileGivesOneMessageNamingTheProblem) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{\n  \"supportMail\": \"a@b.example\",\n  oops\n}", "not valid JSON at line 3"},
+      {"[1, 2]", "must hold a JSON object"},
+      {R"({"supportMial": "a@b.example"})", "unknown key \"supportMial\""},
+      {R"({"privacyPolicyUrl": 42})", "\"privacyPolicyUrl\" must be a string"},
+      {R"({"privacyPolicyUrl": "file:///etc/passwd"})", "\"privacyPolicyUrl\" must be an http, https"},
+      {R"({"promotionServer": "market://details?id=x"})", "\"promotionServer\" must be an http or https address"},
+      {R"({"supportMail": "nobody"})", "\"supportMail\" must be a mail address"},
+      {R"({"appIdentifiers": {"hunt": "../../outside"}})", "\"appIdentifiers.hunt\" must be an identifier"},
+      {R"({"packageName": "com/gravmoor"})", "\"packageName\" must be an identifier"},
+  };
+  for (const Case& c : cases) {
+    const SettingsResult result = Settings::parse(c.text, "game.json");
+    EXPECT_FALSE(result.ok()) << c.text;
+    EXPECT_NE(result.error.find("settings file game.json: "), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+  }
+  const SettingsResult missing = Settings::load("/nonexistent/settings.json");
+  EXPECT_FALSE(missing.ok());
+  EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gm

@@ -21,19 +21,48 @@
 namespace gm {
 namespace {
 
-// The bounds on screen, or nothing when they lie wholly behind the camera or
-// beyond its far plane. A box reaching behind the camera covers the viewport.
-bool projectBounds(const Camera& camera, const Bounds& bounds, Rect& out) {
-  const Rect viewport = camera.pixelRect();
+// A camera's projection, worked out once per pass rather than once per point.
+struct Projector {
+  explicit Projector(const Camera& camera)
+      : viewProjection(camera.viewProjectionMatrix()),
+        viewport(camera.pixelRect()),
+        position(camera.transform().position()),
+        forward(camera.transform().forward()),
+        nearPlane(camera.nearClipPlane),
+        farPlane(camera.farClipPlane),
+        orthographic(camera.orthographic) {}
+
+  // Pixels (y up) and the depth in front of the camera, as Camera::worldToScreenPoint.
+  glm::vec3 toScreen(const glm::vec3& world) const {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+    const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+    return {viewport.x + (clip.x / w + 1.0f) * 0.5f * viewport.width,
+            viewport.y + (clip.y / w + 1.0f) * 0.5f * viewport.height, glm::dot(world - position, forward)};
+  }
+
+  glm::mat4 viewProjection;
+  Rect viewport;
+  glm::vec3 position;
+  glm::vec3 forward;
+  float nearPlane;
+  float farPlane;
+  bool orthographic;
+};
+
+// The bounds on screen, or nothing when they lie wholly behind the camera,
+// beyond its far plane or outside its viewport. A box reaching behind the
+// camera covers the viewport.
+bool projectBounds(const Projector& camera, const Bounds& bounds, Rect& out) {
+  const Rect& viewport = camera.viewport;
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   bool anyAhead = false, anyBehind = false, anyBeforeFar = false;
   const glm::vec3 e = bounds.extents();
   for (int corner = 0; corner < 8; ++corner) {
     const glm::vec3 p = bounds.center + glm::vec3((corner & 1) ? e.x : -e.x, (corner & 2) ? e.y : -e.y,
                                                   (corner & 4) ? e.z : -e.z);
-    const glm::vec3 s = camera.worldToScreenPoint(p);
-    if (s.z < camera.farClipPlane) anyBeforeFar = true;
-    if (s.z < camera.nearClipPlane && !camera.orthographic) {
+    const glm::vec3 s = camera.toScreen(p);
+    if (s.z < camera.farPlane) anyBeforeFar = true;
+    if (s.z < camera.nearPlane && !camera.orthographic) {
       anyBehind = true;
       continue;
     }
@@ -110,6 +139,7 @@ CameraPass FrameBuilder::passFor(const Camera& camera, const std::vector<Rendere
   pass.view = camera.viewMatrix();
   pass.projection = camera.projectionMatrix();
   pass.position = camera.transform().position();
+  const Projector projector(camera);
   for (const Renderer* renderer : renderers) {
     const int layer = renderer->sceneObject().layer();
     if (!camera.drawsLayer(layer)) continue;
@@ -117,12 +147,12 @@ CameraPass FrameBuilder::passFor(const Camera& camera, const std::vector<Rendere
     item.bounds = renderer->bounds();
     item.distance = glm::length(item.bounds.center - pass.position);
     if (item.distance > camera.cullDistanceFor(layer)) continue;
-    if (!projectBounds(camera, item.bounds, item.screenRect)) continue;
+    if (!projectBounds(projector, item.bounds, item.screenRect)) continue;
     item.object = renderer->name();
     item.kind = renderer->kind();
     item.color = renderer->color;
     item.world = renderer->transform().localToWorldMatrix();
-    item.screenPosition = camera.worldToScreenPoint(renderer->transform().position());
+    item.screenPosition = projector.toScreen(glm::vec3(item.world[3]));
     item.layer = layer;
     item.sortingOrder = renderer->sortingOrder;
     fillKind(*renderer, item);

@@ -79,7 +79,6 @@ class Animation : public Behaviour {
   // Writes the blended pose of the playing clips to the parts.
   void sample();
 
-  void onCloned(const CloneMap& map) override;
 
  private:
   friend class AnimationSystem;
@@ -101,6 +100,7 @@ class Animation : public Behaviour {
   void collectEvents(const AnimationState& state, float from, float to, bool inclusiveFrom,
                      std::vector<FiredEvent>& fired) const;
   void finishOncePasses();
+  float localTime(const AnimationState& state) const;
   void startNextQueued();
   bool anyStatePlaying() const;
   void dispatch(const std::vector<FiredEvent>& fired);

@@ -28,12 +28,17 @@ class Tween {
   // Same change over the same course: a restart of this tween would be a no-op.
   bool sameCourseAs(const Tween& other) const;
 
-  // Seconds of the tween's own clock. Returns true when it reached an end
-  // this step (then onComplete is due).
-  bool advance(float scaledSeconds, float realSeconds);
-  // Reads the start values; true once it should start.
+  // Seconds of this tween's clock: real time when it ignores the time scale.
+  float clockDelta(float scaledSeconds, float realSeconds) const {
+    return settings_.ignoreTimeScale ? realSeconds : scaledSeconds;
+  }
+  void waitOutDelay(float seconds);
   bool delayOver() const { return delayLeft_ <= 0.0f; }
+  float delayOverrun() const { return delayLeft_ < 0.0f ? -delayLeft_ : 0.0f; }  // seconds past the delay
+  // Reads the start values from the object.
   void start();
+  // Moves on by seconds of its clock; true at the end of a pass (onComplete is due).
+  bool advance(float seconds);
   const TweenSettings& settings() const { return settings_; }
 
  private:

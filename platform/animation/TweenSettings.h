@@ -31,7 +31,7 @@ struct TweenSettings {
   bool isLocal = false;          // move and rotate in the parent's space rather than the world's
   bool ignoreTimeScale = false;  // run on real time, so it goes on at time scale 0
   // Called when the end is reached; for looping tweens at the end of every pass.
-  std::function<void()> onComplete;
+  std::function<void()> onComplete{};
 };
 
 }  // namespace gm

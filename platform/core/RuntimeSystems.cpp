@@ -1,5 +1,6 @@
 #include "platform/core/RuntimeSystems.h"
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceFrameSystem.h"
@@ -11,6 +12,7 @@ void installRuntimeSystems(Engine& engine) {
   (void)engine;
   // Each subsystem adds itself here, one line each, in frame-hook order:
   // physics, animation, tweens, audio, rendering.
+  engine.addSystem<AnimationSystem>();  // legacy clips, then tweens
   engine.addSystem<AudioSystem>();
   engine.addSystem<RenderSystem>();  // UI input before the frame; records and draws after it
   engine.addSystem<PreferenceFrameSystem>();

@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "platform/input/Key.h"
+
+namespace gm {
+
+// Key names as scripts write them: "Space", "Escape", "A", "Num1", "LeftShift", "F1", ...
+std::optional<Key> keyFromName(std::string_view name);
+std::string_view keyName(Key key);
+
+}  // namespace gm

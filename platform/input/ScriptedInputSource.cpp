@@ -1,0 +1,44 @@
+#include "platform/input/ScriptedInputSource.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/input/InputScriptParser.h"
+
+namespace gm {
+
+ScriptedInputSource::ScriptedInputSource(std::vector<ScriptedInputEvent> timeline,
+                                         std::optional<RuntimePlatform> platform)
+    : timeline_(std::move(timeline)), platform_(platform) {
+  std::stable_sort(timeline_.begin(), timeline_.end(),
+                   [](const ScriptedInputEvent& a, const ScriptedInputEvent& b) { return a.frame < b.frame; });
+}
+
+ScriptedInputSource::Loaded ScriptedInputSource::fromJson(std::string_view text) {
+  ParsedInputScript parsed = parseInputScript(text);
+  if (!parsed.error.empty()) Log::error(parsed.error);
+  return Loaded{std::make_shared<ScriptedInputSource>(std::move(parsed.events), parsed.platform),
+                std::move(parsed.error)};
+}
+
+ScriptedInputSource::Loaded ScriptedInputSource::fromFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    const std::string error = "input script " + file.string() + ": cannot be read";
+    Log::error(error);
+    return Loaded{std::make_shared<ScriptedInputSource>(), error};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  Loaded loaded = fromJson(text.str());
+  if (!loaded.ok()) loaded.error = file.string() + ": " + loaded.error;
+  return loaded;
+}
+
+void ScriptedInputSource::poll(int frame, std::vector<InputEvent>& out) {
+  while (next_ < timeline_.size() && timeline_[next_].frame <= frame) out.push_back(timeline_[next_++].event);
+}
+
+}  // namespace gm

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/InputSource.h"
+#include "platform/input/ScriptedInputEvent.h"
+#include "platform/services/RuntimePlatform.h"
+
+namespace gm {
+
+// Plays a timeline of input events by engine frame, for tests and demos.
+//
+// JSON form:
+//   {"platform": "phone",
+//    "events": [{"frame": 3, "touch": "down", "finger": 0, "x": 120, "y": 80},
+//               {"frame": 5, "drag": {"finger": 0, "from": [120, 80], "to": [220, 80], "frames": 10}},
+//               {"frame": 10, "key": "down", "name": "Space"},
+//               {"frame": 12, "mouse": "down", "x": 400, "y": 300, "button": 0}]}
+// touch: down, move, up, cancel; mouse: move, down, up; key: down, up.
+class ScriptedInputSource : public InputSource {
+ public:
+  struct Loaded;
+
+  ScriptedInputSource() = default;
+  explicit ScriptedInputSource(std::vector<ScriptedInputEvent> timeline,
+                               std::optional<RuntimePlatform> platform = std::nullopt);
+
+  // A bad script gives a clear message (line and column, or the event and field)
+  // and a source with an empty timeline; the message is also logged as an error.
+  static Loaded fromJson(std::string_view text);
+  static Loaded fromFile(const std::filesystem::path& file);
+
+  // Delivers every event due by `frame` not yet delivered (a source added late catches up at once).
+  void poll(int frame, std::vector<InputEvent>& out) override;
+
+  const std::vector<ScriptedInputEvent>& timeline() const { return timeline_; }
+  std::optional<RuntimePlatform> platform() const { return platform_; }
+  bool finished() const { return next_ >= timeline_.size(); }
+
+ private:
+  std::vector<ScriptedInputEvent> timeline_;  // sorted by frame, file order kept within a frame
+  std::optional<RuntimePlatform> platform_;
+  std::size_t next_ = 0;
+};
+
+struct ScriptedInputSource::Loaded {
+  std::shared_ptr<ScriptedInputSource> source;  // never empty
+  std::string error;                            // empty when the script was good
+  bool ok() const { return error.empty(); }
+};
+
+}  // namespace gm

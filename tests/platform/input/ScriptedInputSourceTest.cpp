@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputState.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "tests/platform/prefs/TempFolder.h"
+
+namespace gm {
+namespace {
+
+// Steps an InputState through frames fed only by the script.
+class ScriptedInputTest : public ::testing::Test {
+ protected:
+  void play(std::shared_ptr<ScriptedInputSource> source) { state.addSource(std::move(source)); }
+  void playJson(std::string_view json) {
+    auto loaded = ScriptedInputSource::fromJson(json);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    play(loaded.source);
+  }
+  void frame() { state.beginFrame(nextFrame++); }
+  const Touch& only() {
+    EXPECT_EQ(state.touchCount(), 1);
+    return *state.touch(0);
+  }
+
+  InputState state;
+  int nextFrame = 0;
+};
+
+TEST_F(ScriptedInputTest, ATouchGoesThroughBeganMovedStationaryAndEnded) {
+  playJson(R"({"events": [
+    {"frame": 1, "touch": "down", "finger": 3, "x": 100, "y": 50},
+    {"frame": 2, "touch": "move", "finger": 3, "x": 110, "y": 45},
+    {"frame": 4, "touch": "up", "finger": 3}]})");
+  frame();
+  EXPECT_EQ(state.touchCount(), 0);
+  frame();
+  EXPECT_EQ(only().phase, TouchPhase::Began);
+  EXPECT_EQ(only().fingerId, 3);
+  EXPECT_EQ(only().position, glm::vec2(100, 50));
+  frame();
+  EXPECT_EQ(only().phase, TouchPhase::Moved);
+  EXPECT_EQ(only().deltaPosition, glm::vec2(10, -5));
+  frame();
+  EXPECT_EQ(only().phase, TouchPhase::Stationary);
+  EXPECT_EQ(only().deltaPosition, glm::vec2(0, 0));
+  frame();
+  EXPECT_EQ(only().phase, TouchPhase::Ended);
+  frame();
+  EXPECT_EQ(state.touchCount(), 0);
+}
+
+TEST_F(ScriptedInputTest, ADragMovesInEqualStepsAndLiftsAfterTheLastOne) {
+  playJson(R"({"events": [{"frame": 0, "drag": {"finger": 1, "from": [0, 0], "to": [100, 40], "frames": 4}}]})");
+  frame();
+  EXPECT_EQ(only().phase, TouchPhase::Began);
+  for (int step = 1; step <= 4; ++step) {
+    frame();
+    EXPECT_EQ(only().phase, TouchPhase::Moved) << step;
+    EXPECT_EQ(only().deltaPosition, glm::vec2(25, 10)) << step;
+  }
+  EXPECT_EQ(only().position, glm::vec2(100, 40));
+  frame();
+  EXPECT_EQ(only().phase, TouchPhase::Ended);
+}
+
+TEST_F(ScriptedInputTest, TwoFingersAndKeysAndTheMouseFromACppTable) {
+  using E = ScriptedInputEvent;
+  play(std::make_shared<ScriptedInputSource>(std::vector<E>{
+      E::keyDown(1, Key::Space), E::touchDown(0, 0, {10, 10}), E::touchDown(0, 1, {500, 10}),
+      E::touchMove(1, 1, {520, 30}), E::mouseDown(1, {300, 200}), E::keyUp(2, Key::Space),
+      E::mouseUp(2, {310, 200})}));
+  frame();
+  ASSERT_EQ(state.touchCount(), 2);
+  frame();
+  EXPECT_EQ(state.touch(0)->phase, TouchPhase::Stationary);
+  EXPECT_EQ(state.touch(1)->phase, TouchPhase::Moved);
+  EXPECT_EQ(state.touch(1)->deltaPosition, glm::vec2(20, 20));
+  EXPECT_TRUE(state.keyDown(Key::Space));
+  EXPECT_TRUE(state.buttonDown("Jump"));
+  EXPECT_TRUE(state.mouseButtonDown(0));
+  EXPECT_EQ(state.mousePosition(), glm::vec2(300, 200));
+  frame();
+  EXPECT_TRUE(state.keyUp(Key::Space));
+  EXPECT_FALSE(state.key(Key::Space));
+  EXPECT_TRUE(state.mouseButtonUp(0));
+  EXPECT_EQ(state.mousePosition(), glm::vec2(310, 200));
+}
+
+TEST_F(ScriptedInputTest, AScriptFileDrivesTheEnginesInput) {
+  test::TempFolder temp;
+  std::ofstream(temp.path() / "tap.json") << R"({"platform": "phone", "events": [
+      {"frame": 2, "key": "down", "name": "Escape"},
+      {"frame": 2, "mouse": "down", "x": 40, "y": 60, "button": 1}]})";
+  auto loaded = ScriptedInputSource::fromFile(temp.path() / "tap.json");
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  EXPECT_EQ(loaded.source->platform(), RuntimePlatform::Phone);
+  Engine engine;
+  engine.input().addSource(loaded.source);
+  engine.runFrames(2);
+  EXPECT_FALSE(Input::getKey(Key::Escape));
+  engine.runFrames(1);
+  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::getMouseButtonDown(1));
+  EXPECT_TRUE(loaded.source->finished());
+}
+
+TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{\"events\": [\n  {\"frame\": 1,\n   \"touch\" \"down\"}]}", "line 3, column"},
+      {R"({"events": {}})", "events: must be an array"},
+      {R"({"events": [], "speed": 2})", "speed: is not a field"},
+      {R"({"events": [], "platform": "tablet"})", "platform: must be \"phone\" or \"desktop\""},
+      {R"({"events": [{"touch": "down", "finger": 0, "x": 1, "y": 2}]})", "events[0].frame: is missing"},
+      {R"({"events": [{"frame": -1, "key": "down", "name": "A"}]})", "events[0].frame: must be a whole number"},
+      {R"({"events": [{"frame": 1}, {"frame": 2}]})", "events[0]: needs exactly one of"},
+      {R"({"events": [{"frame": 1, "key": "down", "name": "A"}, {"frame": 1, "touch": "tap", "finger": 0}]})",
+       "events[1].touch: must be one of \"down\", \"move\", \"up\", \"cancel\""},
+      {R"({"events": [{"frame": 1, "touch": "down", "finger": 0, "x": "left", "y": 2}]})",
+       "events[0].x: must be a number"},
+      {R"({"events": [{"frame": 1, "key": "down", "name": "Spacebar"}]})", "events[0].name: must name a key"},
+      {R"({"events": [{"frame": 1, "touch": "down", "fingre": 0, "x": 1, "y": 1}]})", "events[0].finger: is missing"},
+      {R"({"events": [{"frame": 1, "mouse": "down", "x": 1, "y": 1, "buton": 1}]})",
+       "events[0].buton: is not a field"},
+      {R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0], "to": [1, 1], "frames": 3}}]})",
+       "events[0].drag.from: must be [x, y]"},
+      {R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [1, 1], "frames": 0}}]})",
+       "events[0].drag.frames: must be a whole number from 1"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    const auto loaded = ScriptedInputSource::fromJson(c.json);
+    EXPECT_FALSE(loaded.ok()) << c.json;
+    EXPECT_NE(loaded.error.find(c.message), std::string::npos) << loaded.error;
+    EXPECT_TRUE(log.containsError(c.message)) << c.json;
+    ASSERT_NE(loaded.source, nullptr);
+    EXPECT_TRUE(loaded.source->timeline().empty());
+  }
+  const auto missing = ScriptedInputSource::fromFile("/nonexistent/script.json");
+  EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gm

@@ -7,6 +7,7 @@
 #include "platform/render/ui/PointerHandler.h"
 #include "platform/render/ui/UiDrawOrder.h"
 #include "platform/render/ui/UiGraphic.h"
+#include "platform/services/Application.h"
 
 namespace gm {
 namespace {
@@ -50,7 +51,9 @@ std::vector<UiGraphic*> UiEventSystem::raycastAll(Engine& engine, glm::vec2 poin
 
 void UiEventSystem::process(Engine& engine) {
   const InputState& input = engine.input();
-  if (input_ != PointerInput::Mouse) {
+  PointerInput mode = input_;
+  if (mode == PointerInput::FollowPlatform) mode = Application::isPhone() ? PointerInput::Touches : PointerInput::Mouse;
+  if (mode != PointerInput::Mouse) {
     for (const Touch& touch : input.touches()) {
       switch (touch.phase) {
         case TouchPhase::Began: pointerDown(engine, touch.fingerId, touch.position); break;
@@ -65,7 +68,7 @@ void UiEventSystem::process(Engine& engine) {
       }
     }
   }
-  if (input_ != PointerInput::Touches) {
+  if (mode != PointerInput::Touches) {
     const int id = PointerEvent::kMousePointer;
     const glm::vec2 position = input.mousePosition();
     if (input.mouseButtonDown(0)) pointerDown(engine, id, position);

@@ -13,8 +13,9 @@ class Engine;
 class SceneObject;
 class UiGraphic;
 
-// Which pointers drive the UI: the touch list (phones), the mouse (desktops) or both.
-enum class PointerInput { Touches, Mouse, Both };
+// Which pointers drive the UI: as the platform says (the touch list on phones,
+// the mouse on desktops), or a fixed choice.
+enum class PointerInput { FollowPlatform, Touches, Mouse, Both };
 
 // The UI input pass, once a frame before the frame callbacks: hit-tests each
 // pointer against the canvases (topmost element first) and sends pointer
@@ -38,7 +39,7 @@ class UiEventSystem {
   void pointerMove(int id, glm::vec2 position, glm::vec2 delta);
   void pointerUp(Engine& engine, int id, glm::vec2 position);
 
-  PointerInput input_ = PointerInput::Both;
+  PointerInput input_ = PointerInput::FollowPlatform;
   std::map<int, Press> presses_;
   glm::vec2 lastMouse_{0.0f};
 };

@@ -14,6 +14,7 @@
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiScrollbar.h"
+#include "platform/services/Application.h"
 
 using namespace gm;
 
@@ -142,18 +143,24 @@ TEST_F(UiInputTest, PointerDownAndUpReachTheHandlerAboveTheHitElement) {
   EXPECT_EQ(probe.calls, (std::vector<std::string>{"down", "up"})) << "the release goes where the press went";
 }
 
-TEST_F(UiInputTest, TheMouseDrivesTheUiWhenThePlatformSaysSo) {
+TEST_F(UiInputTest, ThePlatformChoosesTouchesOrTheMouse) {
   button("Play", {300, 200});
+  engine.system<RenderSystem>().uiEvents().setPointerInput(PointerInput::FollowPlatform);
+  auto mouseTap = [&] {
+    engine.input().push(InputEvent{.kind = InputEvent::Kind::MouseDown, .position = {300, 200}});
+    engine.step();
+    engine.input().push(InputEvent{.kind = InputEvent::Kind::MouseUp, .position = {305, 200}});
+    engine.step();
+  };
+  Application::setPlatform(RuntimePlatform::Desktop);
+  mouseTap();
   tap({300, 200}, {300, 200});
-  engine.system<RenderSystem>().uiEvents().setPointerInput(PointerInput::Mouse);
-  EXPECT_EQ(clicks, 1);
-  engine.input().push(InputEvent{.kind = InputEvent::Kind::MouseDown, .position = {300, 200}});
-  engine.step();
-  engine.input().push(InputEvent{.kind = InputEvent::Kind::MouseUp, .position = {305, 200}});
-  engine.step();
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 1) << "a desktop reads the mouse only";
+  Application::setPlatform(RuntimePlatform::Phone);
+  mouseTap();
   tap({300, 200}, {300, 200});
-  EXPECT_EQ(clicks, 2) << "touches are ignored on the mouse platform";
+  EXPECT_EQ(clicks, 2) << "a phone reads the touches only";
+  Application::setPlatform(RuntimePlatform::Desktop);
 }
 
 TEST_F(UiInputTest, AScrollbarClampsItsValueAndReportsChanges) {

@@ -2,14 +2,17 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/DemoScene.h"
+#include "scenes/rampage/GamePlayScene.h"
+#include "scenes/rampage/PlaceholderScenes.h"
 
 void registerGameScenes(gm::SceneManager& scenes) {
-  for (const char* game : {"rampage", "hunt"}) {
-    scenes.registerScene(game, "Demo", buildDemoScene);
-  }
+  scenes.registerScene("rampage", "Consent", buildRampageConsentPlaceholder);
+  scenes.registerScene("rampage", "Mainmenu2", buildRampageMainMenuPlaceholder);
+  scenes.registerScene("rampage", "GamePlay", buildRampageGamePlayScene);
+  scenes.registerScene("rampage", "Demo", buildDemoScene);
+  scenes.registerScene("hunt", "Demo", buildDemoScene);
 }
 
 std::string firstSceneOf(const std::string& game) {
-  (void)game;
-  return "Demo";
+  return game == "rampage" ? "GamePlay" : "Demo";
 }

@@ -1,0 +1,5 @@
+#include "scenes/rampage/FreePlayStart.h"
+
+#include "state/ObjectivesState.h"
+
+void FreePlayStart::onFirstFrame() { ObjectivesState::objective_chek = 1; }

@@ -1,0 +1,77 @@
+#include <array>
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Layers.h"
+#include "rampage/PathWay.h"
+#include "rampage/Way_Points.h"
+#include "scenes/rampage/GamePlaySceneParts.h"
+#include "scenes/rampage/RampageModels.h"
+
+namespace {
+
+struct AnimalSpec {
+  const char* name;       // the object name the game's tables know it by
+  const char* parentTag;  // decides its points
+  glm::vec2 home;         // x, z of its path's centre
+  glm::vec3 size;         // body, units
+  gm::Color color;
+};
+
+// One of every kind, spread around the gorilla's start; the lion stands straight ahead.
+const std::array<AnimalSpec, 10> kAnimals{{
+    {"LION", "lion", {0.0f, 20.0f}, {1.0f, 1.3f, 2.0f}, {0.85f, 0.6f, 0.2f}},
+    {"Wolf", "wolf", {-14.0f, 36.0f}, {0.7f, 1.0f, 1.6f}, {0.5f, 0.5f, 0.55f}},
+    {"BEAR", "beer", {16.0f, 40.0f}, {1.3f, 1.6f, 2.2f}, {0.4f, 0.25f, 0.12f}},
+    {"HIPPOPOTAMUS", "hipo", {32.0f, 4.0f}, {1.8f, 1.5f, 3.0f}, {0.55f, 0.45f, 0.55f}},
+    {"ZEBRA", "zebra", {-30.0f, -18.0f}, {0.9f, 1.6f, 2.0f}, {0.95f, 0.95f, 0.95f}},
+    {"Deer new2", "deer", {34.0f, 28.0f}, {0.7f, 1.4f, 1.6f}, {0.7f, 0.45f, 0.25f}},
+    {"cheetahh", "cheetah", {-34.0f, 42.0f}, {0.7f, 1.1f, 1.8f}, {0.95f, 0.8f, 0.35f}},
+    {"panther", "panther", {22.0f, -30.0f}, {0.7f, 1.1f, 1.8f}, {0.12f, 0.12f, 0.15f}},
+    {"ELEPHANT", "elephent", {-22.0f, -40.0f}, {2.2f, 2.8f, 3.4f}, {0.6f, 0.6f, 0.62f}},
+    {"Gorilla2", "gorila", {2.0f, -36.0f}, {1.2f, 1.8f, 1.0f}, {0.25f, 0.22f, 0.2f}},
+}};
+
+constexpr float kPathHalfSide = 2.5f;  // each animal trots a small square around its home
+
+PathWay& buildPath(gm::Scene& scene, const AnimalSpec& spec) {
+  gm::SceneObject& pathObject = scene.createObject(std::string(spec.name) + " Path");
+  pathObject.transform().setPosition(glm::vec3(spec.home.x, 0.0f, spec.home.y));
+  const std::array<glm::vec2, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    gm::SceneObject& node = scene.createObject("Node" + std::to_string(i), &pathObject.transform());
+    node.transform().setLocalPosition(glm::vec3(corners[i].x * kPathHalfSide, 0.0f, corners[i].y * kPathHalfSide));
+  }
+  return pathObject.addComponent<PathWay>([](PathWay& path) { path.isCircular = true; });
+}
+
+void buildAnimal(gm::Scene& scene, const AnimalSpec& spec) {
+  PathWay& path = buildPath(scene, spec);
+  gm::SceneObject& group = scene.createObject(std::string(spec.name) + " Group");
+  group.setTag(spec.parentTag);
+  gm::SceneObject& animal = scene.createObject(spec.name, &group.transform());
+  animal.setTag("Enemy");
+  animal.setLayer(gm::Layers::layerFromName("ShipsLayer"));
+  animal.transform().setPosition(glm::vec3(spec.home.x - kPathHalfSide, 0.0f, spec.home.y - kPathHalfSide));
+  RampageModels::dress(animal, spec.size, spec.color, RampageModels::animalClips(spec.name));
+  animal.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
+    box.setCenter(glm::vec3(0.0f, spec.size.y * 0.5f, 0.0f));
+    box.setSize(spec.size);
+  });
+  gm::SceneObject* firstNode = path.transform().child(1) != nullptr ? &path.transform().child(1)->sceneObject() : nullptr;
+  animal.addComponent<Way_Points>([&](Way_Points& follower) {
+    follower.path = path;
+    follower.objectToMoveTowards = firstNode;
+    follower.currentNodeIndex = 1;
+    follower.speed = 3.0f;
+    follower.turnSpeed = 4.0f;
+  });
+}
+
+}  // namespace
+
+void buildGamePlayAnimals(gm::Scene& scene) {
+  for (const AnimalSpec& spec : kAnimals) buildAnimal(scene, spec);
+}

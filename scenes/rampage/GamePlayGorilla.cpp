@@ -1,0 +1,105 @@
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/TextMesh.h"
+#include "rampage/Gorrila.h"
+#include "rampage/GorrilaAnimationSwitcher.h"
+#include "rampage/GorrilaCollisionScript.h"
+#include "scenes/rampage/GamePlaySceneParts.h"
+#include "scenes/rampage/RampageModels.h"
+
+namespace {
+
+// The gorilla is on "Ignore Raycast": its own rays and the HUD's never stop at it.
+constexpr int kGorillaLayer = gm::Layers::kIgnoreRaycast;
+const glm::vec3 kBodySize(1.2f, 1.9f, 1.0f);
+
+gm::SceneObject& buildRoot(gm::Scene& scene) {
+  gm::SceneObject& root = scene.createObject("Gorilla Player");
+  root.setLayer(kGorillaLayer);
+  root.transform().setPosition(glm::vec3(0.0f, 0.05f, 0.0f));
+  root.addComponent<gm::CharacterController>([](gm::CharacterController& mover) {
+    mover.setRadius(0.5f);
+    mover.setHeight(2.0f);
+    mover.setCenter(glm::vec3(0.0f, 1.0f, 0.0f));
+  });
+  root.addComponent<gm::AudioSource>([](gm::AudioSource& source) { source.playOnAwake = false; });
+  return root;
+}
+
+// The model reaches a little further than the mover's capsule, so it touches
+// what the capsule is stopped by.
+gm::SceneObject& buildModel(gm::Scene& scene, gm::SceneObject& root) {
+  gm::SceneObject& model = scene.createObject("Gorilla", &root.transform());
+  model.setLayer(kGorillaLayer);
+  RampageModels::dress(model, kBodySize, gm::Color(0.18f, 0.16f, 0.15f), RampageModels::gorillaClips());
+  model.addComponent<gm::Rigidbody>([](gm::Rigidbody& body) {
+    body.setIsKinematic(true);
+    body.setUseGravity(false);
+  });
+  model.addComponent<gm::BoxCollider>([](gm::BoxCollider& box) {
+    box.setCenter(glm::vec3(0.0f, 1.1f, 0.35f));
+    box.setSize(glm::vec3(1.9f, 1.6f, 2.1f));
+  });
+  model.addComponent<GorrilaAnimationSwitcher>([](GorrilaAnimationSwitcher& switcher) {
+    switcher.RandomAnimationNames = {"Fight Idle", "Fight Idle 01"};
+  });
+  return model;
+}
+
+gm::SceneObject& buildPopupTemplate(gm::Scene& scene, gm::SceneObject& root) {
+  gm::SceneObject& popup = scene.createObject("ScorePopup", &root.transform());
+  popup.transform().setLocalPosition(glm::vec3(0.0f, 2.6f, 0.0f));
+  popup.transform().setLocalScale(glm::vec3(0.1f));
+  popup.addComponent<gm::TextMesh>([](gm::TextMesh& text) {
+    text.text = "0";
+    text.characterSize = 0.8f;
+    text.anchor = gm::TextAnchor::MiddleCenter;
+    text.color = gm::Color::yellow();
+    text.setEnabled(false);  // only the copies show
+  });
+  return popup;
+}
+
+gm::Camera& buildCamera(gm::Scene& scene, const char* name, gm::SceneObject& root, glm::vec3 at, glm::vec3 lookAt,
+                        float depth) {
+  gm::SceneObject& object = scene.createObject(name, &root.transform());
+  object.transform().setLocalPosition(at);
+  object.transform().lookAt(root.transform().transformPoint(lookAt));
+  return object.addComponent<gm::Camera>([&](gm::Camera& camera) {
+    camera.depth = depth;
+    camera.fieldOfView = 55.0f;
+    camera.cullingMask = ~static_cast<std::uint32_t>(gm::Layers::maskOf(gm::Layers::kUI));
+  });
+}
+
+}  // namespace
+
+void buildGamePlayGorilla(gm::Scene& scene, GamePlaySceneParts& parts) {
+  gm::SceneObject& root = buildRoot(scene);
+  gm::SceneObject& model = buildModel(scene, root);
+  gm::SceneObject& popup = buildPopupTemplate(scene, root);
+
+  gm::Camera& mainCamera = buildCamera(scene, "Main Camera", root, glm::vec3(0.0f, 5.5f, -9.0f), glm::vec3(0.0f, 1.5f, 4.0f), 0.0f);
+  mainCamera.sceneObject().setTag("MainCamera");
+  mainCamera.sceneObject().addComponent<gm::AudioSource>([](gm::AudioSource& source) { source.playOnAwake = false; });
+  mainCamera.sceneObject().addComponent<gm::AudioListener>();
+  gm::Camera& closeUp = buildCamera(scene, "CloseUp Camera", root, glm::vec3(3.0f, 2.6f, 4.5f), glm::vec3(0.0f, 1.4f, 0.5f), 1.0f);
+  closeUp.setEnabled(false);
+
+  model.addComponent<GorrilaCollisionScript>([&](GorrilaCollisionScript& handler) {
+    handler.scoreObject = popup;
+    handler.cam1 = mainCamera;
+    handler.cam2 = closeUp;
+  });
+  parts.gorillaRoot = root;
+  parts.gorillaModel = model;
+  parts.popupTemplate = popup;
+  parts.mainCamera = mainCamera;
+  parts.closeUpCamera = closeUp;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+
+namespace gm {
+class Scene;
+}
+
+// The objects of the gameplay scene that its pieces are wired together by.
+struct GamePlaySceneParts {
+  gm::Ref<gm::SceneObject> gorillaRoot;   // carries Gorrila and the character mover
+  gm::Ref<gm::SceneObject> gorillaModel;  // the model named "Gorilla"
+  gm::Ref<gm::SceneObject> popupTemplate;
+  gm::Ref<gm::Camera> mainCamera;
+  gm::Ref<gm::Camera> closeUpCamera;
+  gm::Ref<gm::SceneObject> hudCamera;
+  gm::Ref<gm::SceneObject> joystick;
+  gm::Ref<gm::SceneObject> jumpButton;
+  gm::Ref<gm::SceneObject> pauseButton;
+  gm::Ref<gm::SceneObject> beatButton;
+  gm::Ref<gm::SceneObject> scoreLabel;
+  gm::Ref<gm::SceneObject> pauseDialog;
+  gm::Ref<gm::SceneObject> resumeButton;
+  gm::Ref<gm::SceneObject> restartButton;
+  gm::Ref<gm::SceneObject> mainMenuButton;
+  gm::Ref<gm::SceneObject> tutorialPanel;
+};
+
+// The pieces, in the order the scene builds them.
+void buildGamePlayLevel(gm::Scene& scene);
+void buildGamePlayAnimals(gm::Scene& scene);
+void buildGamePlayGorilla(gm::Scene& scene, GamePlaySceneParts& parts);
+void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts);

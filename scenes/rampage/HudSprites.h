@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
+
+namespace gm {
+class SceneObject;
+class Transform;
+}
+
+// Flat-coloured sprites and sprite objects with colliders for the rampage HUD.
+class HudSprites {
+ public:
+  HudSprites() = delete;
+
+  // A one-unit square sprite of one colour.
+  static std::shared_ptr<gm::Sprite> solid(const std::string& name, gm::Color color);
+  // A sprite object with a box collider the HUD rays can hit, sized w x h units.
+  static gm::SceneObject& button(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                 gm::Color color, int sortingOrder = 1);
+  // A sprite object without a collider.
+  static gm::SceneObject& panel(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                gm::Color color, int sortingOrder = 0);
+  // A text mesh object.
+  static gm::SceneObject& label(const std::string& name, gm::Transform& parent, glm::vec2 position,
+                                const std::string& text, float characterSize, int sortingOrder = 5);
+};

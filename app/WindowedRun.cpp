@@ -1,0 +1,108 @@
+#include "app/WindowedRun.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/GameOptions.h"
+#include "assets/SoundMaker.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/mixer/MixerAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/GlRenderBackend.h"
+#include "platform/window/SdlWindow.h"
+#include "platform/window/WindowLoop.h"
+
+namespace {
+
+void startSound() {
+  gm::AudioSystem* audio = gm::AudioSystem::find();
+  if (audio == nullptr) return;
+  std::string error;
+  std::unique_ptr<gm::MixerAudioBackend> mixer = gm::MixerAudioBackend::open(error);
+  if (!mixer) {
+    gm::Log::debug("Sound: " + error + "; playing silently");
+    return;
+  }
+  mixer->setGenerator(
+      [](const std::string& id, int frequency) { return gm::SoundMaker::samples(id, frequency); });
+  audio->setBackend(std::move(mixer));
+}
+
+// Focus loss pauses sound; regaining focus restores what the game had set.
+class FocusSound {
+ public:
+  void changed(bool focused) {
+    if (!focused) {
+      pausedBefore_ = gm::AudioListener::pause();
+      gm::AudioListener::setPause(true);
+    } else {
+      gm::AudioListener::setPause(pausedBefore_);
+    }
+  }
+
+ private:
+  bool pausedBefore_ = false;
+};
+
+}  // namespace
+
+int runWindowed(const GameOptions& options, gm::Engine& engine, const std::function<bool()>& loadScene) {
+  gm::WindowConfig config;
+  config.width = options.width;
+  config.height = options.height;
+  config.fullscreen = options.fullscreen;
+  std::string error;
+  std::unique_ptr<gm::SdlWindow> window = gm::SdlWindow::open(config, error);
+  if (!window) {
+    std::fprintf(stderr, "gravmoor: %s (use --headless to run without a window)\n", error.c_str());
+    return 3;
+  }
+  std::unique_ptr<gm::GlRenderBackend> backend = gm::GlRenderBackend::create(error);
+  if (!backend) {
+    std::fprintf(stderr, "gravmoor: cannot draw: %s\n", error.c_str());
+    return 3;
+  }
+  gm::GlRenderBackend& gl = *backend;
+  const glm::ivec2 drawable = window->drawableSize();
+  gl.setDrawableSize(drawable);
+  gm::Screen::setResolution(drawable.x, drawable.y);
+  gm::RenderSystem* render = gm::RenderSystem::find();
+  if (render != nullptr) render->setBackend(std::move(backend));
+  startSound();
+
+  auto input = std::make_shared<gm::SdlInputSource>();
+  engine.input().addSource(input);
+  FocusSound focusSound;
+  gm::WindowLoop::Hooks hooks;
+  hooks.onFocusChanged = [&focusSound](bool focused) { focusSound.changed(focused); };
+  hooks.onResized = [&gl](glm::ivec2 drawable) {
+    gl.setDrawableSize(drawable);
+    gm::Screen::setResolution(drawable.x, drawable.y);
+  };
+  bool shotTaken = false;
+  hooks.beforeSwap = [&](int frame) {
+    if (options.screenshot.empty() || frame + 1 != options.frames) return;
+    shotTaken = gl.screenshot(options.screenshot);
+  };
+  if (!loadScene()) return 2;
+  gm::WindowLoop loop(engine, *window, input, std::move(hooks));
+  // A run with a frame count or a script is a reproducible one: it steps like
+  // a headless run, and the window only adds drawing.
+  if (options.frames >= 0 || !options.script.empty()) loop.useFixedDelta(engine.config().frameDelta);
+  loop.run(options.frames);
+  // GL objects go while their context still exists; the engine outlives the window.
+  if (render != nullptr) render->setBackend(nullptr);
+  if (gm::AudioSystem* audio = gm::AudioSystem::find()) audio->setBackend(nullptr);
+  engine.input().clearSources();
+  if (!options.screenshot.empty() && !shotTaken) {
+    std::fprintf(stderr, "gravmoor: no screenshot was written to %s\n", options.screenshot.c_str());
+    return 4;
+  }
+  return 0;
+}

@@ -13,22 +13,6 @@ namespace {
 // Enough for any sensible speed; a runaway speed on a tiny clip skips the rest.
 constexpr int kMaxPassesPerStep = 64;
 
-// The blended value of one local property of one part.
-struct Blend {
-  Transform* part;
-  TrackProperty property;  // euler tracks blend as rotations
-  glm::vec3 vector{0.0f};
-  glm::quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
-  float weight = 0.0f;
-};
-
-Blend& blendFor(std::vector<Blend>& blends, Transform* part, TrackProperty property) {
-  for (Blend& b : blends) {
-    if (b.part == part && b.property == property) return b;
-  }
-  return blends.emplace_back(Blend{part, property});
-}
-
 Transform* findDescendant(Transform& root, const std::string& name) {
   for (Transform* child : root.children()) {
     if (child->sceneObject().name() == name) return child;
@@ -45,7 +29,10 @@ Animation::Animation(const Animation& other)
       wrapMode(other.wrapMode),
       defaultClip_(other.defaultClip_),
       queue_(other.queue_) {
-  for (const auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(*s));
+  for (const auto& s : other.states_) {
+    states_.push_back(std::make_unique<AnimationState>(*s));
+    states_.back()->trackParts_.clear();  // the copy animates its own parts
+  }
 }
 
 void Animation::onEnable() {
@@ -354,16 +341,25 @@ float Animation::localTime(const AnimationState& s) const {
 }
 
 void Animation::sample() {
-  std::vector<Blend> blends;
+  std::vector<Blend>& blends = blends_;
+  blends.clear();
+  const auto blendFor = [&blends](Transform* part, TrackProperty property) -> Blend& {
+    for (Blend& b : blends) {
+      if (b.part == part && b.property == property) return b;
+    }
+    return blends.emplace_back(Blend{part, property});
+  };
   for (const auto& s : states_) {
     if (!s->enabled || s->weight <= 0.0f) continue;
     const float t = localTime(*s);
     const float w = s->weight;
-    for (const AnimationTrack& track : s->clip().tracks()) {
-      Transform* target = part(track.part());
+    const auto& tracks = s->clip().tracks();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+      const AnimationTrack& track = tracks[i];
+      Transform* target = trackPart(*s, i);
       if (target == nullptr) continue;
       const bool rotation = track.isRotation() || track.property() == TrackProperty::LocalEulerAngles;
-      Blend& blend = blendFor(blends, target, rotation ? TrackProperty::LocalRotation : track.property());
+      Blend& blend = blendFor(target, rotation ? TrackProperty::LocalRotation : track.property());
       if (rotation) {
         glm::quat q = track.sampleRotation(t);
         if (blend.weight > 0.0f && glm::dot(blend.rotation, q) < 0.0f) q = -q;  // same hemisphere
@@ -413,20 +409,25 @@ void Animation::dispatch(const std::vector<FiredEvent>& fired) {
   }
 }
 
+Transform* Animation::trackPart(AnimationState& s, std::size_t track) {
+  auto& parts = s.trackParts_;
+  if (parts.size() != s.clip().tracks().size()) parts.assign(s.clip().tracks().size(), Ref<SceneObject>());
+  Transform& root = transform();
+  if (SceneObject* cached = parts[track].get(); cached != nullptr && cached->transform().isChildOf(root)) {
+    return &cached->transform();
+  }
+  Transform* found = part(s.clip().tracks()[track].part());
+  if (found != nullptr) parts[track] = Ref<SceneObject>(found->sceneObject());
+  return found;
+}
+
 Transform* Animation::part(const std::string& partName) {
   Transform& root = transform();
   if (partName.empty()) return &root;
-  if (SceneObject* cached = parts_[partName].get(); cached != nullptr && cached->transform().isChildOf(root)) {
-    return &cached->transform();
-  }
   Transform* found = partName.find('/') != std::string::npos ? root.find(partName) : findDescendant(root, partName);
-  if (found == nullptr) {
-    if (reported_.insert("part " + partName).second) {
-      Log::error("Animation on \"" + name() + "\": no part named \"" + partName + "\" below it");
-    }
-    return nullptr;
+  if (found == nullptr && reported_.insert("part " + partName).second) {
+    Log::error("Animation on \"" + name() + "\": no part named \"" + partName + "\" below it");
   }
-  parts_[partName] = Ref<SceneObject>(found->sceneObject());
   return found;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
@@ -89,6 +88,14 @@ class Animation : public Behaviour {
     std::string function;
     std::string argument;
   };
+  // The blended value of one local property of one part.
+  struct Blend {
+    Transform* part;
+    TrackProperty property;  // euler tracks blend as rotations
+    glm::vec3 vector{0.0f};
+    glm::quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    float weight = 0.0f;
+  };
 
   AnimationState* findOrReport(const std::string& name);
   void startState(AnimationState& state, bool rewindIt);
@@ -105,13 +112,14 @@ class Animation : public Behaviour {
   bool anyStatePlaying() const;
   void dispatch(const std::vector<FiredEvent>& fired);
   Transform* part(const std::string& name);
+  Transform* trackPart(AnimationState& state, std::size_t track);
 
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::string defaultClip_;
   std::deque<QueuedClip> queue_;
   std::unique_ptr<AnimationState> scratch_;            // what operator[] gives for unknown names
   std::set<std::string> reported_;                     // unknown names already logged
-  std::unordered_map<std::string, Ref<SceneObject>> parts_;  // resolved lazily, per copy
+  std::vector<Blend> blends_;  // scratch of sample(), kept to spare allocations
   bool listed_ = false;      // on the animation system's list
   bool registered_ = false;  // wants to stay on it
 };

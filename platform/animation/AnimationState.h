@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/WrapMode.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace gm {
 
@@ -37,6 +40,7 @@ class AnimationState {
   bool stopWhenFaded_ = false; // a cross-fade out stops the state at weight 0
   bool eventsFromStart_ = false;  // the next advance also fires events sitting at its start time
   bool finishing_ = false;     // a Once pass ended this frame: sample the end, then stop
+  std::vector<Ref<SceneObject>> trackParts_;  // the part of each track, resolved on first sample
 };
 
 }  // namespace gm

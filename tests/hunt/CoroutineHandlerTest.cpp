@@ -32,8 +32,8 @@ class CoroutineHandlerTest : public ::testing::Test {
     for (const auto& o : engine.objects()) n += (!o->isDestroyed() && o->name() == "CoroutineHandler") ? 1 : 0;
     return n;
   }
+  std::vector<std::string> calls;  // outlives the engine, whose teardown still calls back
   gm::Engine engine;
-  std::vector<std::string> calls;
 };
 
 TEST_F(CoroutineHandlerTest, HostIsCreatedOnFirstUseAndOutlivesSceneLoads) {

@@ -23,8 +23,8 @@ class TimeCounterTest : public ::testing::Test {
   std::shared_ptr<TimeCounter> counter(float seconds, int startFrom = 0, bool realTime = false) {
     return std::make_shared<TimeCounter>([this] { ++finished; }, seconds, startFrom, realTime);
   }
-  gm::Engine engine;
   int finished = 0;
+  gm::Engine engine;
 };
 
 TEST_F(TimeCounterTest, FinishesInsideStartWhenSecondsIsNotAboveStartFrom) {

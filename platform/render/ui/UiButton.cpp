@@ -8,6 +8,11 @@ namespace gm {
 
 void UiButton::onDisable() { pressed_ = false; }
 
+void UiButton::onCloned(const CloneMap& map) {
+  pressed_ = false;
+  targetGraphic = map.remap(targetGraphic);
+}
+
 void UiButton::onPointerDown(const PointerEvent& event) {
   (void)event;
   if (interactable) pressed_ = true;

@@ -7,6 +7,7 @@
 #include "platform/render/ui/PointerHandler.h"
 #include "platform/render/ui/UiEvent.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/CloneMap.h"
 
 namespace gm {
 
@@ -29,6 +30,8 @@ class UiButton : public Behaviour, public PointerHandler {
   std::shared_ptr<Sprite> pressedSprite;  // sprite swap
 
   void onDisable() override;
+  // A copied button starts at rest and aims at the copy of its target graphic.
+  void onCloned(const CloneMap& map) override;
   void onPointerDown(const PointerEvent& event) override;
   void onPointerUp(const PointerEvent& event) override;
   void onPointerClick(const PointerEvent& event) override;

@@ -133,6 +133,15 @@ TEST_F(UiInputTest, RemoveAllListenersKeepsTheListenersTheSceneSet) {
   EXPECT_EQ(codeClicks, 1) << "the code-added listener is gone";
 }
 
+TEST_F(UiInputTest, ACopiedButtonTintsItsOwnImage) {
+  UiButton& original = button("Level", {300, 200});
+  original.targetGraphic = original.getComponent<UiGraphic>();
+  SceneObject& copy = engine.instantiate(original.sceneObject(), &canvas->transform());
+  UiButton* copied = copy.getComponent<UiButton>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->graphic(), copy.getComponent<UiGraphic>());
+}
+
 TEST_F(UiInputTest, PointerDownAndUpReachTheHandlerAboveTheHitElement) {
   SceneObject& panel = element("Panel", {300, 200});
   PointerProbe& probe = panel.addComponent<PointerProbe>();

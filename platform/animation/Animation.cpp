@@ -73,6 +73,16 @@ void Animation::setClip(const AnimationClip& clip) {
   defaultClip_ = clip.name();
 }
 
+void Animation::setClip(std::shared_ptr<const AnimationClip> clip) {
+  if (!clip) {
+    Log::error("Animation on \"" + name() + "\": setClip was given no clip");
+    return;
+  }
+  const std::string clipName = clip->name();
+  if (!hasClip(clipName)) addClip(std::move(clip));
+  defaultClip_ = clipName;
+}
+
 bool Animation::setDefaultClip(const std::string& clipName) {
   if (findOrReport(clipName) == nullptr) return false;
   defaultClip_ = clipName;

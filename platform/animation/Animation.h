@@ -22,6 +22,8 @@ struct AnimationEvent;
 // blended by weight (cross-fades). The animation system advances every enabled
 // Animation after the late-frame callbacks, so game code sees the pose of the
 // previous frame. A name that names no clip logs once and does nothing.
+// Events fire while a clip plays forwards, once per pass through their time
+// (a ping-pong turn counts once), on every behaviour of this object.
 //
 // Queued clips reuse their clip's state: a clip queued several times plays
 // that many times in a row, and settings changed on the state (speed, wrap
@@ -45,6 +47,7 @@ class Animation : public Behaviour {
   int clipCount() const { return static_cast<int>(states_.size()); }
   // The default clip (played by play() and when enabled), added if missing.
   void setClip(const AnimationClip& clip);
+  void setClip(std::shared_ptr<const AnimationClip> clip);
   bool setDefaultClip(const std::string& name);
   const AnimationClip* clip() const;
 

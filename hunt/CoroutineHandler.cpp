@@ -9,7 +9,7 @@ namespace Kelvo {
 
 void CoroutineHandler::onCreate() {
   Singleton<CoroutineHandler>::onCreate();
-  if (isRegistered()) updator = std::make_unique<KvUpdate>(*this);
+  if (isRegistered()) bindUpdator(*this);
 }
 
 gm::TaskHandle CoroutineHandler::StartStaticCoroutine(gm::ResumableTask coroutine) {
@@ -72,7 +72,12 @@ void CoroutineHandler::RemoveUpdate(KvUpdate::ActionId action, float delay) {
 void CoroutineHandler::StopUpdate(float delay) { updatorOfInstance().StopUpdate(delay); }
 
 KvUpdate& CoroutineHandler::updatorOfInstance() {
-  Instance();
+  // A handler found or made while a scene is being built is not created yet: bind it now.
+  return bindUpdator(Instance());
+}
+
+KvUpdate& CoroutineHandler::bindUpdator(CoroutineHandler& handler) {
+  if (!updator || updator->mono.get() != &handler) updator = std::make_unique<KvUpdate>(handler);
   return *updator;
 }
 

@@ -64,6 +64,7 @@ class CoroutineHandler : public Singleton<CoroutineHandler> {
 
  private:
   static KvUpdate& updatorOfInstance();
+  static KvUpdate& bindUpdator(CoroutineHandler& handler);
   static gm::ResumableTask AfterWaitCoroutine(Action action, float seconds, bool realTime);
   static gm::ResumableTask AfterWaitCoroutine(bool realTime, Sequences sequences);
   static gm::ResumableTask AfterWaitCoroutine(Action action, Condition condition);

@@ -167,6 +167,18 @@ TEST_F(CoroutineHandlerTest, StopAllEndsTheHostsTasksAndDoUpdateRestartsItsInter
   EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(CoroutineHandlerTest, RepeatingActionsAskedForWhileASceneIsBuilt) {
+  int ticks = 0;
+  engine.scenes().registerScene("hunt", "C", [&ticks](gm::Scene& s) {
+    s.createObject("CoroutineHandler").addComponent<CoroutineHandler>();
+    CoroutineHandler::DoUpdate([&ticks] { ++ticks; }, 0.25f);
+  });
+  engine.scenes().loadNow("C");
+  engine.runFrames(20);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(handlers(), 1);
+}
+
 TEST_F(CoroutineHandlerTest, StopStaticCoroutineStopsThatTaskOnly) {
   const gm::TaskHandle a = CoroutineHandler::AfterWait([this] { calls.push_back("a"); }, 0.5f, false);
   CoroutineHandler::AfterWait([this] { calls.push_back("b"); }, 0.5f, false);

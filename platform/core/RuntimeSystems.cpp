@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceFrameSystem.h"
 #include "platform/render/RenderSystem.h"
 
@@ -12,6 +13,7 @@ void installRuntimeSystems(Engine& engine) {
   (void)engine;
   // Each subsystem adds itself here, one line each, in frame-hook order:
   // physics, animation, tweens, audio, rendering.
+  engine.addSystem<PhysicsWorld>(engine);  // fixed steps, then contact and trigger reports
   engine.addSystem<AnimationSystem>();  // legacy clips, then tweens
   engine.addSystem<AudioSystem>();
   engine.addSystem<RenderSystem>();  // UI input before the frame; records and draws after it

@@ -40,9 +40,11 @@ class Collider : public Behaviour {
  protected:
   // Call after changing the shape's fields: the world rebuilds it before its next use.
   void shapeChanged();
+  ColliderEntry* physicsEntry() const { return entry_; }
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsScene;
   bool isTrigger_ = false;
   std::uint64_t creationOrder_;
   ColliderEntry* entry_ = nullptr;  // owned by the physics world while registered

@@ -34,7 +34,7 @@ class PhysicsWorld final : public EngineSystem {
  public:
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
-  PhysicsWorld();
+  explicit PhysicsWorld(Engine& engine);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -66,6 +66,11 @@ class PhysicsWorld final : public EngineSystem {
                                        std::int32_t layerMask = Layers::kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseWorldSetting);
 
+  // Pushes every moved transform into the simulation now. Queries do this by
+  // themselves once per frame; call it after moving colliders when a query in
+  // the same frame must see the move.
+  void syncTransforms();
+
   // For benchmarks and diagnostics: the underlying Bullet world.
   btDiscreteDynamicsWorld& bulletWorld();
 
@@ -80,6 +85,10 @@ class PhysicsWorld final : public EngineSystem {
   PhysicsScene& scene();
 
  private:
+  void syncForQueries();
+
+  Engine& engine_;
+  int lastSyncedFrame_ = -1;
   std::unique_ptr<PhysicsScene> scene_;
   std::unique_ptr<ContactTracker> contacts_;
   bool queriesHitTriggers_ = true;

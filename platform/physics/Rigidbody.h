@@ -60,6 +60,7 @@ class Rigidbody : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsScene;
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;

@@ -1,0 +1,461 @@
+#include "platform/physics/PhysicsScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeMath.h"
+
+namespace gm {
+namespace {
+
+constexpr float kPoseTolerance = 1e-5f;
+constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kMask = btBroadphaseProxy::AllFilter;
+
+const Transform& transformOfInfo(const ProxyInfo& info) {
+  return info.single != nullptr ? info.single->collider->transform() : info.body->body->transform();
+}
+
+Rigidbody* bodyOfInfo(const ProxyInfo& info) {
+  return info.single != nullptr ? info.single->attached : info.body->body;
+}
+
+// A mover never pairs with what hangs below it: its own model and hit volumes.
+bool moverOwns(const ProxyInfo& mover, const ProxyInfo& other) {
+  return mover.single != nullptr && mover.single->isMover &&
+         PhysicsScene::isInHierarchy(transformOfInfo(other), mover.single->collider->transform());
+}
+
+}  // namespace
+
+ColliderEntry* ProxyInfo::entryAt(int childIndex) const {
+  if (single != nullptr) return single;
+  if (body == nullptr || childIndex < 0 || static_cast<std::size_t>(childIndex) >= body->children.size()) {
+    return nullptr;
+  }
+  return body->children[static_cast<std::size_t>(childIndex)];
+}
+
+bool PoseCache::matches(const glm::vec3& p, const glm::quat& r, const glm::vec3& s) const {
+  if (!valid) return false;
+  const glm::vec3 dp = glm::abs(p - position);
+  const glm::vec3 ds = glm::abs(s - scale);
+  const float dr = std::abs(std::abs(glm::dot(r, rotation)) - 1.0f);
+  return dp.x < kPoseTolerance && dp.y < kPoseTolerance && dp.z < kPoseTolerance && ds.x < kPoseTolerance &&
+         ds.y < kPoseTolerance && ds.z < kPoseTolerance && dr < kPoseTolerance;
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+  const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+  const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+  const auto* info0 = static_cast<const ProxyInfo*>(object0->getUserPointer());
+  const auto* info1 = static_cast<const ProxyInfo*>(object1->getUserPointer());
+  if (info0 == nullptr || info1 == nullptr) return false;
+  // Contacts and triggers need a rigid body or a trigger on one side; two
+  // static solids (or a mover and a static solid) have nothing to report.
+  const bool trigger0 = info0->single != nullptr && info0->single->isTrigger;
+  const bool trigger1 = info1->single != nullptr && info1->single->isTrigger;
+  Rigidbody* body0 = bodyOfInfo(*info0);
+  Rigidbody* body1 = bodyOfInfo(*info1);
+  if (!trigger0 && !trigger1 && body0 == nullptr && body1 == nullptr) return false;
+  if (body0 != nullptr && body0 == body1) return false;
+  return !moverOwns(*info0, *info1) && !moverOwns(*info1, *info0);
+}
+
+PhysicsScene::PhysicsScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+  world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+  world_->getPairCache()->setOverlapFilterCallback(&filter_);
+}
+
+PhysicsScene::~PhysicsScene() {
+  for (auto& body : bodies_) world_->removeRigidBody(body->rigid.get());
+  for (auto& entry : colliders_) {
+    if (entry->object) world_->removeCollisionObject(entry->object.get());
+  }
+}
+
+glm::vec3 PhysicsScene::gravity() const { return toGlm(world_->getGravity()); }
+
+void PhysicsScene::setGravity(const glm::vec3& gravity) {
+  world_->setGravity(toBt(gravity));
+  for (auto& body : bodies_) applyBodySettings(*body->body);
+}
+
+bool PhysicsScene::isInHierarchy(const Transform& transform, const Transform& root) {
+  for (const Transform* t = &transform; t != nullptr; t = t->parent()) {
+    if (t == &root) return true;
+  }
+  return false;
+}
+
+Rigidbody* PhysicsScene::nearestBody(const Collider& collider) {
+  for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
+    Rigidbody* body = t->sceneObject().getComponent<Rigidbody>();
+    if (body != nullptr && body->isActiveAndEnabled() && body->entry_ != nullptr) return body;
+  }
+  return nullptr;
+}
+
+// ---- colliders ----
+
+void PhysicsScene::addCollider(Collider& collider) {
+  if (collider.entry_ != nullptr) return;
+  auto owned = std::make_unique<ColliderEntry>();
+  ColliderEntry& entry = *owned;
+  entry.collider = &collider;
+  entry.isMover = dynamic_cast<CharacterController*>(&collider) != nullptr;
+  entry.isTrigger = collider.isTrigger() && !entry.isMover;
+  entry.parent = collider.transform().parent();
+  entry.slot = colliders_.size();
+  colliders_.push_back(std::move(owned));
+  collider.entry_ = &entry;
+  rebuildShape(entry, collider.transform().lossyScale());
+
+  Rigidbody* body = entry.isMover ? nullptr : nearestBody(collider);
+  if (body != nullptr && !entry.isTrigger) {
+    addToCompound(entry, *body->entry_);
+  } else {
+    addStandalone(entry, body);
+  }
+}
+
+void PhysicsScene::removeCollider(Collider& collider) {
+  ColliderEntry* entry = collider.entry_;
+  if (entry == nullptr) return;
+  if (entry->compoundOwner != nullptr) removeFromCompound(*entry);
+  if (entry->object) world_->removeCollisionObject(entry->object.get());
+  collider.entry_ = nullptr;
+  const std::size_t slot = entry->slot;
+  if (slot + 1 != colliders_.size()) {
+    colliders_[slot] = std::move(colliders_.back());
+    colliders_[slot]->slot = slot;
+  }
+  colliders_.pop_back();
+}
+
+void PhysicsScene::rebuildShape(ColliderEntry& entry, const glm::vec3& scale) {
+  ColliderShape description = entry.collider->shape();
+  if (entry.isMover) description.direction = 1;  // the mover's capsule always stands upright
+  entry.shape = makeBulletShape(description, scale, entry.scaledCenter);
+  entry.shapeDirty = false;
+}
+
+btTransform PhysicsScene::standalonePose(const ColliderEntry& entry, const glm::vec3& position,
+                                         const glm::quat& rotation) const {
+  const glm::vec3 origin = position + rotation * entry.scaledCenter;
+  const glm::quat basis = entry.isMover ? glm::quat(1, 0, 0, 0) : rotation;
+  return btTransform(toBt(basis), toBt(origin));
+}
+
+void PhysicsScene::addStandalone(ColliderEntry& entry, Rigidbody* attached) {
+  entry.attached = entry.isMover ? nullptr : attached;
+  entry.proxy.single = &entry;
+  entry.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& object = *entry.object;
+  object.setCollisionShape(entry.shape.get());
+  object.setUserPointer(&entry.proxy);
+  // Movers and volumes riding on a body move every step; the rest rarely do.
+  const bool moving = entry.isMover || entry.attached != nullptr;
+  int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (entry.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object.setCollisionFlags(flags);
+  if (moving) object.setActivationState(DISABLE_DEACTIVATION);
+  const Transform& t = entry.collider->transform();
+  const glm::vec3 position = t.position();
+  const glm::quat rotation = t.rotation();
+  object.setWorldTransform(standalonePose(entry, position, rotation));
+  object.setInterpolationWorldTransform(object.getWorldTransform());
+  entry.pose.set(position, rotation, t.lossyScale());
+  world_->addCollisionObject(&object, kGroup, kMask);
+}
+
+void PhysicsScene::addToCompound(ColliderEntry& entry, BodyEntry& body) {
+  entry.attached = body.body;
+  entry.compoundOwner = &body;
+  const Transform& bodyTransform = body.body->transform();
+  const Transform& t = entry.collider->transform();
+  const glm::quat inverse = glm::inverse(bodyTransform.rotation());
+  const glm::vec3 relativePosition = inverse * (t.position() - bodyTransform.position());
+  const glm::quat relativeRotation = inverse * t.rotation();
+  const btTransform local(toBt(relativeRotation), toBt(relativePosition + relativeRotation * entry.scaledCenter));
+  body.compound->addChildShape(local, entry.shape.get());
+  entry.childIndex = body.compound->getNumChildShapes() - 1;
+  body.children.push_back(&entry);
+  entry.pose.set(relativePosition, relativeRotation, t.lossyScale());
+  body.massDirty = true;
+  if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
+}
+
+void PhysicsScene::removeFromCompound(ColliderEntry& entry) {
+  BodyEntry& body = *entry.compoundOwner;
+  const auto index = static_cast<std::size_t>(entry.childIndex);
+  // Bullet moves the last child into the freed index; mirror that.
+  body.compound->removeChildShapeByIndex(entry.childIndex);
+  body.children[index] = body.children.back();
+  body.children[index]->childIndex = entry.childIndex;
+  body.children.pop_back();
+  entry.compoundOwner = nullptr;
+  entry.childIndex = -1;
+  body.massDirty = true;
+  if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
+}
+
+// ---- rigid bodies ----
+
+void PhysicsScene::addBody(Rigidbody& body) {
+  if (body.entry_ != nullptr) return;
+  auto owned = std::make_unique<BodyEntry>();
+  BodyEntry& entry = *owned;
+  entry.body = &body;
+  entry.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, entry.compound.get());
+  entry.rigid = std::make_unique<btRigidBody>(info);
+  entry.proxy.body = &entry;
+  entry.rigid->setUserPointer(&entry.proxy);
+  entry.rigid->setActivationState(DISABLE_DEACTIVATION);
+  entry.rigid->setDamping(0.0f, 0.0f);
+  const Transform& t = body.transform();
+  const btTransform pose(toBt(t.rotation()), toBt(t.position()));
+  entry.rigid->setWorldTransform(pose);
+  entry.rigid->setInterpolationWorldTransform(pose);
+  entry.pose.set(t.position(), t.rotation(), t.lossyScale());
+  entry.kinematic = body.isKinematic_;
+  entry.slot = bodies_.size();
+  bodies_.push_back(std::move(owned));
+  body.entry_ = &entry;
+  applyBodySettings(body);
+  world_->addRigidBody(entry.rigid.get(), kGroup, kMask);
+
+  entry.rigid->setLinearVelocity(toBt(body.velocity_));
+  entry.rigid->setAngularVelocity(toBt(body.angularVelocity_));
+  if (!body.isKinematic_) {
+    entry.rigid->applyCentralForce(toBt(body.pendingForce_));
+    entry.rigid->applyTorque(toBt(body.pendingTorque_));
+  }
+  body.pendingForce_ = glm::vec3(0.0f);
+  body.pendingTorque_ = glm::vec3(0.0f);
+  reattachCollidersUnder(body);
+}
+
+void PhysicsScene::removeBody(Rigidbody& body) {
+  BodyEntry* entry = body.entry_;
+  if (entry == nullptr) return;
+  body.velocity_ = toGlm(entry->rigid->getLinearVelocity());
+  body.angularVelocity_ = toGlm(entry->rigid->getAngularVelocity());
+  world_->removeRigidBody(entry->rigid.get());
+  body.entry_ = nullptr;
+  reattachCollidersOf(body);  // they become static or join a body further up
+  const std::size_t slot = entry->slot;
+  if (slot + 1 != bodies_.size()) {
+    bodies_[slot] = std::move(bodies_.back());
+    bodies_[slot]->slot = slot;
+  }
+  bodies_.pop_back();
+}
+
+void PhysicsScene::reattachCollidersOf(Rigidbody& body) {
+  std::vector<Collider*> moving;
+  for (const auto& entry : colliders_) {
+    if (entry->attached == &body) moving.push_back(entry->collider);
+  }
+  for (Collider* c : moving) removeCollider(*c);
+  for (Collider* c : moving) {
+    if (c->isActiveAndEnabled()) addCollider(*c);
+  }
+}
+
+void PhysicsScene::reattachCollidersUnder(Rigidbody& body) {
+  std::vector<Collider*> moving;
+  for (Collider* c : body.sceneObject().getComponentsInChildren<Collider>()) {
+    const ColliderEntry* entry = c->entry_;
+    if (entry == nullptr || entry->isMover || entry->attached == &body) continue;
+    if (nearestBody(*c) == &body) moving.push_back(c);
+  }
+  for (Collider* c : moving) removeCollider(*c);
+  for (Collider* c : moving) addCollider(*c);
+}
+
+void PhysicsScene::applyBodySettings(Rigidbody& body) {
+  BodyEntry* entry = body.entry_;
+  if (entry == nullptr) return;
+  btRigidBody& rigid = *entry->rigid;
+  // Bullet wants a body out of the world while it switches between kinematic and dynamic.
+  const bool inWorld = rigid.isInWorld();
+  const bool reinsert = inWorld && entry->kinematic != body.isKinematic_;
+  if (reinsert) world_->removeRigidBody(&rigid);
+  entry->kinematic = body.isKinematic_;
+  int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (body.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  rigid.setCollisionFlags(flags);
+  rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  rigid.setGravity(body.useGravity_ ? world_->getGravity() : btVector3(0, 0, 0));
+  const std::uint32_t c = body.constraints_;
+  rigid.setLinearFactor(btVector3((c & kFreezePositionX) ? 0 : 1, (c & kFreezePositionY) ? 0 : 1,
+                                  (c & kFreezePositionZ) ? 0 : 1));
+  rigid.setAngularFactor(btVector3((c & kFreezeRotationX) ? 0 : 1, (c & kFreezeRotationY) ? 0 : 1,
+                                   (c & kFreezeRotationZ) ? 0 : 1));
+  updateMass(*entry);
+  if (reinsert) world_->addRigidBody(&rigid, kGroup, kMask);
+  rigid.activate(true);
+}
+
+void PhysicsScene::updateMass(BodyEntry& entry) {
+  btRigidBody& rigid = *entry.rigid;
+  const Rigidbody& body = *entry.body;
+  if (body.isKinematic_) {
+    rigid.setMassProps(0.0f, btVector3(0, 0, 0));
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (entry.compound->getNumChildShapes() > 0) {
+      entry.compound->calculateLocalInertia(body.mass_, inertia);
+    } else {
+      inertia.setValue(0.1f * body.mass_, 0.1f * body.mass_, 0.1f * body.mass_);
+    }
+    rigid.setMassProps(body.mass_, inertia);
+  }
+  rigid.updateInertiaTensor();
+  // A zero mass makes Bullet call the body static; a kinematic body must stay kinematic.
+  if (body.isKinematic_) rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+  // setMassProps resets gravity from the mass; keep the body's own setting.
+  rigid.setGravity(body.useGravity_ ? world_->getGravity() : btVector3(0, 0, 0));
+  entry.massDirty = false;
+}
+
+// ---- stepping ----
+
+void PhysicsScene::syncTransforms() {
+  std::vector<Collider*> reparented;
+  for (const auto& entry : colliders_) {
+    if (entry->collider->transform().parent() != entry->parent) {
+      reparented.push_back(entry->collider);
+    } else if (entry->compoundOwner == nullptr) {
+      syncStandalone(*entry);
+    }
+  }
+  for (const auto& body : bodies_) syncBody(*body);
+  for (Collider* c : reparented) {
+    removeCollider(*c);
+    addCollider(*c);
+  }
+}
+
+void PhysicsScene::syncStandalone(ColliderEntry& entry) {
+  const Transform& t = entry.collider->transform();
+  const glm::vec3 position = t.position();
+  const glm::quat rotation = t.rotation();
+  const glm::vec3 scale = t.lossyScale();
+  if (entry.pose.matches(position, rotation, scale) && !entry.shapeDirty) return;
+  if (entry.shapeDirty || !entry.pose.valid || glm::any(glm::greaterThan(glm::abs(scale - entry.pose.scale), glm::vec3(kPoseTolerance)))) {
+    rebuildShape(entry, scale);
+    entry.object->setCollisionShape(entry.shape.get());
+    world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(entry.object->getBroadphaseHandle(),
+                                                                            dispatcher_.get());
+  }
+  entry.object->setWorldTransform(standalonePose(entry, position, rotation));
+  world_->updateSingleAabb(entry.object.get());
+  entry.pose.set(position, rotation, scale);
+}
+
+void PhysicsScene::syncBody(BodyEntry& entry) {
+  Rigidbody& body = *entry.body;
+  btRigidBody& rigid = *entry.rigid;
+  const Transform& t = body.transform();
+  glm::vec3 position = t.position();
+  glm::quat rotation = t.rotation();
+  const bool moved = !entry.pose.matches(position, rotation, t.lossyScale());
+  const bool pending = body.pendingPosition_.has_value() || body.pendingRotation_.has_value();
+  if (pending) {
+    if (body.pendingPosition_) position = *body.pendingPosition_;
+    if (body.pendingRotation_) rotation = *body.pendingRotation_;
+  }
+  if (moved || pending) {
+    // Kinematic bodies are driven this way; a dynamic body is teleported and keeps its velocity.
+    const btTransform pose(toBt(rotation), toBt(position));
+    rigid.setWorldTransform(pose);
+    if (!entry.kinematic) rigid.setInterpolationWorldTransform(pose);
+    world_->updateSingleAabb(&rigid);
+    if (!pending) entry.pose.set(position, rotation, t.lossyScale());
+  }
+  const glm::quat bodyRotation = t.rotation();
+  const glm::vec3 bodyPosition = t.position();
+  for (ColliderEntry* child : std::vector<ColliderEntry*>(entry.children)) {
+    syncCompoundChild(entry, *child, bodyPosition, bodyRotation);
+  }
+  if (entry.massDirty) updateMass(entry);
+}
+
+void PhysicsScene::syncCompoundChild(BodyEntry& body, ColliderEntry& child, const glm::vec3& bodyPosition,
+                                     const glm::quat& bodyRotation) {
+  const Transform& t = child.collider->transform();
+  const glm::quat inverse = glm::inverse(bodyRotation);
+  const glm::vec3 relativePosition = inverse * (t.position() - bodyPosition);
+  const glm::quat relativeRotation = inverse * t.rotation();
+  const glm::vec3 scale = t.lossyScale();
+  if (child.pose.matches(relativePosition, relativeRotation, scale) && !child.shapeDirty) return;
+  if (child.shapeDirty || glm::any(glm::greaterThan(glm::abs(scale - child.pose.scale), glm::vec3(kPoseTolerance)))) {
+    removeFromCompound(child);
+    rebuildShape(child, scale);
+    addToCompound(child, body);
+    return;
+  }
+  const btTransform local(toBt(relativeRotation), toBt(relativePosition + relativeRotation * child.scaledCenter));
+  body.compound->updateChildTransform(child.childIndex, local, true);
+  child.pose.set(relativePosition, relativeRotation, scale);
+  if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
+}
+
+void PhysicsScene::simulate(float step) {
+  for (const auto& entry : bodies_) {
+    const Rigidbody& body = *entry->body;
+    if (entry->kinematic) continue;
+    // Drag as a per-step slowdown, so it reads the same at any step length.
+    btRigidBody& rigid = *entry->rigid;
+    const float linear = std::max(0.0f, 1.0f - body.drag_ * step);
+    const float angular = std::max(0.0f, 1.0f - body.angularDrag_ * step);
+    // Frozen axes keep no speed, however it was set.
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * linear * rigid.getLinearFactor());
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * angular * rigid.getAngularFactor());
+  }
+  world_->stepSimulation(step, 0, step);
+}
+
+void PhysicsScene::writeBack() {
+  for (const auto& entry : bodies_) {
+    Rigidbody& body = *entry->body;
+    Transform& t = body.transform();
+    const bool pending = body.pendingPosition_.has_value() || body.pendingRotation_.has_value();
+    body.pendingPosition_.reset();
+    body.pendingRotation_.reset();
+    if (entry->kinematic && !pending) continue;
+    const btTransform& pose = entry->rigid->getWorldTransform();
+    t.setPosition(toGlm(pose.getOrigin()));
+    t.setRotation(toGlm(pose.getRotation()));
+    entry->pose.set(t.position(), t.rotation(), t.lossyScale());
+  }
+}
+
+Bounds PhysicsScene::boundsOfEntry(const ColliderEntry& entry) {
+  btVector3 low;
+  btVector3 high;
+  entry.shape->getAabb(worldPoseOf(entry), low, high);
+  return Bounds{toGlm((low + high) * 0.5f), toGlm(high - low)};
+}
+
+btTransform PhysicsScene::worldPoseOf(const ColliderEntry& entry) {
+  if (entry.object) return entry.object->getWorldTransform();
+  const BodyEntry& body = *entry.compoundOwner;
+  return body.rigid->getWorldTransform() * body.compound->getChildTransform(entry.childIndex);
+}
+
+}  // namespace gm

@@ -1,0 +1,99 @@
+#pragma once
+// The Bullet side of the physics world: objects, shapes, pose syncing and queries.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+
+#include "platform/physics/PhysicsEntries.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Bounds.h"
+
+namespace gm {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+// Decides which pairs of Bullet objects the broadphase keeps.
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+class PhysicsScene {
+ public:
+  struct SweepHit {
+    float distance = 0.0f;  // world units along the sweep
+    glm::vec3 normal{0.0f};
+  };
+
+  PhysicsScene();
+  ~PhysicsScene();
+  PhysicsScene(const PhysicsScene&) = delete;
+  PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+  btDiscreteDynamicsWorld& world() { return *world_; }
+  glm::vec3 gravity() const;
+  void setGravity(const glm::vec3& gravity);
+
+  // Registration.
+  void addCollider(Collider& collider);
+  void removeCollider(Collider& collider);
+  void addBody(Rigidbody& body);
+  void removeBody(Rigidbody& body);
+  void applyBodySettings(Rigidbody& body);
+
+  // One step: push moved transforms, simulate, write dynamic bodies back.
+  void syncTransforms();
+  void simulate(float step);
+  void writeBack();
+
+  // Queries.
+  std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    std::int32_t layerMask, bool hitTriggers);
+  std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                     std::int32_t layerMask, bool hitTriggers);
+  std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask,
+                                       bool hitTriggers);
+  static Bounds boundsOfEntry(const ColliderEntry& entry);
+
+  // The character mover: sweeps of its capsule that ignore triggers and its own hierarchy.
+  std::optional<SweepHit> sweepMover(const ColliderEntry& mover, const glm::vec3& from, const glm::vec3& direction,
+                                     float length);
+  // Pushes the mover's capsule out of solid colliders it overlaps; returns the new centre.
+  glm::vec3 depenetrateMover(ColliderEntry& mover, const glm::vec3& centre);
+  void placeMover(ColliderEntry& mover, const glm::vec3& centre);
+
+  static bool isInHierarchy(const Transform& transform, const Transform& root);
+  static btTransform worldPoseOf(const ColliderEntry& entry);
+
+ private:
+  void addStandalone(ColliderEntry& entry, Rigidbody* attached);
+  void addToCompound(ColliderEntry& entry, BodyEntry& body);
+  void removeFromCompound(ColliderEntry& entry);
+  void rebuildShape(ColliderEntry& entry, const glm::vec3& scale);
+  void syncStandalone(ColliderEntry& entry);
+  void syncBody(BodyEntry& body);
+  void syncCompoundChild(BodyEntry& body, ColliderEntry& child, const glm::vec3& bodyPosition,
+                         const glm::quat& bodyRotation);
+  void updateMass(BodyEntry& body);
+  void reattachCollidersOf(Rigidbody& body);
+  void reattachCollidersUnder(Rigidbody& body);
+  static Rigidbody* nearestBody(const Collider& collider);
+  btTransform standalonePose(const ColliderEntry& entry, const glm::vec3& position, const glm::quat& rotation) const;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  PairFilter filter_;
+  std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+  std::vector<std::unique_ptr<BodyEntry>> bodies_;
+};
+
+}  // namespace gm

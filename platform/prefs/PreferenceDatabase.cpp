@@ -170,10 +170,13 @@ bool PreferenceDatabase::prepareStatements() {
   return true;
 }
 
-bool PreferenceDatabase::commit(const PreferenceBatch& batch) {
+bool PreferenceDatabase::commit(const std::vector<PreferenceBatch>& batches) {
   if (!run("BEGIN IMMEDIATE")) return false;
-  bool ok = !batch.clearFirst || run("DELETE FROM preferences");
-  for (std::size_t i = 0; ok && i < batch.changes.size(); ++i) ok = writeChange(batch.changes[i]);
+  bool ok = true;
+  for (const PreferenceBatch& batch : batches) {
+    ok = ok && (!batch.clearFirst || run("DELETE FROM preferences"));
+    for (std::size_t i = 0; ok && i < batch.changes.size(); ++i) ok = writeChange(batch.changes[i]);
+  }
   if (ok && run("COMMIT")) return true;
   const std::string failure = lastError_;
   run("ROLLBACK");

@@ -29,8 +29,9 @@ class PreferenceDatabase {
   PreferenceDatabase(const PreferenceDatabase&) = delete;
   PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
 
-  // One transaction; false (see lastError) when the disk refused it.
-  bool commit(const PreferenceBatch& batch);
+  // One transaction for all the batches, in order (a backlog of frames is
+  // written together); false (see lastError) when the disk refused it.
+  bool commit(const std::vector<PreferenceBatch>& batches);
   const std::string& lastError() const { return lastError_; }
   const std::filesystem::path& file() const { return file_; }
 

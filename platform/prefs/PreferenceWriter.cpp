@@ -65,15 +65,12 @@ void PreferenceWriter::run() {
 }
 
 void PreferenceWriter::commitAll(std::vector<PreferenceBatch>& batches) {
-  for (const PreferenceBatch& batch : batches) {
-    if (database_->commit(batch)) continue;
-    // A full or read-only disk: said once, then play goes on with the values in memory.
-    Log::error("Preferences: could not write " + database_->file().string() + " (" + database_->lastError() +
-               "); keeping preferences in memory for this run");
-    std::lock_guard lock(mutex_);
-    failed_ = true;
-    return;
-  }
+  if (database_->commit(batches)) return;
+  // A full or read-only disk: said once, then play goes on with the values in memory.
+  Log::error("Preferences: could not write " + database_->file().string() + " (" + database_->lastError() +
+             "); keeping preferences in memory for this run");
+  std::lock_guard lock(mutex_);
+  failed_ = true;
 }
 
 }  // namespace gm

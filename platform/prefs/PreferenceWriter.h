@@ -10,8 +10,9 @@
 
 namespace gm {
 
-// Commits each handed-over frame batch in its own transaction on a thread of
-// its own, so the frame never waits for the disk.
+// Commits the handed-over frame batches on a thread of its own, so the frame
+// never waits for the disk. A frame's changes always share one transaction;
+// frames that queued up while the disk was busy are committed together.
 class PreferenceWriter {
  public:
   explicit PreferenceWriter(std::unique_ptr<PreferenceDatabase> database);

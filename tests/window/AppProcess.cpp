@@ -1,0 +1,40 @@
+#include "tests/window/AppProcess.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+std::string gravmoorPath() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  for (const fs::path& candidate : {self.parent_path().parent_path() / "app" / "gravmoor", fs::path("app/gravmoor")}) {
+    if (fs::exists(candidate, ec)) return fs::absolute(candidate, ec).string();
+  }
+  return {};
+}
+
+bool xvfbAvailable() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+AppRun runGravmoor(const std::string& arguments, bool windowed) {
+  std::string command = "SDL_AUDIODRIVER=dummy ";
+  if (windowed) command += "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' ";
+  command += "'" + gravmoorPath() + "' " + arguments + " 2>&1";
+  AppRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string temporaryPath(const std::string& name) {
+  return (fs::temp_directory_path() / ("gravmoor-" + std::to_string(getpid()) + "-" + name)).string();
+}

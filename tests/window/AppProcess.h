@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Runs the gravmoor executable built beside these tests, for checks of the
+// window under Xvfb and of headless runs.
+struct AppRun {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+
+// The gravmoor binary of this build, or empty when it is not there.
+std::string gravmoorPath();
+bool xvfbAvailable();
+// Runs gravmoor with the arguments; windowed runs go under xvfb-run with
+// Mesa's software renderer and no sound device.
+AppRun runGravmoor(const std::string& arguments, bool windowed);
+std::string temporaryPath(const std::string& name);

@@ -57,7 +57,7 @@ gm::SceneObject& buildPopupTemplate(gm::Scene& scene, gm::SceneObject& root) {
   popup.transform().setLocalPosition(glm::vec3(0.0f, 2.6f, 0.0f));
   popup.transform().setLocalScale(glm::vec3(0.1f));
   popup.addComponent<gm::TextMesh>([](gm::TextMesh& text) {
-    text.text = "0";
+    text.text.assign(1, '0');
     text.characterSize = 0.8f;
     text.anchor = gm::TextAnchor::MiddleCenter;
     text.color = gm::Color::yellow();

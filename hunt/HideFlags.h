@@ -3,6 +3,9 @@
 namespace Kelvo {
 
 // Editor visibility flags of a component; the forwarders are kept out of the property view.
-enum HideFlags : int { None = 0, HideInInspector = 2 };
+struct HideFlags {
+  static constexpr int None = 0;
+  static constexpr int HideInInspector = 2;
+};
 
 }  // namespace Kelvo

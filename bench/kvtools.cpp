@@ -6,6 +6,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/SphereCollider.h"
 #include "util/KvTools.h"
 
 using Kelvo::KvTools;
@@ -54,5 +56,22 @@ static void BM_MiniDistanceFormlist(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(KvTools::MiniDistanceFormlist(me.transform(), points));
 }
 BENCHMARK(BM_MiniDistanceFormlist)->Arg(16)->Arg(256);
+
+// One sensor check among n tagged bodies, as a hunter looks for the player each frame.
+static void BM_Sensor(benchmark::State& state) {
+  gm::Engine engine;
+  for (int i = 0; i < state.range(0); ++i) {
+    gm::SceneObject& holder = engine.createObject("holder");
+    holder.setTag("Enemy");
+    gm::SceneObject& body = engine.createObject("body", &holder.transform());
+    body.transform().setPosition({static_cast<float>(i % 10) * 3.0f, 0.0f, static_cast<float>(i / 10) * 3.0f});
+    body.addComponent<gm::SphereCollider>();
+  }
+  engine.step();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(KvTools::Sensor(glm::vec3(6, 0, 6), 4.0f, gm::Layers::kAllLayers, "Enemy"));
+  }
+}
+BENCHMARK(BM_Sensor)->Arg(50);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cstdio>
@@ -172,6 +175,34 @@ TEST_F(PreferenceStoreTest, AReadOnlyDataFolderIsReportedOnceAndPlayGoesOnInMemo
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PreferenceStoreTest, ADiskThatFillsUpDuringPlayIsReportedOnceAndPlayGoesOn) {
+  EXPECT_EXIT(
+      {
+        Preferences& prefs = reopen();
+        prefs.setInt("Level", 1);
+        require(prefs.save(), "the first save reaches the disk");
+        // Files may grow no further: the next commits fail as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 64 * 1024;
+        require(setrlimit(RLIMIT_FSIZE, &limit) == 0, "limit file sizes");
+        LogCapture log;
+        prefs.setString("LastDateTime", std::string(256 * 1024, 'x'));
+        require(!prefs.save(), "save reports the failure");
+        prefs.setInt("Level", 2);
+        prefs.flushFrame();
+        prefs.save();
+        require(prefs.getInt("Level") == 2 && prefs.getString("LastDateTime").size() == 256 * 1024, "values kept");
+        require(!prefs.persistent(), "store in memory");
+        int errors = 0;
+        for (const LogLine& line : log.lines()) errors += line.level == LogLevel::Error ? 1 : 0;
+        require(errors == 1, "exactly one error line");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(reopen().getInt("Level"), 1);  // what was saved before stays saved
 }
 
 TEST_F(PreferenceStoreTest, WithoutOpeningTheStoreLivesInMemory) {

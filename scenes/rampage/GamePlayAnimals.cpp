@@ -18,11 +18,12 @@ struct AnimalSpec {
   glm::vec2 home;         // x, z of its path's centre
   glm::vec3 size;         // body, units
   gm::Color color;
+  float pathHalfSide = 2.5f;  // it trots a small square around its home
 };
 
 // One of every kind, spread around the gorilla's start; the lion stands straight ahead.
 const std::array<AnimalSpec, 10> kAnimals{{
-    {"LION", "lion", {0.0f, 20.0f}, {1.0f, 1.3f, 2.0f}, {0.85f, 0.6f, 0.2f}},
+    {"LION", "lion", {0.0f, 20.0f}, {1.0f, 1.3f, 2.0f}, {0.85f, 0.6f, 0.2f}, 0.6f},
     {"Wolf", "wolf", {-14.0f, 36.0f}, {0.7f, 1.0f, 1.6f}, {0.5f, 0.5f, 0.55f}},
     {"BEAR", "beer", {16.0f, 40.0f}, {1.3f, 1.6f, 2.2f}, {0.4f, 0.25f, 0.12f}},
     {"HIPPOPOTAMUS", "hipo", {32.0f, 4.0f}, {1.8f, 1.5f, 3.0f}, {0.55f, 0.45f, 0.55f}},
@@ -34,15 +35,13 @@ const std::array<AnimalSpec, 10> kAnimals{{
     {"Gorilla2", "gorila", {2.0f, -36.0f}, {1.2f, 1.8f, 1.0f}, {0.25f, 0.22f, 0.2f}},
 }};
 
-constexpr float kPathHalfSide = 2.5f;  // each animal trots a small square around its home
-
 PathWay& buildPath(gm::Scene& scene, const AnimalSpec& spec) {
   gm::SceneObject& pathObject = scene.createObject(std::string(spec.name) + " Path");
   pathObject.transform().setPosition(glm::vec3(spec.home.x, 0.0f, spec.home.y));
   const std::array<glm::vec2, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     gm::SceneObject& node = scene.createObject("Node" + std::to_string(i), &pathObject.transform());
-    node.transform().setLocalPosition(glm::vec3(corners[i].x * kPathHalfSide, 0.0f, corners[i].y * kPathHalfSide));
+    node.transform().setLocalPosition(glm::vec3(corners[i].x * spec.pathHalfSide, 0.0f, corners[i].y * spec.pathHalfSide));
   }
   return pathObject.addComponent<PathWay>([](PathWay& path) { path.isCircular = true; });
 }
@@ -54,7 +53,7 @@ void buildAnimal(gm::Scene& scene, const AnimalSpec& spec) {
   gm::SceneObject& animal = scene.createObject(spec.name, &group.transform());
   animal.setTag("Enemy");
   animal.setLayer(gm::Layers::layerFromName("ShipsLayer"));
-  animal.transform().setPosition(glm::vec3(spec.home.x - kPathHalfSide, 0.0f, spec.home.y - kPathHalfSide));
+  animal.transform().setPosition(glm::vec3(spec.home.x - spec.pathHalfSide, 0.0f, spec.home.y - spec.pathHalfSide));
   RampageModels::dress(animal, spec.size, spec.color, RampageModels::animalClips(spec.name));
   animal.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
     box.setCenter(glm::vec3(0.0f, spec.size.y * 0.5f, 0.0f));

@@ -1,7 +1,6 @@
 #include "platform/input/InputScriptParser.h"
 
 #include <initializer_list>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/input/KeyNames.h"
@@ -36,7 +35,8 @@ class EventReader {
   void read() {
     if (!json_.is_object()) fail(where_, "must be an object");
     frame_ = integer("frame", 0, 1 << 30);
-    const int kinds = json_.contains("touch") + json_.contains("mouse") + json_.contains("key") + json_.contains("drag");
+    const int kinds =
+        json_.contains("touch") + json_.contains("mouse") + json_.contains("key") + json_.contains("drag");
     if (kinds != 1) fail(where_, "needs exactly one of \"touch\", \"mouse\", \"key\" or \"drag\"");
     if (json_.contains("touch")) return touch();
     if (json_.contains("mouse")) return mouse();

@@ -33,13 +33,16 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
 
 PreferenceValue readValue(sqlite3_stmt* row) {
   switch (sqlite3_column_int(row, 1)) {
-    case KindInt: return sqlite3_column_int(row, 2);
-    case KindFloat: return static_cast<float>(sqlite3_column_double(row, 2));
+    case KindInt:
+      return sqlite3_column_int(row, 2);
+    case KindFloat:
+      return static_cast<float>(sqlite3_column_double(row, 2));
     case KindString: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
       return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
     }
-    default: return std::monostate{};  // a kind this build does not know: skipped
+    default:
+      return std::monostate{};  // a kind this build does not know: skipped
   }
 }
 
@@ -51,8 +54,8 @@ PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path&
     std::string moveError;
     const std::filesystem::path aside = moveAside(file, moveError);
     if (aside.empty()) {
-      Log::error("Preferences: " + file.string() + " is unreadable (" + first.error + ") and could not be moved aside (" +
-                 moveError + "); keeping preferences in memory for this run");
+      Log::error("Preferences: " + file.string() + " is unreadable (" + first.error +
+                 ") and could not be moved aside (" + moveError + "); keeping preferences in memory for this run");
       return {};
     }
     Log::error("Preferences: " + file.string() + " is unreadable (" + first.error + "); moved it to " + aside.string() +
@@ -122,7 +125,7 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::configure(std::string& error)
       error = message ? message : sqlite3_errstr(code);
       sqlite3_free(message);
       return isCorruption(sqlite3_extended_errcode(db_)) || isCorruption(code) ? OpenStatus::Corrupt
-                                                                              : OpenStatus::Unavailable;
+                                                                               : OpenStatus::Unavailable;
     }
   }
   return OpenStatus::Ok;

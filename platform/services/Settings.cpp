@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/services/UrlEncoding.h"
 
@@ -48,13 +47,17 @@ bool isWebAddress(const std::string& a) { return a.rfind("https://", 0) == 0 || 
 
 std::string checkValue(const std::string& value, Check check) {
   switch (check) {
-    case Check::Address: return isOpenableAddress(value) ? "" : "must be an http, https, mailto or store address";
-    case Check::WebAddress: return isWebAddress(value) && isOpenableAddress(value) ? "" : "must be an http or https address";
+    case Check::Address:
+      return isOpenableAddress(value) ? "" : "must be an http, https, mailto or store address";
+    case Check::WebAddress:
+      return isWebAddress(value) && isOpenableAddress(value) ? "" : "must be an http or https address";
     case Check::MailAddress:
-      return value.find('@') != std::string::npos && isOpenableAddress("mailto:" + value) ? "" : "must be a mail address";
+      return value.find('@') != std::string::npos && isOpenableAddress("mailto:" + value) ? ""
+                                                                                          : "must be a mail address";
     case Check::Identifier:
       return isPlainIdentifier(value) ? "" : "must be an identifier of letters, digits, '.', '_' and '-'";
-    case Check::Text: return "";
+    case Check::Text:
+      return "";
   }
   return "";
 }
@@ -114,7 +117,8 @@ SettingsResult Settings::parse(const std::string& text, const std::string& origi
   try {
     json = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    return SettingsResult{std::nullopt, prefix + "not valid JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0)};
+    return SettingsResult{std::nullopt,
+                          prefix + "not valid JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0)};
   }
   if (!json.is_object()) return SettingsResult{std::nullopt, prefix + "must hold a JSON object"};
   Settings settings;

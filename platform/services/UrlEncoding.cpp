@@ -6,9 +6,7 @@
 namespace gm {
 namespace {
 
-bool keptAsIs(unsigned char c) {
-  return std::isalnum(c) != 0 || c == '*' || c == '-' || c == '.' || c == '_';
-}
+bool keptAsIs(unsigned char c) { return std::isalnum(c) != 0 || c == '*' || c == '-' || c == '.' || c == '_'; }
 
 std::string lowerScheme(std::string_view address) {
   const std::size_t colon = address.find(':');
@@ -49,7 +47,8 @@ bool isOpenableAddress(std::string_view address) {
     const auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || u == 0x7f) return false;
   }
-  static constexpr std::array<std::string_view, 6> kSchemes = {"http", "https", "mailto", "market", "itms-apps", "amzn"};
+  static constexpr std::array<std::string_view, 6> kSchemes = {"http",   "https",     "mailto",
+                                                               "market", "itms-apps", "amzn"};
   const std::string scheme = lowerScheme(address);
   for (const std::string_view allowed : kSchemes) {
     if (scheme == allowed) return address.size() > scheme.size() + 1;

@@ -107,7 +107,8 @@ ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const st
       return refused("entry " + std::to_string(i) + " of the archive cannot be read");
     }
     const std::string name = stat.name;
-    if (const std::string why = refusalFor(name); !why.empty()) return refused("refused entry \"" + name + "\": it " + why);
+    if (const std::string why = refusalFor(name); !why.empty())
+      return refused("refused entry \"" + name + "\": it " + why);
     if (isSymlink(archive.get(), index)) return refused("refused entry \"" + name + "\": it is a symbolic link");
     total += stat.size;
     if (total > maxBytes) return refused("the archive unpacks to more than " + std::to_string(maxBytes) + " bytes");

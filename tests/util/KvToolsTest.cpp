@@ -49,7 +49,8 @@ TEST(KvToolsNumbers, AnglesWrapTheWayTheyAreDocumented) {
 }
 
 TEST(KvToolsNumbers, ToIntRoundsHalvesToEven) {
-  const std::vector<std::pair<double, int>> cases{{2.5, 2}, {3.5, 4}, {-2.5, -2}, {1.4999, 1}, {-0.6, -1}, {1e12, 2147483647}};
+  const std::vector<std::pair<double, int>> cases{{2.5, 2},   {3.5, 4},  {-2.5, -2},
+                                                  {1.4999, 1}, {-0.6, -1}, {1e12, 2147483647}};
   for (const auto& [in, out] : cases) EXPECT_EQ(KvTools::ToInt(in), out) << in;
 }
 

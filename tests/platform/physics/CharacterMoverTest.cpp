@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include <cmath>
+
 #include "platform/physics/CharacterController.h"
 
 using namespace gm;
@@ -81,6 +83,40 @@ TEST_F(CharacterMoverTest, StepsUpLowLedgesButNotHighOnes) {
     } else {
       EXPECT_NEAR(p.z, 1.5f, 0.05f) << k.ledge;
       EXPECT_NEAR(p.y, 0.0f, 0.05f) << k.ledge;
+    }
+  }
+}
+
+TEST_F(CharacterMoverTest, ClimbsRampsWithinTheSlopeLimitAndIsStoppedBySteeperOnes) {
+  struct Case {
+    float degrees;
+    bool climbs;
+  };
+  for (const Case& k : {Case{30.0f, true}, Case{60.0f, false}}) {
+    Engine local{EngineConfig{.installRuntimeSystems = false}};
+    local.addSystem<PhysicsWorld>(local);
+    SceneObject& floor = local.createObject("Ground");
+    floor.transform().setPosition(glm::vec3(0, -0.5f, 0));
+    floor.addComponent<BoxCollider>([](BoxCollider& b) { b.setSize(glm::vec3(40, 1, 40)); });
+    // A long plank whose top surface rises from the ground at z = 2 towards +z.
+    const float a = glm::radians(k.degrees);
+    SceneObject& ramp = local.createObject("Ramp");
+    ramp.transform().setPosition(glm::vec3(0, -0.1f * std::cos(a) + 15 * std::sin(a), 2 + 0.1f * std::sin(a) + 15 * std::cos(a)));
+    ramp.transform().setEulerAngles(glm::vec3(-k.degrees, 0, 0));
+    ramp.addComponent<BoxCollider>([](BoxCollider& b) { b.setSize(glm::vec3(10, 0.2f, 30)); });
+    SceneObject& o = local.createObject("Gorilla");
+    auto& c = o.addComponent<CharacterController>([](CharacterController& m) { m.setCenter(glm::vec3(0, 1, 0)); });
+    for (int i = 0; i < 180; ++i) {
+      c.simpleMove(glm::vec3(0, 0, 3));
+      local.step();
+    }
+    const glm::vec3 p = o.transform().position();
+    if (k.climbs) {
+      EXPECT_GT(p.y, 2.0f) << k.degrees;
+      EXPECT_NEAR(p.y, (p.z - 2.0f) * std::tan(a), 0.6f) << k.degrees;  // on the ramp, not above it
+    } else {
+      EXPECT_LT(p.y, 0.4f) << k.degrees;
+      EXPECT_LT(p.z, 2.5f) << k.degrees;
     }
   }
 }

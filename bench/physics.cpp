@@ -16,6 +16,7 @@
 #include "platform/physics/Contact.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/NavAgent.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -102,7 +103,7 @@ void RaycastRuntime(benchmark::State& state) {
   int hits = 0;
   for (auto _ : state) {
     const Query& q = layout().queries[i++ % kQueries];
-    const auto hit = scene.world.raycast(q.origin, q.direction, kRayLength, Layers::kAllLayers);
+    const auto hit = Physics::raycast(q.origin, q.direction, kRayLength, Layers::kAllLayers);  // as game code calls it
     hits += hit ? 1 : 0;
     benchmark::DoNotOptimize(hit);
   }
@@ -133,7 +134,7 @@ void OverlapSphereRuntime(benchmark::State& state) {
   std::size_t found = 0;
   for (auto _ : state) {
     const Query& q = layout().queries[i++ % kQueries];
-    const auto colliders = scene.world.overlapSphere(q.origin, kSenseRadius);
+    const auto colliders = Physics::overlapSphere(q.origin, kSenseRadius);
     found += colliders.size();
     benchmark::DoNotOptimize(colliders.data());
   }

@@ -10,9 +10,7 @@
 namespace gm {
 
 void installRuntimeSystems(Engine& engine) {
-  (void)engine;
-  // Each subsystem adds itself here, one line each, in frame-hook order:
-  // physics, animation, tweens, audio, rendering.
+  // In frame-hook order: physics steps first, drawing last.
   engine.addSystem<PhysicsWorld>(engine);  // fixed steps, then contact and trigger reports
   engine.addSystem<AnimationSystem>();  // legacy clips, then tweens
   engine.addSystem<AudioSystem>();

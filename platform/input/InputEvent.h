@@ -10,7 +10,9 @@ struct InputEvent {
   enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp };
   Kind kind;
   int fingerId = 0;        // fingers
-  glm::vec2 position{0.0f};  // fingers and mouse, pixels, y up
+  // Fingers and mouse, pixels, y up. A finger lifts (or is cancelled) where it
+  // last moved: sources send a move first when the lift point differs.
+  glm::vec2 position{0.0f};
   int button = 0;          // mouse: 0 left, 1 right, 2 middle
   Key key = Key::Escape;   // keys
 };

@@ -1,10 +1,9 @@
 #include "platform/render/gl/GlMeshPass.h"
 
 #include <cstddef>
+#include <map>
 
 #include <glm/gtc/matrix_inverse.hpp>
-
-#include "platform/render/gl/PrimitiveGeometry.h"
 
 namespace gm {
 namespace {
@@ -12,22 +11,17 @@ namespace {
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in vec3 aNormal0;
-layout(location = 7) in vec3 aNormal1;
-layout(location = 8) in vec3 aNormal2;
-layout(location = 9) in vec4 aColor;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec4 vColor;
 out float vDistance;
 void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+  vNormal = aNormal;
   vColor = aColor;
-  vDistance = length(world.xyz - uCameraPosition);
-  gl_Position = uViewProjection * world;
+  vDistance = length(aPosition - uCameraPosition);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
@@ -52,71 +46,82 @@ void main() {
 }
 )";
 
+// Shares the corners that triangles have in common, so each is moved and
+// shaded once rather than once per triangle.
+void index(const std::vector<MeshVertex>& soup, std::vector<MeshVertex>& vertices,
+           std::vector<std::uint32_t>& indices) {
+  std::map<std::array<float, 6>, std::uint32_t> seen;
+  for (const MeshVertex& v : soup) {
+    const std::array<float, 6> key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
+    auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(vertices.size()));
+    if (added) vertices.push_back(v);
+    indices.push_back(it->second);
+  }
+}
+
 }  // namespace
 
 GlMeshPass::~GlMeshPass() {
-  for (MeshBuffers& m : meshes_) {
-    if (m.vao == 0) continue;
-    glDeleteBuffers(1, &m.vertices);
-    glDeleteBuffers(1, &m.instances);
-    glDeleteVertexArrays(1, &m.vao);
-  }
+  if (vao_ == 0) return;
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteVertexArrays(1, &vao_);
 }
 
 bool GlMeshPass::init(std::string& error) {
   if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
-  for (int kind = 0; kind < kMeshKinds; ++kind) {
-    MeshBuffers& m = meshes_[static_cast<std::size_t>(kind)];
-    const std::vector<MeshVertex> geometry = primitiveGeometry(static_cast<PrimitiveMesh>(kind));
-    m.vertexCount = static_cast<GLsizei>(geometry.size());
-    glGenVertexArrays(1, &m.vao);
-    glBindVertexArray(m.vao);
-    glGenBuffers(1, &m.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.size() * sizeof(MeshVertex)), geometry.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glGenBuffers(1, &m.instances);
-    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-    auto instanceAttribute = [](GLuint location, GLint size, std::size_t offset) {
-      glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
-      glVertexAttribDivisor(location, 1);
-    };
-    for (GLuint column = 0; column < 4; ++column) {
-      instanceAttribute(2 + column, 4, offsetof(Instance, model) + column * sizeof(glm::vec4));
-    }
-    instanceAttribute(6, 3, offsetof(Instance, normal0));
-    instanceAttribute(7, 3, offsetof(Instance, normal1));
-    instanceAttribute(8, 3, offsetof(Instance, normal2));
-    instanceAttribute(9, 4, offsetof(Instance, color));
+  for (int slot = 0; slot < kSlots; ++slot) {
+    Geometry& g = geometry_[static_cast<std::size_t>(slot)];
+    index(primitiveGeometry(static_cast<PrimitiveMesh>(slot / kDetails), static_cast<MeshDetail>(slot % kDetails)),
+          g.vertices, g.indices);
   }
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(WorldVertex), reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 3, offsetof(WorldVertex, position));
+  attribute(1, 3, offsetof(WorldVertex, normal));
+  attribute(2, 4, offsetof(WorldVertex, color));
   glBindVertexArray(0);
   return true;
 }
 
 void GlMeshPass::begin(const WorldView& view) {
   view_ = view;
-  for (auto& list : opaque_) list.clear();
+  opaque_.clear();
   seeThrough_.clear();
 }
 
-GlMeshPass::Instance GlMeshPass::makeInstance(const glm::mat4& model, const glm::vec4& color) {
+void GlMeshPass::append(Batch& batch, int slot, const glm::mat4& model, const glm::vec4& color) const {
+  const Geometry& g = geometry_[static_cast<std::size_t>(slot)];
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  return Instance{model, normalMatrix[0], normalMatrix[1], normalMatrix[2], color};
+  const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+  for (const MeshVertex& v : g.vertices) {
+    batch.vertices.push_back(
+        WorldVertex{glm::vec3(model * glm::vec4(v.position, 1.0f)), normalMatrix * v.normal, color});
+  }
+  // A mirroring scale turns the triangles over; turn them back so culling keeps the outside.
+  const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+  for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
+    batch.indices.push_back(first + g.indices[t]);
+    batch.indices.push_back(first + g.indices[mirrored ? t + 2 : t + 1]);
+    batch.indices.push_back(first + g.indices[mirrored ? t + 1 : t + 2]);
+  }
 }
 
-void GlMeshPass::add(PrimitiveMesh mesh, const glm::mat4& model, const glm::vec4& color) {
-  opaque_[static_cast<std::size_t>(mesh)].push_back(makeInstance(model, color));
+void GlMeshPass::add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color) {
+  append(opaque_, slotOf(mesh, detail), model, color);
 }
 
-void GlMeshPass::addSeeThrough(PrimitiveMesh mesh, const glm::mat4& model, const glm::vec4& color) {
-  seeThrough_.push_back(SeeThrough{mesh, makeInstance(model, color)});
+void GlMeshPass::addSeeThrough(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model,
+                               const glm::vec4& color) {
+  append(seeThrough_, slotOf(mesh, detail), model, color);
 }
 
 void GlMeshPass::setUniforms() const {
@@ -128,52 +133,51 @@ void GlMeshPass::setUniforms() const {
   program_.set("uFogEnd", view_.fogEnd);
 }
 
-void GlMeshPass::drawInstances(PrimitiveMesh mesh, const Instance* instances, std::size_t count) {
-  if (count == 0) return;
-  MeshBuffers& m = meshes_[static_cast<std::size_t>(mesh)];
-  glBindVertexArray(m.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-  const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Instance));
-  if (bytes > m.instanceCapacity) {
-    m.instanceCapacity = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, m.instanceCapacity, nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(count));
-  ++drawCalls_;
-}
-
-void GlMeshPass::drawOpaque() {
+void GlMeshPass::drawBatch(const Batch& batch) {
   drawCalls_ = 0;
+  triangles_ = 0;
+  if (batch.indices.empty()) return;
   setUniforms();
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  for (int kind = 0; kind < kMeshKinds; ++kind) {
-    const auto& list = opaque_[static_cast<std::size_t>(kind)];
-    drawInstances(static_cast<PrimitiveMesh>(kind), list.data(), list.size());
-  }
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  // A fresh store each time: the renderer need not wait for the last frame's.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(WorldVertex)),
+               batch.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
+               batch.indices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+  drawCalls_ = 1;
+  triangles_ = static_cast<long>(batch.indices.size() / 3);
   glBindVertexArray(0);
 }
 
+void GlMeshPass::setCulling() const {
+  // The camera's view may mirror (its +Z looks forward); the outside then winds the other way on screen.
+  const glm::mat4& p = view_.projection;
+  const float handedness = glm::determinant(glm::mat3(view_.view)) * p[0][0] * p[1][1] * (p[2][3] != 0.0f ? -p[2][3] : -p[2][2]);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(handedness < 0.0f ? GL_CW : GL_CCW);
+}
+
+void GlMeshPass::drawOpaque() {
+  setCulling();
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  drawBatch(opaque_);
+  glDisable(GL_CULL_FACE);
+}
+
 void GlMeshPass::drawSeeThrough() {
-  if (seeThrough_.empty()) return;
-  setUniforms();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  // Runs of the same kind keep the far-to-near order and still share a call.
-  std::vector<Instance> run;
-  for (std::size_t i = 0; i < seeThrough_.size(); ++i) {
-    run.push_back(seeThrough_[i].instance);
-    const bool last = i + 1 == seeThrough_.size() || seeThrough_[i + 1].mesh != seeThrough_[i].mesh;
-    if (!last) continue;
-    drawInstances(seeThrough_[i].mesh, run.data(), run.size());
-    run.clear();
-  }
+  setCulling();
+  drawBatch(seeThrough_);
   glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
 }
 
 }  // namespace gm

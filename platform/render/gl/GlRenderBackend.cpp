@@ -18,11 +18,35 @@ namespace {
 constexpr glm::vec4 kSkyColor{0.53f, 0.75f, 0.92f, 1.0f};
 constexpr glm::vec4 kPanelColor{0.1f, 0.12f, 0.16f, 0.75f};
 constexpr float kDefaultGuiFontPixels = 14.0f;
+// Parts smaller than these on screen (pixels, the longer side) get the coarser meshes.
+constexpr float kFullDetailPixels = 48.0f;
+constexpr float kLowDetailPixels = 14.0f;
 
 Rect scaled(const Rect& r, glm::vec2 s) { return {r.x * s.x, r.y * s.y, r.width * s.x, r.height * s.y}; }
 
 glm::vec4 clearColorOf(const CameraPass& pass) {
   return pass.clearFlags == CameraClearFlags::SolidColor ? pass.backgroundColor.toVec4() : kSkyColor;
+}
+
+MeshDetail detailFor(const DrawItem& item) {
+  const float pixels = std::max(item.screenRect.width, item.screenRect.height);
+  if (pixels >= kFullDetailPixels) return MeshDetail::Full;
+  return pixels >= kLowDetailPixels ? MeshDetail::Low : MeshDetail::Tiny;
+}
+
+bool hasMeshes(const CameraPass& pass) {
+  return std::any_of(pass.items.begin(), pass.items.end(),
+                     [](const DrawItem& item) { return item.kind == RenderKind::Mesh; });
+}
+
+// Whether the first camera paints every pixel itself, so the frame needs no clear of its own.
+bool firstCameraClearsScreen(const FrameRecord& frame) {
+  if (frame.cameras.empty()) return false;
+  const CameraPass& first = frame.cameras.front();
+  const Rect& r = first.pixelRect;
+  const bool paints = first.clearFlags == CameraClearFlags::Skybox || first.clearFlags == CameraClearFlags::SolidColor;
+  return paints && r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= static_cast<float>(frame.screenWidth) &&
+         r.yMax() >= static_cast<float>(frame.screenHeight);
 }
 
 // A sprite's texture part, as quad texture coordinates (rows stored top first).
@@ -63,13 +87,17 @@ void GlRenderBackend::draw(const FrameRecord& frame) {
   if (frame.screenWidth > 0 && frame.screenHeight > 0) screen_ = {frame.screenWidth, frame.screenHeight};
   const glm::vec2 toPixels = glm::vec2(drawable_) / glm::vec2(std::max(screen_.x, 1), std::max(screen_.y, 1));
   drawCalls_ = 0;
+  triangles_ = 0;
   glViewport(0, 0, drawable_.x, drawable_.y);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClearDepth(1.0);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Clears are dear on a software renderer: skip the one the first camera makes anyway.
+  if (!firstCameraClearsScreen(frame)) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (const CameraPass& pass : frame.cameras) drawCamera(pass, toPixels);
   glViewport(0, 0, drawable_.x, drawable_.y);
   glDisable(GL_SCISSOR_TEST);
@@ -100,8 +128,10 @@ void GlRenderBackend::drawCamera(const CameraPass& pass, glm::vec2 toPixels) {
   collectMeshes(pass);
   meshes_.drawOpaque();
   drawCalls_ += meshes_.drawCalls();
+  triangles_ += meshes_.triangles();
   meshes_.drawSeeThrough();
   drawCalls_ += meshes_.drawCalls();
+  triangles_ += meshes_.triangles();
   drawFlatItems(pass);
 }
 
@@ -115,13 +145,18 @@ void GlRenderBackend::clearFor(const CameraPass& pass) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Depth:
+      // A camera of sprites and texts only (a HUD) draws them in order without depth.
+      if (hasMeshes(pass)) glClear(GL_DEPTH_BUFFER_BIT);
+      break;
     case CameraClearFlags::Nothing: break;
   }
 }
 
 void GlRenderBackend::collectMeshes(const CameraPass& pass) {
   WorldView view;
+  view.view = pass.view;
+  view.projection = pass.projection;
   view.viewProjection = pass.projection * pass.view;
   view.cameraPosition = pass.position;
   view.fog = !pass.orthographic;
@@ -131,14 +166,16 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
   for (const DrawItem& item : pass.items) {
     if (item.kind != RenderKind::Mesh) continue;
     if (item.color.a >= 0.999f) {
-      meshes_.add(item.mesh, item.world, item.color.toVec4());
+      meshes_.add(item.mesh, detailFor(item), item.world, item.color.toVec4());
     } else if (item.color.a > 0.0f) {
       seeThrough.push_back(&item);
     }
   }
   std::stable_sort(seeThrough.begin(), seeThrough.end(),
                    [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
-  for (const DrawItem* item : seeThrough) meshes_.addSeeThrough(item->mesh, item->world, item->color.toVec4());
+  for (const DrawItem* item : seeThrough) {
+    meshes_.addSeeThrough(item->mesh, detailFor(*item), item->world, item->color.toVec4());
+  }
 }
 
 void GlRenderBackend::drawFlatItems(const CameraPass& pass) {
@@ -152,8 +189,12 @@ void GlRenderBackend::drawFlatItems(const CameraPass& pass) {
                          item.color.toVec4());
     }
   }
-  // Flat things test against the world's depth but do not hide each other.
-  glEnable(GL_DEPTH_TEST);
+  // Flat things test against this camera's meshes but do not hide each other.
+  if (hasMeshes(pass) || pass.clearFlags != CameraClearFlags::Depth) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDepthMask(GL_FALSE);
   quads_.flush();
   drawCalls_ += quads_.drawCalls();

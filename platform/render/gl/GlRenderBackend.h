@@ -35,6 +35,7 @@ class GlRenderBackend : public RenderBackend {
   glm::ivec2 drawableSize() const { return drawable_; }
   // Draw calls of the last frame, for the benchmark.
   int drawCalls() const { return drawCalls_; }
+  long meshTriangles() const { return triangles_; }
 
  private:
   GlRenderBackend() = default;
@@ -59,6 +60,7 @@ class GlRenderBackend : public RenderBackend {
   glm::ivec2 drawable_{1280, 720};
   glm::ivec2 screen_{1280, 720};
   int drawCalls_ = 0;
+  long triangles_ = 0;
 };
 
 }  // namespace gm

@@ -12,8 +12,11 @@ struct MeshVertex {
   glm::vec3 normal;
 };
 
-// Triangle lists (counter-clockwise seen from outside) of the unit primitives,
-// in the sizes MeshRenderer documents.
-std::vector<MeshVertex> primitiveGeometry(PrimitiveMesh mesh);
+// Full for what is close; Low and Tiny for what covers fewer pixels, where the
+// saved triangles matter more than the roundness.
+enum class MeshDetail { Full, Low, Tiny };
+
+// Triangle lists of the unit primitives, in the sizes MeshRenderer documents.
+std::vector<MeshVertex> primitiveGeometry(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace gm

@@ -18,6 +18,9 @@ class ModelBuilder {
   static SceneObject& build(ModelKind kind, Transform* parent = nullptr, const std::string& name = {});
   // The same without an Animation: for templates that add their own.
   static SceneObject& buildStill(ModelKind kind, Transform* parent = nullptr, const std::string& name = {});
+  // Gives an object the game already made (with its colliders, tags, scripts)
+  // the kind's parts, on the object's layer, and an Animation with the clips.
+  static void dress(SceneObject& object, ModelKind kind, bool withAnimation = true);
 };
 
 }  // namespace gm

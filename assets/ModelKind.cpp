@@ -22,6 +22,26 @@ std::string_view modelKindName(ModelKind kind) {
   return "Model";
 }
 
+std::optional<ModelKind> modelKindForName(std::string_view name) {
+  struct Entry {
+    std::string_view name;
+    ModelKind kind;
+  };
+  static constexpr Entry kGameNames[] = {
+      {"LION", ModelKind::Lion},         {"Wolf", ModelKind::Wolf},         {"Deer new2", ModelKind::Deer},
+      {"cheetahh", ModelKind::Cheetah},  {"panther", ModelKind::Panther},   {"BEAR", ModelKind::Bear},
+      {"HIPPOPOTAMUS", ModelKind::Hippo}, {"ZEBRA", ModelKind::Zebra},      {"ELEPHANT", ModelKind::Elephant},
+      {"Gorilla2", ModelKind::Gorilla},  {"Gorilla3", ModelKind::Gorilla},
+  };
+  for (const Entry& e : kGameNames) {
+    if (e.name == name) return e.kind;
+  }
+  for (ModelKind kind : kAllModelKinds) {
+    if (modelKindName(kind) == name) return kind;
+  }
+  return std::nullopt;
+}
+
 Color modelBodyColor(ModelKind kind) { return shapeOf(kind).parts.front().color; }
 
 }  // namespace gm

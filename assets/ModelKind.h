@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/render/Color.h"
@@ -15,6 +16,10 @@ inline constexpr std::array<ModelKind, 12> kAllModelKinds{
 
 // "Gorilla", "Lion", ...
 std::string_view modelKindName(ModelKind kind);
+// The kind the games' object names stand for ("LION", "Wolf", "Deer new2",
+// "cheetahh", "panther", "BEAR", "HIPPOPOTAMUS", "ZEBRA", "ELEPHANT", the
+// gorillas, hunters and soldiers), or the kind's own name; none for others.
+std::optional<ModelKind> modelKindForName(std::string_view objectName);
 // The colour of the kind's body, the part that tells the kinds apart on screen.
 Color modelBodyColor(ModelKind kind);
 

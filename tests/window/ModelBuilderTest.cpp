@@ -82,6 +82,21 @@ TEST_F(Models, ClipsMoveTheNamedParts) {
   EXPECT_TRUE(animation->isPlaying("death")) << "death holds its last pose";
 }
 
+TEST_F(Models, DressAGameObjectOnItsLayerAndKnowTheGamesNames) {
+  gm::SceneObject& lion = gm::SceneObject::create("LION");
+  lion.setLayer(8);
+  const auto kind = gm::modelKindForName(lion.name());
+  ASSERT_TRUE(kind.has_value());
+  gm::ModelBuilder::dress(lion, *kind);
+  const gm::Transform* mesh = lion.transform().find("body/body_mesh");
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->sceneObject().layer(), 8);
+  EXPECT_TRUE(lion.getComponent<gm::Animation>()->hasClip("jumpAttack"));
+  EXPECT_EQ(gm::modelKindForName("Deer new2"), gm::ModelKind::Deer);
+  EXPECT_EQ(gm::modelKindForName("Soldier"), gm::ModelKind::Soldier);
+  EXPECT_FALSE(gm::modelKindForName("lion").has_value()) << "names are exact";
+}
+
 TEST_F(Models, StartOnTheirIdleClip) {
   for (gm::ModelKind kind : {gm::ModelKind::Gorilla, gm::ModelKind::Deer}) {
     gm::SceneObject& model = gm::ModelBuilder::build(kind);

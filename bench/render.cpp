@@ -112,6 +112,11 @@ void BM_DrawDemoScene(benchmark::State& state) {
     drawCalls = stage.backend->gl().drawCalls();
     triangles = stage.backend->gl().meshTriangles();
   }
+  // GRAVMOOR_BENCH_SCREENSHOT=file.png keeps a picture of what was measured.
+  if (const char* shot = std::getenv("GRAVMOOR_BENCH_SCREENSHOT"); shot != nullptr && state.range(0) > 0) {
+    stage.engine->step();
+    stage.backend->gl().screenshot(shot);
+  }
   const double frames = static_cast<double>(state.iterations());
   state.counters["fps"] = frames / (millisecondsSince(start) / 1000.0);
   state.counters["logic_ms"] = logicMs / frames;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -23,7 +24,11 @@ bool xvfbAvailable() { return std::system("command -v xvfb-run > /dev/null 2>&1"
 
 AppRun runGravmoor(const std::string& arguments, bool windowed) {
   std::string command = "SDL_AUDIODRIVER=dummy ";
-  if (windowed) command += "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' ";
+  // Parallel test runs each look for a free display from a different start.
+  if (windowed) {
+    command += "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
+               " -s '-screen 0 1280x720x24' ";
+  }
   command += "'" + gravmoorPath() + "' " + arguments + " 2>&1";
   AppRun run;
   FILE* pipe = popen(command.c_str(), "r");

@@ -4,6 +4,9 @@
 
 #include "assets/ModelBuilder.h"
 #include "assets/ModelClips.h"
+#include "assets/SoundMaker.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -50,6 +53,12 @@ void addWorldCamera(gm::Scene& scene) {
     c.backgroundColor = Layout::kSky;
     c.cullingMask = ~(1u << Layout::kHudLayer);
   });
+  cam.addComponent<gm::AudioListener>();
+  cam.addComponent<gm::AudioSource>([](gm::AudioSource& music) {
+    music.clip = gm::SoundMaker::clip("music");
+    music.loop = true;
+    music.volume = 0.35f;
+  });
 }
 
 void addLand(gm::Scene& scene) {
@@ -82,13 +91,16 @@ std::vector<std::string> clipNamesOf(gm::ModelKind kind) {
   return names;
 }
 
-gm::SceneObject& addModel(gm::ModelKind kind, glm::vec3 at, float yaw, int firstClip, const std::string& name = {}) {
+gm::SceneObject& addModel(gm::ModelKind kind, glm::vec3 at, float yaw, int firstClip, bool sounds,
+                          const std::string& name = {}) {
   gm::SceneObject& model = gm::ModelBuilder::build(kind, nullptr, name);
   model.transform().setPosition(at);
   model.transform().setEulerAngles({0.0f, yaw, 0.0f});
+  if (sounds) model.addComponent<gm::AudioSource>([](gm::AudioSource& s) { s.playOnAwake = false; });
   model.addComponent<DemoClipCycler>([&](DemoClipCycler& c) {
     c.clips = clipNamesOf(kind);
     c.firstClip = firstClip;
+    c.armed = kind == gm::ModelKind::Hunter || kind == gm::ModelKind::Soldier;
   });
   return model;
 }
@@ -100,9 +112,9 @@ void addModelRows(gm::Scene& scene) {
   using K = gm::ModelKind;
   const K back[] = {K::Elephant, K::Hippo, K::Bear, K::Lion, K::Zebra, K::Deer};
   const K front[] = {K::Gorilla, K::Wolf, K::Cheetah, K::Panther, K::Hunter, K::Soldier};
-  for (int i = 0; i < 6; ++i) addModel(back[i], {-12.5f + 5.0f * static_cast<float>(i), 0, 8}, 150.0f, i);
+  for (int i = 0; i < 6; ++i) addModel(back[i], {-12.5f + 5.0f * static_cast<float>(i), 0, 8}, 150.0f, i, true);
   for (int i = 0; i < 6; ++i) {
-    gm::SceneObject& m = addModel(front[i], {-8.75f + 3.5f * static_cast<float>(i), 0, 1}, 150.0f, i + 2);
+    gm::SceneObject& m = addModel(front[i], {-8.75f + 3.5f * static_cast<float>(i), 0, 1}, 150.0f, i + 2, true);
     if (front[i] == K::Gorilla) m.addComponent<DemoWalker>();
   }
 }
@@ -112,7 +124,7 @@ void addCrowd(int count) {
     const auto kind = gm::kAllModelKinds[static_cast<std::size_t>(i) % gm::kAllModelKinds.size()];
     const float x = -36.0f + 4.0f * static_cast<float>(i % 19);
     const float z = 12.0f + 4.0f * static_cast<float>(i / 19);
-    addModel(kind, {x, 0, z}, 180.0f + 20.0f * static_cast<float>(i % 5), i, "Crowd " + std::to_string(i));
+    addModel(kind, {x, 0, z}, 180.0f + 20.0f * static_cast<float>(i % 5), i, false, "Crowd " + std::to_string(i));
   }
 }
 

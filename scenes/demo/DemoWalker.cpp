@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 void DemoWalker::onFrame() {
+  if (gm::Input::getKeyDown(gm::Key::Escape)) engine().requestQuit();  // the back key leaves the demo
   const float turn = gm::Input::getAxis("Horizontal");
   const float move = gm::Input::getAxis("Vertical");
   gm::Transform& t = transform();

@@ -3,7 +3,7 @@
 
 // Walks its object with the "Horizontal" / "Vertical" axes (turning and moving
 // along its facing) and logs where it is once a second, so a windowed and a
-// headless run of one script can be compared line by line.
+// headless run of one script can be compared line by line. The back key quits.
 class DemoWalker : public gm::Behaviour {
  public:
   float speed = 4.0f;             // units per second

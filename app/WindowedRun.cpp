@@ -92,6 +92,7 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
   };
   if (!loadScene()) return 2;
   gm::WindowLoop loop(engine, *window, input, std::move(hooks));
+  loop.setPacing(window->refreshRate());
   // A run with a frame count or a script is a reproducible one: it steps like
   // a headless run, and the window only adds drawing.
   if (options.frames >= 0 || !options.script.empty()) loop.useFixedDelta(engine.config().frameDelta);

@@ -26,6 +26,8 @@ class SdlWindow {
   void setTitle(const std::string& title);
   SDL_Window* handle() const { return window_; }
   bool vsyncOn() const { return vsync_; }
+  // The refresh rate of the window's display, or 60 when the display does not say.
+  int refreshRate() const;
 
  private:
   SdlWindow() = default;

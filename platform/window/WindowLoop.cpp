@@ -27,7 +27,8 @@ void WindowLoop::run(int frames) {
     if (fixedDelta_ > 0.0f) continue;  // fixed-step runs go as fast as they can draw
     if (!focused_) {
       SDL_WaitEventTimeout(nullptr, kUnfocusedWaitMs);
-    } else if (!window_->vsyncOn()) {
+    } else {
+      // With vsync the swap has waited already; the clock still caps drivers that accept vsync and ignore it.
       pacer_.waitForNextFrame();
     }
   }

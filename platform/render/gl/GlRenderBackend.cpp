@@ -21,6 +21,7 @@ constexpr float kDefaultGuiFontPixels = 14.0f;
 // Parts smaller than these on screen (pixels, the longer side) get the coarser meshes.
 constexpr float kFullDetailPixels = 48.0f;
 constexpr float kLowDetailPixels = 14.0f;
+constexpr float kSmallestPartPixels = 2.0f;  // smaller parts would only speckle a pixel or two
 
 Rect scaled(const Rect& r, glm::vec2 s) { return {r.x * s.x, r.y * s.y, r.width * s.x, r.height * s.y}; }
 
@@ -165,6 +166,7 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
   std::vector<const DrawItem*> seeThrough;
   for (const DrawItem& item : pass.items) {
     if (item.kind != RenderKind::Mesh) continue;
+    if (std::max(item.screenRect.width, item.screenRect.height) < kSmallestPartPixels) continue;
     if (item.color.a >= 0.999f) {
       meshes_.add(item.mesh, detailFor(item), item.world, item.color.toVec4());
     } else if (item.color.a > 0.0f) {

@@ -6,7 +6,7 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_flag("--headless", o.headless, "Run without a window");
   cli.add_option("--game", o.game, "Which game: rampage or hunt")->check(CLI::IsMember({"rampage", "hunt"}));
   cli.add_option("--scene", o.scene, "Scene to start on");
-  cli.add_option("--frames", o.frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
+  CLI::Option* frames = cli.add_option("--frames", o.frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--script", o.script, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the XDG data home)");
   cli.add_option("--settings", o.settings, "Settings file (JSON)");
@@ -14,5 +14,5 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(320, 7680));
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(240, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
-  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames");
+  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames")->needs(frames);
 }

@@ -72,10 +72,22 @@ std::vector<float> MixerAudioBackend::monoSamples(const AudioClip& clip) const {
   return out;
 }
 
+void MixerAudioBackend::release(Mix_Chunk* chunk) {
+  if (chunk == nullptr) return;
+  // Mixer channels keep pointing at a chunk after it ends; none may play it once freed.
+  for (int c = 0; c < kMixerChannels; ++c) {
+    if (Mix_GetChunk(c) == chunk) Mix_HaltChannel(c);
+  }
+  for (auto it = playing_.begin(); it != playing_.end();) {
+    it = it->second.chunk == chunk ? playing_.erase(it) : std::next(it);
+  }
+  Mix_FreeChunk(chunk);
+}
+
 Mix_Chunk* MixerAudioBackend::chunkFor(const std::shared_ptr<AudioClip>& clip) {
   auto& slot = chunks_[clip.get()];
   if (slot && slot->clip.lock() == clip) return slot->chunk;
-  if (slot) Mix_FreeChunk(slot->chunk);
+  if (slot) release(slot->chunk);  // a new clip where a gone one lived
   slot = std::make_unique<Chunk>();
   slot->clip = clip;
   const std::vector<float> mono = monoSamples(*clip);
@@ -146,14 +158,7 @@ void MixerAudioBackend::forgetFinished() {
 void MixerAudioBackend::dropDeadClips() {
   std::erase_if(chunks_, [this](auto& item) {
     if (!item.second->clip.expired()) return false;
-    Mix_Chunk* chunk = item.second->chunk;
-    for (int c = 0; c < kMixerChannels; ++c) {
-      if (Mix_GetChunk(c) == chunk) Mix_HaltChannel(c);
-    }
-    for (auto it = playing_.begin(); it != playing_.end();) {
-      it = it->second.chunk == chunk ? playing_.erase(it) : std::next(it);
-    }
-    Mix_FreeChunk(chunk);
+    release(item.second->chunk);
     return true;
   });
 }

@@ -53,6 +53,7 @@ class MixerAudioBackend : public AudioBackend {
 
   MixerAudioBackend() = default;
   Mix_Chunk* chunkFor(const std::shared_ptr<AudioClip>& clip);
+  void release(Mix_Chunk* chunk);
   std::vector<float> monoSamples(const AudioClip& clip) const;
   void applyVolume(const Playing& playing) const;
   void forgetFinished();

@@ -13,26 +13,24 @@
 namespace {
 
 struct AnimalSpec {
-  const char* name;       // the object name the game's tables know it by
+  const char* name;       // the object name the game's tables and the model kinds know it by
   const char* parentTag;  // decides its points
   glm::vec2 home;         // x, z of its path's centre
-  glm::vec3 size;         // body, units
-  gm::Color color;
   float pathHalfSide = 2.5f;  // it trots a small square around its home
 };
 
 // One of every kind, spread around the gorilla's start; the lion stands straight ahead.
 const std::array<AnimalSpec, 10> kAnimals{{
-    {"LION", "lion", {0.0f, 20.0f}, {1.0f, 1.3f, 2.0f}, {0.85f, 0.6f, 0.2f}, 0.6f},
-    {"Wolf", "wolf", {-14.0f, 36.0f}, {0.7f, 1.0f, 1.6f}, {0.5f, 0.5f, 0.55f}},
-    {"BEAR", "beer", {16.0f, 40.0f}, {1.3f, 1.6f, 2.2f}, {0.4f, 0.25f, 0.12f}},
-    {"HIPPOPOTAMUS", "hipo", {32.0f, 4.0f}, {1.8f, 1.5f, 3.0f}, {0.55f, 0.45f, 0.55f}},
-    {"ZEBRA", "zebra", {-30.0f, -18.0f}, {0.9f, 1.6f, 2.0f}, {0.95f, 0.95f, 0.95f}},
-    {"Deer new2", "deer", {34.0f, 28.0f}, {0.7f, 1.4f, 1.6f}, {0.7f, 0.45f, 0.25f}},
-    {"cheetahh", "cheetah", {-34.0f, 42.0f}, {0.7f, 1.1f, 1.8f}, {0.95f, 0.8f, 0.35f}},
-    {"panther", "panther", {22.0f, -30.0f}, {0.7f, 1.1f, 1.8f}, {0.12f, 0.12f, 0.15f}},
-    {"ELEPHANT", "elephent", {-22.0f, -40.0f}, {2.2f, 2.8f, 3.4f}, {0.6f, 0.6f, 0.62f}},
-    {"Gorilla2", "gorila", {2.0f, -36.0f}, {1.2f, 1.8f, 1.0f}, {0.25f, 0.22f, 0.2f}},
+    {"LION", "lion", {0.0f, 20.0f}, 0.6f},
+    {"Wolf", "wolf", {-14.0f, 36.0f}},
+    {"BEAR", "beer", {16.0f, 40.0f}},
+    {"HIPPOPOTAMUS", "hipo", {32.0f, 4.0f}},
+    {"ZEBRA", "zebra", {-30.0f, -18.0f}},
+    {"Deer new2", "deer", {34.0f, 28.0f}},
+    {"cheetahh", "cheetah", {-34.0f, 42.0f}},
+    {"panther", "panther", {22.0f, -30.0f}},
+    {"ELEPHANT", "elephent", {-22.0f, -40.0f}},
+    {"Gorilla2", "gorila", {2.0f, -36.0f}},
 }};
 
 PathWay& buildPath(gm::Scene& scene, const AnimalSpec& spec) {
@@ -54,10 +52,12 @@ void buildAnimal(gm::Scene& scene, const AnimalSpec& spec) {
   animal.setTag("Enemy");
   animal.setLayer(gm::Layers::layerFromName("ShipsLayer"));
   animal.transform().setPosition(glm::vec3(spec.home.x - spec.pathHalfSide, 0.0f, spec.home.y - spec.pathHalfSide));
-  RampageModels::dress(animal, spec.size, spec.color, RampageModels::animalClips(spec.name));
+  RampageModels::dressAnimal(animal);
+  // The body the gorilla runs into is the box around the model as it stands.
+  const gm::Bounds body = RampageModels::localBounds(animal);
   animal.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
-    box.setCenter(glm::vec3(0.0f, spec.size.y * 0.5f, 0.0f));
-    box.setSize(spec.size);
+    box.setCenter(body.center);
+    box.setSize(body.size);
   });
   gm::SceneObject* firstNode = path.transform().child(1) != nullptr ? &path.transform().child(1)->sceneObject() : nullptr;
   animal.addComponent<Way_Points>([&](Way_Points& follower) {

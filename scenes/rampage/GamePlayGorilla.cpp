@@ -17,7 +17,6 @@ namespace {
 
 // The gorilla is on "Ignore Raycast": its own rays and the HUD's never stop at it.
 constexpr int kGorillaLayer = gm::Layers::kIgnoreRaycast;
-const glm::vec3 kBodySize(1.2f, 1.9f, 1.0f);
 
 gm::SceneObject& buildRoot(gm::Scene& scene) {
   gm::SceneObject& root = scene.createObject("Gorilla Player");
@@ -37,7 +36,7 @@ gm::SceneObject& buildRoot(gm::Scene& scene) {
 gm::SceneObject& buildModel(gm::Scene& scene, gm::SceneObject& root) {
   gm::SceneObject& model = scene.createObject("Gorilla", &root.transform());
   model.setLayer(kGorillaLayer);
-  RampageModels::dress(model, kBodySize, gm::Color(0.18f, 0.16f, 0.15f), RampageModels::gorillaClips());
+  RampageModels::dressGorilla(model);
   model.addComponent<gm::Rigidbody>([](gm::Rigidbody& body) {
     body.setIsKinematic(true);
     body.setUseGravity(false);
@@ -89,7 +88,8 @@ void buildGamePlayGorilla(gm::Scene& scene, GamePlaySceneParts& parts) {
   mainCamera.sceneObject().setTag("MainCamera");
   mainCamera.sceneObject().addComponent<gm::AudioSource>([](gm::AudioSource& source) { source.playOnAwake = false; });
   mainCamera.sceneObject().addComponent<gm::AudioListener>();
-  gm::Camera& closeUp = buildCamera(scene, "CloseUp Camera", root, glm::vec3(3.0f, 2.6f, 4.5f), glm::vec3(0.0f, 1.4f, 0.5f), 1.0f);
+  // From the side, a little ahead: the gorilla and what it fights both in view.
+  gm::Camera& closeUp = buildCamera(scene, "CloseUp Camera", root, glm::vec3(4.6f, 2.2f, 2.4f), glm::vec3(0.0f, 1.0f, 1.6f), 1.0f);
   closeUp.setEnabled(false);
 
   model.addComponent<GorrilaCollisionScript>([&](GorrilaCollisionScript& handler) {

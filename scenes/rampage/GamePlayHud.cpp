@@ -1,21 +1,48 @@
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "rampage/DialogButton.h"
 #include "rampage/FlashText.h"
 #include "rampage/JoyStick.h"
 #include "rampage/ScoreScript.h"
+#include "scenes/rampage/ButtonClickSound.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/HudSprites.h"
+#include "scenes/rampage/HudTextures.h"
+#include "scenes/rampage/RampageSounds.h"
 
 namespace {
+
+using Glyph = HudTextures::Glyph;
 
 // The HUD sits far from the level so that no world ray or camera meets it.
 const glm::vec3 kHudOrigin(1000.0f, 1000.0f, 0.0f);
 constexpr float kHudViewHalfHeight = 5.0f;  // world units
+constexpr float kKnobTravel = 1.6f;         // HUD units the knob moves at full push
+const gm::Color kInk(0.1f, 0.08f, 0.06f);
+const gm::Color kPanel(0.06f, 0.07f, 0.1f, 0.8f);
+const gm::Color kPanelRim(0.95f, 0.8f, 0.3f, 0.9f);
+
+// A button's colours: at rest, pressed and its rim.
+struct ButtonLook {
+  gm::Color normal;
+  gm::Color pressed;
+  gm::Color rim;
+  Glyph glyph = Glyph::None;
+  gm::Color glyphColor = gm::Color::white();
+};
+
+// The source the buttons click on and the click, shared by every button of the HUD.
+struct ClickSound {
+  gm::Ref<gm::AudioSource> source;
+  std::shared_ptr<gm::AudioClip> clip;
+};
 
 gm::SceneObject& buildHudCamera(gm::Scene& scene) {
   gm::SceneObject& object = scene.createObject("HUDCamera");
@@ -28,53 +55,128 @@ gm::SceneObject& buildHudCamera(gm::Scene& scene) {
     camera.clearFlags = gm::CameraClearFlags::Depth;
     camera.cullingMask = static_cast<std::uint32_t>(gm::Layers::maskOf(gm::Layers::kUI));
   });
+  object.addComponent<gm::AudioSource>([](gm::AudioSource& source) { source.playOnAwake = false; });
   return object;
 }
 
-gm::SceneObject& touchButton(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
-                             gm::Color normal, gm::Color pressed, const std::string& caption) {
-  gm::SceneObject& object = HudSprites::button(name, parent, at, size, normal, 2);
+// Text on a picture, sized in HUD units whatever the picture's scale; it
+// follows the picture when buttons spread to the screen or shrink when pressed.
+gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::string& text, float characterSize,
+                         float up = 0.0f) {
+  gm::SceneObject& label = HudSprites::label(picture.name() + " Label", picture.transform(), glm::vec2(0.0f, up / size.y),
+                                             text, characterSize, 6);
+  label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
+  return label;
+}
+
+void addClick(gm::SceneObject& button, const ClickSound& click) {
+  button.addComponent<ButtonClickSound>([&](ButtonClickSound& sound) {
+    sound.source = click.source;
+    sound.click = click.clip;
+  });
+}
+
+gm::SceneObject& touchButton(const std::string& name, gm::Transform& parent, glm::vec2 at, float diameter,
+                             const ButtonLook& look, const ClickSound& click) {
+  const auto normal = HudTextures::disc(name + " normal", look.normal, look.rim, look.glyph, look.glyphColor);
+  const auto pressed = HudTextures::disc(name + " pressed", look.pressed, look.rim, look.glyph, look.glyphColor);
+  gm::SceneObject& object = HudSprites::picture(name, parent, at, glm::vec2(diameter), normal, 2, true);
   object.addComponent<DialogButton>([&](DialogButton& button) {
     button.hasTexture = true;
-    button.texture1 = HudSprites::solid(name + " normal", normal);
-    button.texture2 = HudSprites::solid(name + " pressed", pressed);
-    button.offsetX = size.x * 0.15f;
-    button.offsetY = size.y * 0.15f;
+    button.texture1 = normal;
+    button.texture2 = pressed;
+    button.offsetX = diameter * 0.15f;
+    button.offsetY = diameter * 0.15f;
+    button.maintainAspectRation = true;  // round stays round on any screen
   });
-  if (!caption.empty()) HudSprites::label(name + " Label", parent, at, caption, 0.25f);
+  addClick(object, click);
+  return object;
+}
+
+gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, glm::vec2 at, const std::string& text,
+                              const ClickSound& click) {
+  const glm::vec2 size(4.0f, 1.1f);
+  const gm::Color rim(0.95f, 0.8f, 0.3f);
+  const auto normal = HudTextures::roundedBox(name + " normal", size, gm::Color(0.3f, 0.32f, 0.4f), rim);
+  const auto pressed = HudTextures::roundedBox(name + " pressed", size, gm::Color(0.5f, 0.52f, 0.62f), rim);
+  gm::SceneObject& object = HudSprites::picture(name, parent, at, size, normal, 5, true);
+  object.addComponent<DialogButton>([&](DialogButton& button) {
+    button.hasTexture = true;
+    button.texture1 = normal;
+    button.texture2 = pressed;
+    button.offsetX = size.x * 0.05f;
+    button.offsetY = size.y * 0.05f;
+  });
+  caption(object, size, text, 0.4f);
+  addClick(object, click);
   return object;
 }
 
 void buildJoystick(gm::Transform& hud, gm::SceneObject& hudCamera, GamePlaySceneParts& parts) {
-  const glm::vec2 at(-6.0f, -1.8f);
-  HudSprites::panel("JoystickBase", hud, at, glm::vec2(4.6f), gm::Color(1.0f, 1.0f, 1.0f, 0.25f), 0);
-  gm::SceneObject& knob = HudSprites::button("JoyStick", hud, at, glm::vec2(1.8f), gm::Color(1.0f, 1.0f, 1.0f, 0.8f), 1);
-  knob.addComponent<JoyStick>([&](JoyStick& stick) { stick.cameraObject = hudCamera; });
+  const glm::vec2 at(-6.1f, -2.7f);
+  parts.joystickBase = HudSprites::picture("JoystickBase", hud, at, glm::vec2(2.0f * kKnobTravel + 0.6f),
+                      HudTextures::ring("JoystickBase", gm::Color(0.1f, 0.1f, 0.12f, 0.35f), gm::Color(1, 1, 1, 0.75f)), 0);
+  gm::SceneObject& knob = HudSprites::picture(
+      "JoyStick", hud, at, glm::vec2(1.5f),
+      HudTextures::disc("JoyStick", gm::Color(0.92f, 0.92f, 0.95f, 0.95f), gm::Color(0.55f, 0.55f, 0.6f, 0.95f)), 1, true);
+  knob.addComponent<JoyStick>([&](JoyStick& stick) {
+    stick.cameraObject = hudCamera;
+    stick.radius = kKnobTravel;
+  });
   parts.joystick = knob;
 }
 
-void buildPauseDialog(gm::Transform& hud, GamePlaySceneParts& parts) {
+void buildScore(gm::Transform& hud, GamePlaySceneParts& parts) {
+  const glm::vec2 at(-6.6f, 4.0f), size(3.0f, 1.5f);
+  HudSprites::picture("ScorePanel", hud, at, size, HudTextures::roundedBox("ScorePanel", size, kPanel, kPanelRim), 3);
+  HudSprites::label("ScoreCaption", hud, at + glm::vec2(0.0f, 0.38f), "SCORE", 0.24f, 5);
+  gm::SceneObject& score = HudSprites::label("Score", hud, at + glm::vec2(0.0f, -0.18f), "0", 0.5f, 5);
+  score.addComponent<ScoreScript>();
+  parts.scoreLabel = score;
+}
+
+void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlaySceneParts& parts) {
   gm::SceneObject& dialog = gm::SceneObject::create("PauseDialog", &hud);
   dialog.setLayer(gm::Layers::kUI);
-  HudSprites::panel("PausePanel", dialog.transform(), glm::vec2(0.0f), glm::vec2(7.0f, 7.0f),
-                    gm::Color(0.1f, 0.1f, 0.15f, 0.85f), 3);
-  HudSprites::label("PauseTitle", dialog.transform(), glm::vec2(0.0f, 2.6f), "PAUSED", 0.35f);
-  const gm::Color grey(0.35f, 0.35f, 0.4f), light(0.6f, 0.6f, 0.65f);
-  parts.resumeButton = touchButton("ResumeButton", dialog.transform(), {0.0f, 1.2f}, {4.0f, 1.1f}, grey, light, "Resume");
-  parts.restartButton = touchButton("RestartButton", dialog.transform(), {0.0f, -0.2f}, {4.0f, 1.1f}, grey, light, "Restart");
-  parts.mainMenuButton = touchButton("MainMenuButton", dialog.transform(), {0.0f, -1.6f}, {4.0f, 1.1f}, grey, light, "Main menu");
+  const glm::vec2 size(7.0f, 7.0f);
+  HudSprites::picture("PausePanel", dialog.transform(), glm::vec2(0.0f), size,
+                      HudTextures::roundedBox("PausePanel", size, gm::Color(0.08f, 0.09f, 0.14f, 0.92f), kPanelRim), 3);
+  HudSprites::label("PauseTitle", dialog.transform(), glm::vec2(0.0f, 2.5f), "PAUSED", 0.55f, 6);
+  parts.resumeButton = dialogButton("ResumeButton", dialog.transform(), {0.0f, 1.0f}, "Resume", click);
+  parts.restartButton = dialogButton("RestartButton", dialog.transform(), {0.0f, -0.4f}, "Restart", click);
+  parts.mainMenuButton = dialogButton("MainMenuButton", dialog.transform(), {0.0f, -1.8f}, "Main menu", click);
   dialog.setActive(false);
   parts.pauseDialog = dialog;
+}
+
+std::shared_ptr<gm::Sprite> spriteOf(const gm::Ref<gm::SceneObject>& object) {
+  const auto* renderer = object ? object->getComponent<gm::SpriteRenderer>() : nullptr;
+  return renderer != nullptr ? renderer->sprite : nullptr;
+}
+
+// One line of the tutorial: a picture of the control and what it does.
+void tutorialLine(gm::Transform& panel, float y, const std::string& name, std::shared_ptr<gm::Sprite> icon,
+                  const std::string& text) {
+  HudSprites::picture(name + "Icon", panel, glm::vec2(-5.0f, y), glm::vec2(0.7f), std::move(icon), 9);
+  HudSprites::label(name + "Text", panel, glm::vec2(-4.3f, y), text, 0.3f, 9, gm::TextAnchor::MiddleLeft);
 }
 
 void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
   gm::SceneObject& panel = gm::SceneObject::create("TutorialPanel", &hud);
   panel.setLayer(gm::Layers::kUI);
-  panel.transform().setLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
-  HudSprites::panel("TutorialBackground", panel.transform(), glm::vec2(0.0f), glm::vec2(11.0f, 2.0f),
-                    gm::Color(0.05f, 0.05f, 0.1f, 0.75f), 4);
-  HudSprites::label("TutorialText", panel.transform(), glm::vec2(0.0f), "Drag the stick to run. Smash animals and obstacles!",
-                    0.3f, 6);
+  panel.transform().setLocalPosition(glm::vec3(0.0f, 0.4f, 0.0f));
+  const glm::vec2 size(12.0f, 5.0f);
+  HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
+                      HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
+  HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 1.9f), "HOW TO PLAY", 0.45f, 9);
+  gm::Transform& t = panel.transform();
+  tutorialLine(t, 0.9f, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run and turn (keys: arrows / WASD)");
+  HudSprites::picture("TutorialStickBase", t, glm::vec2(-5.0f, 0.9f), glm::vec2(0.95f), spriteOf(parts.joystickBase), 8);
+  tutorialLine(t, 0.0f, "TutorialJump", spriteOf(parts.jumpButton), "Tap JUMP to leap");
+  tutorialLine(t, -0.9f, "TutorialBeat", spriteOf(parts.beatButton), "Tap BEAT to pound your chest and roar");
+  gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -1.85f),
+                                            "Smash animals and obstacles for points!", 0.34f, 9);
+  goal.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
   panel.setActive(false);
   parts.tutorialPanel = panel;
 }
@@ -87,22 +189,26 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
   hudRoot.setLayer(gm::Layers::kUI);
   hudRoot.transform().setPosition(kHudOrigin);
   gm::Transform& hud = hudRoot.transform();
+  const ClickSound click{hudCamera.getComponent<gm::AudioSource>(), RampageSounds::clip("buttonClick", "click")};
 
   buildJoystick(hud, hudCamera, parts);
-  parts.jumpButton = touchButton("JumpButton", hud, {6.6f, -3.0f}, {1.8f, 1.8f}, gm::Color(0.85f, 0.3f, 0.2f),
-                                 gm::Color(1.0f, 0.55f, 0.4f), "Jump");
-  parts.beatButton = touchButton("BeetAnimationButton", hud, {4.2f, -3.6f}, {1.5f, 1.5f}, gm::Color(0.55f, 0.35f, 0.8f),
-                                 gm::Color(0.75f, 0.6f, 1.0f), "Beat");
-  parts.pauseButton = touchButton("PauseButton", hud, {7.6f, 4.1f}, {1.1f, 1.1f}, gm::Color(0.9f, 0.8f, 0.2f),
-                                  gm::Color(1.0f, 0.95f, 0.6f), "II");
-
-  gm::SceneObject& score = HudSprites::label("Score", hud, {-7.0f, 4.2f}, "0", 0.45f);
-  score.addComponent<ScoreScript>();
-  parts.scoreLabel = score;
-  gm::SceneObject& flash = HudSprites::label("FlashText", hud, {0.0f, 3.4f}, "", 0.6f);
+  gm::SceneObject& jump = touchButton("JumpButton", hud, {6.6f, -2.8f}, 2.0f,
+                                      {{0.86f, 0.28f, 0.18f}, {1.0f, 0.5f, 0.35f}, {0.45f, 0.1f, 0.05f}, Glyph::UpArrow},
+                                      click);
+  caption(jump, glm::vec2(2.0f), "JUMP", 0.34f, -0.5f);
+  parts.jumpButton = jump;
+  gm::SceneObject& beat = touchButton("BeetAnimationButton", hud, {4.1f, -3.4f}, 1.6f,
+                                      {{0.5f, 0.3f, 0.78f}, {0.72f, 0.55f, 0.95f}, {0.25f, 0.12f, 0.42f}}, click);
+  caption(beat, glm::vec2(1.6f), "BEAT", 0.32f);
+  parts.beatButton = beat;
+  parts.pauseButton = touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,
+                                  {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk},
+                                  click);
+  buildScore(hud, parts);
+  gm::SceneObject& flash = HudSprites::label("FlashText", hud, {0.0f, 3.4f}, "", 0.7f);
   flash.addComponent<FlashText>();
 
-  buildPauseDialog(hud, parts);
+  buildPauseDialog(hud, click, parts);
   buildTutorial(hud, parts);
   parts.hudCamera = hudCamera;
 }

@@ -9,12 +9,12 @@
 #include "rampage/Gorrila.h"
 #include "scenes/rampage/FreePlayStart.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
+#include "scenes/rampage/RampageSounds.h"
 
 namespace {
 
-std::shared_ptr<gm::AudioClip> sound(const char* name, float seconds) {
-  return std::make_shared<gm::AudioClip>(name, seconds);
-}
+// Each animal cries with the roar pitched to its size: the big ones low, the small ones high.
+std::shared_ptr<gm::AudioClip> cry(const char* name, float pitch) { return RampageSounds::clip(name, "roar", pitch); }
 
 void addMovement(const GamePlaySceneParts& parts) {
   parts.gorillaRoot->addComponent<Gorrila>([&](Gorrila& gorilla) {
@@ -37,16 +37,16 @@ void addController(gm::Scene& scene, const GamePlaySceneParts& parts) {
     game.restartButton = parts.restartButton;
     game.resumeButton = parts.resumeButton;
     game.mainMenuButton = parts.mainMenuButton;
-    game.wolfHitSound = sound("wolfHitSound", 0.4f);
-    game.hipoSound = sound("hipoSound", 0.8f);
-    game.wolfSound = sound("wolfSound", 0.8f);
-    game.beerSound = sound("beerSound", 0.8f);
-    game.deerSound = sound("deerSound", 0.6f);
-    game.woodHit = sound("woodHit", 0.3f);
-    game.lionSound = sound("lionSound", 0.9f);
-    game.zebraSound = sound("zebraSound", 0.6f);
-    game.pantherSound = sound("pantherSound", 0.7f);
-    game.GorrilaSound = sound("GorrilaSound", 1.5f);
+    game.wolfHitSound = RampageSounds::clip("wolfHitSound", "hit");
+    game.hipoSound = cry("hipoSound", 0.6f);
+    game.wolfSound = cry("wolfSound", 1.5f);
+    game.beerSound = cry("beerSound", 0.75f);
+    game.deerSound = cry("deerSound", 1.9f);
+    game.woodHit = RampageSounds::clip("woodHit", "wood");
+    game.lionSound = cry("lionSound", 0.9f);
+    game.zebraSound = cry("zebraSound", 1.7f);
+    game.pantherSound = cry("pantherSound", 1.2f);
+    game.GorrilaSound = cry("GorrilaSound", 0.8f);
     game.BeetAnimationButton = parts.beatButton;
     game.GorrilaObject = parts.gorillaModel;
     game.MainCam = parts.mainCamera;

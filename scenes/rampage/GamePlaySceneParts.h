@@ -15,7 +15,8 @@ struct GamePlaySceneParts {
   gm::Ref<gm::Camera> mainCamera;
   gm::Ref<gm::Camera> closeUpCamera;
   gm::Ref<gm::SceneObject> hudCamera;
-  gm::Ref<gm::SceneObject> joystick;
+  gm::Ref<gm::SceneObject> joystick;      // the knob, with JoyStick
+  gm::Ref<gm::SceneObject> joystickBase;  // the ring it moves over
   gm::Ref<gm::SceneObject> jumpButton;
   gm::Ref<gm::SceneObject> pauseButton;
   gm::Ref<gm::SceneObject> beatButton;

@@ -6,6 +6,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextAnchor.h"
 
 namespace gm {
 class SceneObject;
@@ -25,7 +26,11 @@ class HudSprites {
   // A sprite object without a collider.
   static gm::SceneObject& panel(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
                                 gm::Color color, int sortingOrder = 0);
+  // The same showing a one-unit picture, with a collider when `hittable`.
+  static gm::SceneObject& picture(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                  std::shared_ptr<gm::Sprite> sprite, int sortingOrder, bool hittable = false);
   // A text mesh object.
   static gm::SceneObject& label(const std::string& name, gm::Transform& parent, glm::vec2 position,
-                                const std::string& text, float characterSize, int sortingOrder = 5);
+                                const std::string& text, float characterSize, int sortingOrder = 5,
+                                gm::TextAnchor anchor = gm::TextAnchor::MiddleCenter);
 };

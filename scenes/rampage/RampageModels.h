@@ -1,32 +1,43 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "assets/ModelKind.h"
 #include "platform/animation/WrapMode.h"
-#include "platform/render/Color.h"
+#include "platform/render/Bounds.h"
 
 namespace gm {
 class SceneObject;
-class Transform;
 }
 
-// The models of the rampage level: a body of primitives and a legacy
-// animation holding every clip the game plays on it by name.
+// The models of the rampage level, made by the shared model builder: each
+// object the game made gets its kind's parts and a legacy animation holding,
+// with keyframes, every clip the game plays on it by name.
 class RampageModels {
  public:
-  struct ClipSpec {
+  // A clip the game plays by name. When the kind has no clip of that name the
+  // builder's `shownAs` clip moves the parts under the game's name; a wrap mode
+  // is given where the game relies on it (a dead animal holds its pose).
+  struct GameClip {
     std::string name;
-    float length;  // seconds
-    gm::WrapMode wrap;
+    std::string shownAs;
+    std::optional<gm::WrapMode> wrap;
   };
 
   RampageModels() = delete;
 
-  // Adds a body (size in units, standing on the object's origin) and the clips.
-  static void dress(gm::SceneObject& object, glm::vec3 bodySize, gm::Color color, const std::vector<ClipSpec>& clips);
-  // The clips of an animal model by its object name: running, idle, attack and death.
-  static std::vector<ClipSpec> animalClips(const std::string& animalName);
-  static std::vector<ClipSpec> gorillaClips();
+  // An animal of the level by its object name ("LION", "Wolf", "Gorilla2", ...);
+  // false, with an error logged, for a name no model kind stands for.
+  static bool dressAnimal(gm::SceneObject& animal);
+  // The player's gorilla model, with the chest-beat move on "Fight Idle 01".
+  static void dressGorilla(gm::SceneObject& model);
+
+  // The clips the game plays on an animal: running, idle, attack and death.
+  static std::vector<GameClip> animalClips(const std::string& animalName);
+  static std::vector<GameClip> gorillaClips();
+  // The box around the drawn parts of an object and its children, in the
+  // object's own space (the object unrotated and unscaled).
+  static gm::Bounds localBounds(gm::SceneObject& object);
+  static constexpr float kChestBeatSeconds = 2.5f;  // the chest-beat move's close-up lasts as long
 };

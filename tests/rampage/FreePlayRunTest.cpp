@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kPixelsPerHudUnit = 72.0f;  // 720 pixels over the HUD's 10 units
-constexpr float kKnobRadiusPixels = 3.0f * kPixelsPerHudUnit;
 
 // Plays free play like a player: a finger holds the joystick and steers the
 // gorilla toward one animal after another, and the score is printed after each hit.
@@ -25,7 +24,8 @@ class FreePlayRunTest : public GamePlaySceneTest {
     const glm::vec3 forward = gorilla.forward();
     const float angle = std::atan2(glm::cross(forward, to).y, glm::dot(forward, to));  // + is clockwise
     const float turn = std::clamp(glm::degrees(angle) / 10.0f, -1.0f, 1.0f);
-    return glm::vec2(turn * 0.8f, 1.0f) * kKnobRadiusPixels * 0.99f;
+    const float knobRadiusPixels = component<JoyStick>("JoyStick").radius * kPixelsPerHudUnit;
+    return glm::vec2(turn * 0.8f, 1.0f) * knobRadiusPixels * 0.99f;
   }
 };
 

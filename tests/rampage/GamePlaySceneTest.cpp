@@ -24,7 +24,8 @@ class GamePlayRoadsTest : public GamePlaySceneTest {
     const glm::vec2 knob = screenPointOf("JoyStick");
     finger(gm::InputEvent::Kind::FingerDown, id, knob);
     engine.step();
-    finger(gm::InputEvent::Kind::FingerMove, id, knob + push * 3.0f * kPixelsPerHudUnit);
+    const float radiusPixels = component<JoyStick>("JoyStick").radius * kPixelsPerHudUnit;
+    finger(gm::InputEvent::Kind::FingerMove, id, knob + push * radiusPixels);
     engine.step();
   }
   const gm::AudioPlayLog& audio() { return gm::AudioSystem::find()->playLog(); }

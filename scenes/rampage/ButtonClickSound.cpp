@@ -8,7 +8,8 @@ void ButtonClickSound::onFirstFrame() {
 }
 
 void ButtonClickSound::onDestroy() {
-  if (auto* button = getComponent<DialogButton>()) button->TouchDown_Click_Event.remove(this, &ButtonClickSound::clicked);
+  if (auto* button = getComponent<DialogButton>())
+    button->TouchDown_Click_Event.remove(this, &ButtonClickSound::clicked);
 }
 
 void ButtonClickSound::clicked(gm::SceneObject& sender) {

@@ -10,7 +10,7 @@
 // Clicks when the DialogButton on its object is tapped.
 class ButtonClickSound : public gm::Behaviour {
  public:
-  gm::Ref<gm::AudioSource> source;     // the HUD's source, set in the scene
+  gm::Ref<gm::AudioSource> source;  // the HUD's source, set in the scene
   std::shared_ptr<gm::AudioClip> click;
 
   void onFirstFrame() override;

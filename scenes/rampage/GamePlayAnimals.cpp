@@ -13,9 +13,9 @@
 namespace {
 
 struct AnimalSpec {
-  const char* name;       // the object name the game's tables and the model kinds know it by
-  const char* parentTag;  // decides its points
-  glm::vec2 home;         // x, z of its path's centre
+  const char* name;           // the object name the game's tables and the model kinds know it by
+  const char* parentTag;      // decides its points
+  glm::vec2 home;             // x, z of its path's centre
   float pathHalfSide = 2.5f;  // it trots a small square around its home
 };
 
@@ -39,7 +39,8 @@ PathWay& buildPath(gm::Scene& scene, const AnimalSpec& spec) {
   const std::array<glm::vec2, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     gm::SceneObject& node = scene.createObject("Node" + std::to_string(i), &pathObject.transform());
-    node.transform().setLocalPosition(glm::vec3(corners[i].x * spec.pathHalfSide, 0.0f, corners[i].y * spec.pathHalfSide));
+    node.transform().setLocalPosition(
+        glm::vec3(corners[i].x * spec.pathHalfSide, 0.0f, corners[i].y * spec.pathHalfSide));
   }
   return pathObject.addComponent<PathWay>([](PathWay& path) { path.isCircular = true; });
 }
@@ -59,7 +60,8 @@ void buildAnimal(gm::Scene& scene, const AnimalSpec& spec) {
     box.setCenter(body.center);
     box.setSize(body.size);
   });
-  gm::SceneObject* firstNode = path.transform().child(1) != nullptr ? &path.transform().child(1)->sceneObject() : nullptr;
+  gm::SceneObject* firstNode =
+      path.transform().child(1) != nullptr ? &path.transform().child(1)->sceneObject() : nullptr;
   animal.addComponent<Way_Points>([&](Way_Points& follower) {
     follower.path = path;
     follower.objectToMoveTowards = firstNode;

@@ -84,12 +84,14 @@ void buildGamePlayGorilla(gm::Scene& scene, GamePlaySceneParts& parts) {
   gm::SceneObject& model = buildModel(scene, root);
   gm::SceneObject& popup = buildPopupTemplate(scene, root);
 
-  gm::Camera& mainCamera = buildCamera(scene, "Main Camera", root, glm::vec3(0.0f, 5.5f, -9.0f), glm::vec3(0.0f, 1.5f, 4.0f), 0.0f);
+  gm::Camera& mainCamera =
+      buildCamera(scene, "Main Camera", root, glm::vec3(0.0f, 5.5f, -9.0f), glm::vec3(0.0f, 1.5f, 4.0f), 0.0f);
   mainCamera.sceneObject().setTag("MainCamera");
   mainCamera.sceneObject().addComponent<gm::AudioSource>([](gm::AudioSource& source) { source.playOnAwake = false; });
   mainCamera.sceneObject().addComponent<gm::AudioListener>();
   // From the side, a little ahead: the gorilla and what it fights both in view.
-  gm::Camera& closeUp = buildCamera(scene, "CloseUp Camera", root, glm::vec3(4.6f, 2.2f, 2.4f), glm::vec3(0.0f, 1.0f, 1.6f), 1.0f);
+  gm::Camera& closeUp =
+      buildCamera(scene, "CloseUp Camera", root, glm::vec3(5.0f, 2.4f, 2.2f), glm::vec3(0.0f, 1.2f, 1.4f), 1.0f);
   closeUp.setEnabled(false);
 
   model.addComponent<GorrilaCollisionScript>([&](GorrilaCollisionScript& handler) {

@@ -63,8 +63,8 @@ gm::SceneObject& buildHudCamera(gm::Scene& scene) {
 // follows the picture when buttons spread to the screen or shrink when pressed.
 gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::string& text, float characterSize,
                          float up = 0.0f) {
-  gm::SceneObject& label = HudSprites::label(picture.name() + " Label", picture.transform(), glm::vec2(0.0f, up / size.y),
-                                             text, characterSize, 6);
+  gm::SceneObject& label = HudSprites::label(picture.name() + " Label", picture.transform(),
+                                             glm::vec2(0.0f, up / size.y), text, characterSize, 6);
   label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
   return label;
 }
@@ -114,11 +114,13 @@ gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, gl
 
 void buildJoystick(gm::Transform& hud, gm::SceneObject& hudCamera, GamePlaySceneParts& parts) {
   const glm::vec2 at(-6.1f, -2.7f);
-  parts.joystickBase = HudSprites::picture("JoystickBase", hud, at, glm::vec2(2.0f * kKnobTravel + 0.6f),
-                      HudTextures::ring("JoystickBase", gm::Color(0.1f, 0.1f, 0.12f, 0.35f), gm::Color(1, 1, 1, 0.75f)), 0);
+  parts.joystickBase = HudSprites::picture(
+      "JoystickBase", hud, at, glm::vec2(2.0f * kKnobTravel + 0.6f),
+      HudTextures::ring("JoystickBase", gm::Color(0.1f, 0.1f, 0.12f, 0.35f), gm::Color(1, 1, 1, 0.75f)), 0);
   gm::SceneObject& knob = HudSprites::picture(
       "JoyStick", hud, at, glm::vec2(1.5f),
-      HudTextures::disc("JoyStick", gm::Color(0.92f, 0.92f, 0.95f, 0.95f), gm::Color(0.55f, 0.55f, 0.6f, 0.95f)), 1, true);
+      HudTextures::disc("JoyStick", gm::Color(0.92f, 0.92f, 0.95f, 0.95f), gm::Color(0.55f, 0.55f, 0.6f, 0.95f)), 1,
+      true);
   knob.addComponent<JoyStick>([&](JoyStick& stick) {
     stick.cameraObject = hudCamera;
     stick.radius = kKnobTravel;
@@ -170,8 +172,10 @@ void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
                       HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
   HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 1.9f), "HOW TO PLAY", 0.45f, 9);
   gm::Transform& t = panel.transform();
-  tutorialLine(t, 0.9f, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run and turn (keys: arrows / WASD)");
-  HudSprites::picture("TutorialStickBase", t, glm::vec2(-5.0f, 0.9f), glm::vec2(0.95f), spriteOf(parts.joystickBase), 8);
+  tutorialLine(t, 0.9f, "TutorialStick", spriteOf(parts.joystick),
+               "Drag the stick to run and turn (keys: arrows / WASD)");
+  HudSprites::picture("TutorialStickBase", t, glm::vec2(-5.0f, 0.9f), glm::vec2(0.95f), spriteOf(parts.joystickBase),
+                      8);
   tutorialLine(t, 0.0f, "TutorialJump", spriteOf(parts.jumpButton), "Tap JUMP to leap");
   tutorialLine(t, -0.9f, "TutorialBeat", spriteOf(parts.beatButton), "Tap BEAT to pound your chest and roar");
   gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -1.85f),
@@ -192,18 +196,18 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
   const ClickSound click{hudCamera.getComponent<gm::AudioSource>(), RampageSounds::clip("buttonClick", "click")};
 
   buildJoystick(hud, hudCamera, parts);
-  gm::SceneObject& jump = touchButton("JumpButton", hud, {6.6f, -2.8f}, 2.0f,
-                                      {{0.86f, 0.28f, 0.18f}, {1.0f, 0.5f, 0.35f}, {0.45f, 0.1f, 0.05f}, Glyph::UpArrow},
-                                      click);
+  gm::SceneObject& jump =
+      touchButton("JumpButton", hud, {6.6f, -2.8f}, 2.0f,
+                  {{0.86f, 0.28f, 0.18f}, {1.0f, 0.5f, 0.35f}, {0.45f, 0.1f, 0.05f}, Glyph::UpArrow}, click);
   caption(jump, glm::vec2(2.0f), "JUMP", 0.34f, -0.5f);
   parts.jumpButton = jump;
   gm::SceneObject& beat = touchButton("BeetAnimationButton", hud, {4.1f, -3.4f}, 1.6f,
                                       {{0.5f, 0.3f, 0.78f}, {0.72f, 0.55f, 0.95f}, {0.25f, 0.12f, 0.42f}}, click);
   caption(beat, glm::vec2(1.6f), "BEAT", 0.32f);
   parts.beatButton = beat;
-  parts.pauseButton = touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,
-                                  {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk},
-                                  click);
+  parts.pauseButton =
+      touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,
+                  {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk}, click);
   buildScore(hud, parts);
   gm::SceneObject& flash = HudSprites::label("FlashText", hud, {0.0f, 3.4f}, "", 0.7f);
   flash.addComponent<FlashText>();

@@ -30,7 +30,8 @@ gm::SceneObject& group(gm::Scene& scene, const std::string& name, const std::str
 
 gm::SceneObject& hurdle(gm::Scene& scene, const std::string& name, gm::SceneObject& parent, glm::vec3 base,
                         glm::vec3 size, gm::Color color) {
-  gm::SceneObject& object = block(scene, name, &parent.transform(), base + glm::vec3(0.0f, size.y * 0.5f, 0.0f), size, color);
+  gm::SceneObject& object =
+      block(scene, name, &parent.transform(), base + glm::vec3(0.0f, size.y * 0.5f, 0.0f), size, color);
   object.setTag("Hurdle");
   return object;
 }
@@ -41,17 +42,18 @@ void buildGamePlayLevel(gm::Scene& scene) {
   block(scene, "Ground", nullptr, glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(300.0f, 1.0f, 300.0f),
         gm::Color(0.36f, 0.55f, 0.25f));
   // Shallow water the gorilla wades through: a trigger, so it slows the game without blocking.
-  gm::SceneObject& water = block(scene, "Water", nullptr, glm::vec3(-22.0f, 0.03f, 8.0f), glm::vec3(14.0f, 0.06f, 14.0f),
-                                 gm::Color(0.2f, 0.45f, 0.85f, 0.85f));
+  gm::SceneObject& water = block(scene, "Water", nullptr, glm::vec3(-22.0f, 0.03f, 8.0f),
+                                 glm::vec3(14.0f, 0.06f, 14.0f), gm::Color(0.2f, 0.45f, 0.85f, 0.85f));
   water.setTag("water");
   water.getComponent<gm::BoxCollider>()->setIsTrigger(true);
 
   gm::SceneObject& poles = group(scene, "Poles", "Poles");
   for (int i = 0; i < 4; ++i) {
-    hurdle(scene, "Pole", poles, glm::vec3(7.0f, 0.0f, 6.0f + 5.0f * static_cast<float>(i)), glm::vec3(0.4f, 4.0f, 0.4f),
-           gm::Color(0.55f, 0.4f, 0.25f));
+    hurdle(scene, "Pole", poles, glm::vec3(7.0f, 0.0f, 6.0f + 5.0f * static_cast<float>(i)),
+           glm::vec3(0.4f, 4.0f, 0.4f), gm::Color(0.55f, 0.4f, 0.25f));
   }
-  hurdle(scene, "Coffin_Box", poles, glm::vec3(-6.0f, 0.0f, 12.0f), glm::vec3(1.0f, 0.8f, 2.2f), gm::Color(0.45f, 0.3f, 0.15f));
+  hurdle(scene, "Coffin_Box", poles, glm::vec3(-6.0f, 0.0f, 12.0f), glm::vec3(1.0f, 0.8f, 2.2f),
+         gm::Color(0.45f, 0.3f, 0.15f));
 
   gm::SceneObject& fence = group(scene, "Fence", "Fence");
   for (int i = 0; i < 5; ++i) {
@@ -60,6 +62,8 @@ void buildGamePlayLevel(gm::Scene& scene) {
   }
 
   gm::SceneObject& vehicles = group(scene, "Vehicals", "Vehicals");
-  hurdle(scene, "Car", vehicles, glm::vec3(12.0f, 0.0f, -6.0f), glm::vec3(2.0f, 1.5f, 4.0f), gm::Color(0.8f, 0.15f, 0.15f));
-  hurdle(scene, "Crate", vehicles, glm::vec3(-12.0f, 0.0f, 24.0f), glm::vec3(1.2f, 1.2f, 1.2f), gm::Color(0.7f, 0.55f, 0.3f));
+  hurdle(scene, "Car", vehicles, glm::vec3(12.0f, 0.0f, -6.0f), glm::vec3(2.0f, 1.5f, 4.0f),
+         gm::Color(0.8f, 0.15f, 0.15f));
+  hurdle(scene, "Crate", vehicles, glm::vec3(-12.0f, 0.0f, 24.0f), glm::vec3(1.2f, 1.2f, 1.2f),
+         gm::Color(0.7f, 0.55f, 0.3f));
 }

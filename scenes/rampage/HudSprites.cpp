@@ -11,19 +11,18 @@ std::shared_ptr<gm::Sprite> HudSprites::solid(const std::string& name, gm::Color
   return gm::Sprite::fromTexture(gm::Texture::solid(name, 8, 8, color), 8.0f);
 }
 
-gm::SceneObject& HudSprites::button(const std::string& name, gm::Transform& parent, glm::vec2 position,
-                                    glm::vec2 size, gm::Color color, int sortingOrder) {
+gm::SceneObject& HudSprites::button(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                    gm::Color color, int sortingOrder) {
   return picture(name, parent, position, size, solid(name, color), sortingOrder, true);
 }
 
-gm::SceneObject& HudSprites::panel(const std::string& name, gm::Transform& parent, glm::vec2 position,
-                                   glm::vec2 size, gm::Color color, int sortingOrder) {
+gm::SceneObject& HudSprites::panel(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                   gm::Color color, int sortingOrder) {
   return picture(name, parent, position, size, solid(name, color), sortingOrder);
 }
 
-gm::SceneObject& HudSprites::picture(const std::string& name, gm::Transform& parent, glm::vec2 position,
-                                     glm::vec2 size, std::shared_ptr<gm::Sprite> sprite, int sortingOrder,
-                                     bool hittable) {
+gm::SceneObject& HudSprites::picture(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                     std::shared_ptr<gm::Sprite> sprite, int sortingOrder, bool hittable) {
   gm::SceneObject& object = gm::SceneObject::create(name, &parent);
   object.setLayer(gm::Layers::kUI);
   object.transform().setLocalPosition(glm::vec3(position, 0.0f));

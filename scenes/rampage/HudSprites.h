@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
@@ -11,7 +10,7 @@
 namespace gm {
 class SceneObject;
 class Transform;
-}
+}  // namespace gm
 
 // Flat-coloured sprites and sprite objects with colliders for the rampage HUD.
 class HudSprites {

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kPixels = 128;     // a round picture is kPixels x kPixels
-constexpr int kBoxPixels = 256;  // boxes stretch further: finer, for clean corners
+constexpr int kPixels = 128;        // a round picture is kPixels x kPixels
+constexpr int kBoxPixels = 256;     // boxes stretch further: finer, for clean corners
 constexpr float kRimWidth = 0.12f;  // of the radius
 
 // What a picture shows at a point: its colour, and how far outside its edge
@@ -32,7 +32,9 @@ gm::Color lit(gm::Color c, float height) {  // height -1 (bottom) .. 1 (top)
   return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f), c.a};
 }
 
-std::uint8_t byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t byte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 std::shared_ptr<gm::Sprite> paint(const std::string& name, const Painter& painter, int pixels = kPixels) {
   static std::map<std::string, std::shared_ptr<gm::Sprite>> made;
@@ -59,7 +61,8 @@ std::shared_ptr<gm::Sprite> paint(const std::string& name, const Painter& painte
 
 bool inGlyph(HudTextures::Glyph glyph, glm::vec2 p) {
   switch (glyph) {
-    case HudTextures::Glyph::None: return false;
+    case HudTextures::Glyph::None:
+      return false;
     case HudTextures::Glyph::Pause:
       return std::abs(p.y) < 0.4f && std::abs(std::abs(p.x) - 0.2f) < 0.09f;
     case HudTextures::Glyph::UpArrow: {
@@ -97,10 +100,13 @@ std::shared_ptr<gm::Sprite> HudTextures::roundedBox(const std::string& name, glm
   const float corner = std::min(std::min(size.x, size.y) * 0.3f, 0.45f);  // units
   const float pixelsPerUnit = kBoxPixels / std::max(size.x, size.y);
   const glm::vec2 half = size * 0.5f;
-  return paint(name, [=](glm::vec2 p) {
-    const glm::vec2 q = glm::abs(p * half) - (half - glm::vec2(corner));
-    const float outside = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - corner;
-    const float rimBlend = std::clamp((outside + 0.08f) * pixelsPerUnit, 0.0f, 1.0f);
-    return Sample{mix(lit(fill, p.y), rim, rimBlend), outside * pixelsPerUnit};
-  }, kBoxPixels);
+  return paint(
+      name,
+      [=](glm::vec2 p) {
+        const glm::vec2 q = glm::abs(p * half) - (half - glm::vec2(corner));
+        const float outside = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - corner;
+        const float rimBlend = std::clamp((outside + 0.08f) * pixelsPerUnit, 0.0f, 1.0f);
+        return Sample{mix(lit(fill, p.y), rim, rimBlend), outside * pixelsPerUnit};
+      },
+      kBoxPixels);
 }

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
@@ -22,6 +21,5 @@ class HudTextures {
   // A see-through disc inside a bold rim: the base the joystick's knob moves over.
   static std::shared_ptr<gm::Sprite> ring(const std::string& name, gm::Color fill, gm::Color rim);
   // A box with rounded corners for an object scaled to `size` units.
-  static std::shared_ptr<gm::Sprite> roundedBox(const std::string& name, glm::vec2 size, gm::Color fill,
-                                                gm::Color rim);
+  static std::shared_ptr<gm::Sprite> roundedBox(const std::string& name, glm::vec2 size, gm::Color fill, gm::Color rim);
 };

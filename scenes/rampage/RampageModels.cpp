@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "assets/ModelBuilder.h"
 #include "assets/ModelClips.h"
@@ -87,12 +86,14 @@ gm::AnimationClip chestBeat() {
     keys.push_back({kLength, rest});
     clip.addTrack(gm::AnimationTrack::rotation(side < 0.0f ? "arm_left" : "arm_right", std::move(keys)));
   }
-  clip.addTrack(gm::AnimationTrack::eulerAngles(
-      "body", {{0.0f, glm::vec3(0.0f)}, {kRaise, glm::vec3(-12.0f, 0, 0)}, {kLength - kRaise, glm::vec3(-12.0f, 0, 0)},
-               {kLength, glm::vec3(0.0f)}}));
-  clip.addTrack(gm::AnimationTrack::eulerAngles(
-      "head", {{0.0f, glm::vec3(0.0f)}, {kRaise, glm::vec3(-30.0f, 0, 0)}, {kLength - kRaise, glm::vec3(-30.0f, 0, 0)},
-               {kLength, glm::vec3(0.0f)}}));
+  clip.addTrack(gm::AnimationTrack::eulerAngles("body", {{0.0f, glm::vec3(0.0f)},
+                                                         {kRaise, glm::vec3(-12.0f, 0, 0)},
+                                                         {kLength - kRaise, glm::vec3(-12.0f, 0, 0)},
+                                                         {kLength, glm::vec3(0.0f)}}));
+  clip.addTrack(gm::AnimationTrack::eulerAngles("head", {{0.0f, glm::vec3(0.0f)},
+                                                         {kRaise, glm::vec3(-30.0f, 0, 0)},
+                                                         {kLength - kRaise, glm::vec3(-30.0f, 0, 0)},
+                                                         {kLength, glm::vec3(0.0f)}}));
   return clip;
 }
 
@@ -105,7 +106,8 @@ bool RampageModels::dressAnimal(gm::SceneObject& animal) {
     return false;
   }
   gm::ModelBuilder::dress(animal, *kind);
-  if (auto* animation = animal.getComponent<gm::Animation>()) addGameClips(*animation, *kind, animalClips(animal.name()));
+  if (auto* animation = animal.getComponent<gm::Animation>())
+    addGameClips(*animation, *kind, animalClips(animal.name()));
   return true;
 }
 
@@ -144,10 +146,14 @@ std::vector<RampageModels::GameClip> RampageModels::animalClips(const std::strin
 }
 
 std::vector<RampageModels::GameClip> RampageModels::gorillaClips() {
-  return {{"Walk", "Walk", WrapMode::Loop},          {"Run", "Run", WrapMode::Loop},
-          {"Jump", "Jump", WrapMode::Once},          {"Fight Idle", "idle", WrapMode::Loop},
-          {"Attack", "Attack", WrapMode::Once},      {"Attack Combo In Place", "Attack", WrapMode::Once},
-          {"Death Back", "Death", WrapMode::ClampForever}, {"2LegsDeath", "Death", WrapMode::ClampForever}};
+  return {{"Walk", "Walk", WrapMode::Loop},
+          {"Run", "Run", WrapMode::Loop},
+          {"Jump", "Jump", WrapMode::Once},
+          {"Fight Idle", "idle", WrapMode::Loop},
+          {"Attack", "Attack", WrapMode::Once},
+          {"Attack Combo In Place", "Attack", WrapMode::Once},
+          {"Death Back", "Death", WrapMode::ClampForever},
+          {"2LegsDeath", "Death", WrapMode::ClampForever}};
 }
 
 gm::Bounds RampageModels::localBounds(gm::SceneObject& object) {

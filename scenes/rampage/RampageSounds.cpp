@@ -15,7 +15,8 @@ constexpr int kMakerRate = 22050;  // samples per second the sounds are made at
 const std::vector<float>& madeSamples(std::string_view soundId) {
   static std::map<std::string, std::vector<float>, std::less<>> made;
   auto found = made.find(soundId);
-  if (found == made.end()) found = made.emplace(std::string(soundId), gm::SoundMaker::samples(soundId, kMakerRate)).first;
+  if (found == made.end())
+    found = made.emplace(std::string(soundId), gm::SoundMaker::samples(soundId, kMakerRate)).first;
   return found->second;
 }
 
@@ -27,7 +28,8 @@ std::shared_ptr<gm::AudioClip> RampageSounds::clip(const std::string& name, std:
   if (auto found = clips.find(name); found != clips.end()) return found->second;
   const std::vector<float>& samples = madeSamples(soundId);
   if (samples.empty()) {
-    gm::Log::error("RampageSounds: no sound \"" + std::string(soundId) + "\" to make \"" + name + "\" from; it stays silent");
+    gm::Log::error("RampageSounds: no sound \"" + std::string(soundId) + "\" to make \"" + name +
+                   "\" from; it stays silent");
     return nullptr;
   }
   // Played at a higher rate than it was made at, a sound comes out higher and shorter.

@@ -1,11 +1,8 @@
-#include "tests/rampage/GamePlaySceneFixture.h"
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <numeric>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioClip.h"
@@ -17,6 +14,7 @@
 #include "rampage/GamePlay.h"
 #include "rampage/Gorrila.h"
 #include "rampage/Way_Points.h"
+#include "tests/rampage/GamePlaySceneFixture.h"
 
 namespace {
 
@@ -26,10 +24,9 @@ struct AnimalDeath {
   std::vector<const char*> clips;
 };
 const std::vector<AnimalDeath> kDeaths{
-    {"LION", {"death"}},          {"Wolf", {"Death", "lopp Sleep"}}, {"BEAR", {"2LegsDeath"}},
-    {"HIPPOPOTAMUS", {"death"}},  {"ZEBRA", {"death"}},              {"Deer new2", {"Death"}},
-    {"cheetahh", {"Death"}},      {"panther", {"Death"}},            {"ELEPHANT", {"death"}},
-    {"Gorilla2", {"Death Back"}},
+    {"LION", {"death"}},     {"Wolf", {"Death", "lopp Sleep"}}, {"BEAR", {"2LegsDeath"}}, {"HIPPOPOTAMUS", {"death"}},
+    {"ZEBRA", {"death"}},    {"Deer new2", {"Death"}},          {"cheetahh", {"Death"}},  {"panther", {"Death"}},
+    {"ELEPHANT", {"death"}}, {"Gorilla2", {"Death Back"}},
 };
 
 // A part of a model by name, anywhere below it, as clips find them.
@@ -53,7 +50,8 @@ class GamePlayLookTest : public GamePlaySceneTest {
     ASSERT_NE(state, nullptr) << model.name() << " lacks " << clip;
     EXPECT_FALSE(state->clip().tracks().empty()) << model.name() << " " << clip << " has no keyframes";
     for (const gm::AnimationTrack& track : state->clip().tracks()) {
-      EXPECT_NE(findPart(model.transform(), track.part()), nullptr) << model.name() << " " << clip << " drives " << track.part();
+      EXPECT_NE(findPart(model.transform(), track.part()), nullptr)
+          << model.name() << " " << clip << " drives " << track.part();
     }
   }
   gm::Transform& part(const std::string& model, const std::string& name) {
@@ -118,8 +116,8 @@ TEST_F(GamePlayLookTest, TheChestBeatSwingsBothFists) {
 
 TEST_F(GamePlayLookTest, HitSoundsAreMadeSoundsUnderTheNamesTheGamePlaysAndButtonsClick) {
   const GamePlay& game = component<GamePlay>("GamePlay");
-  for (const auto& clip : {game.wolfHitSound, game.hipoSound, game.wolfSound, game.beerSound, game.deerSound, game.woodHit,
-                           game.lionSound, game.zebraSound, game.pantherSound, game.GorrilaSound}) {
+  for (const auto& clip : {game.wolfHitSound, game.hipoSound, game.wolfSound, game.beerSound, game.deerSound,
+                           game.woodHit, game.lionSound, game.zebraSound, game.pantherSound, game.GorrilaSound}) {
     ASSERT_NE(clip, nullptr);
     const auto& samples = clip->samples();
     const float loudest = std::accumulate(samples.begin(), samples.end(), 0.0f,

@@ -86,8 +86,12 @@ void SdlInputSource::fingerEvent(const SDL_Event& event) {
     auto it = fingers_.find(f.fingerId);
     if (it == fingers_.end()) return;  // a finger that went down before focus came back
     e.fingerId = it->second;
-    e.kind = event.type == SDL_FINGERMOTION ? InputEvent::Kind::FingerMove : InputEvent::Kind::FingerUp;
-    if (event.type == SDL_FINGERUP) fingers_.erase(it);
+    e.kind = InputEvent::Kind::FingerMove;
+    if (event.type == SDL_FINGERUP) {
+      fingers_.erase(it);
+      pending_.push_back(e);  // a finger lifts where it last moved: move it to the lift point first
+      e.kind = InputEvent::Kind::FingerUp;
+    }
   }
   pending_.push_back(e);
 }

@@ -57,22 +57,26 @@ TEST_F(SdlInput, MousePositionsArePixelsWithYUpFromTheBottom) {
 TEST_F(SdlInput, FingersBecomeTouchesWithTheLowestFreeIds) {
   finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f);
   finger(SDL_FINGERDOWN, 42, 0.5f, 0.5f);
-  finger(SDL_FINGERUP, 9001, 0.25f, 0.25f);
+  finger(SDL_FINGERUP, 9001, 0.3f, 0.25f);
   finger(SDL_FINGERDOWN, 77, 0.75f, 1.0f);
   finger(SDL_FINGERMOTION, 42, 0.6f, 0.5f);
   finger(SDL_FINGERMOTION, 5, 0.1f, 0.1f);  // never went down here: dropped
   const auto events = drain();
-  ASSERT_EQ(events.size(), 5u);
+  ASSERT_EQ(events.size(), 6u);
   EXPECT_EQ(events[0].fingerId, 0);
   EXPECT_EQ(events[1].fingerId, 1);
-  EXPECT_EQ(events[2].kind, gm::InputEvent::Kind::FingerUp);
+  // A lift is a move to the lift point, then the lift itself.
+  EXPECT_EQ(events[2].kind, gm::InputEvent::Kind::FingerMove);
   EXPECT_EQ(events[2].fingerId, 0);
-  EXPECT_EQ(events[3].fingerId, 0);  // the freed id is taken again
-  EXPECT_FLOAT_EQ(events[3].position.x, 960.0f);
-  EXPECT_FLOAT_EQ(events[3].position.y, 0.0f);
-  EXPECT_EQ(events[4].kind, gm::InputEvent::Kind::FingerMove);
-  EXPECT_EQ(events[4].fingerId, 1);
-  EXPECT_FLOAT_EQ(events[4].position.x, 768.0f);
+  EXPECT_FLOAT_EQ(events[2].position.x, 384.0f);
+  EXPECT_EQ(events[3].kind, gm::InputEvent::Kind::FingerUp);
+  EXPECT_EQ(events[3].fingerId, 0);
+  EXPECT_EQ(events[4].fingerId, 0);  // the freed id is taken again
+  EXPECT_FLOAT_EQ(events[4].position.x, 960.0f);
+  EXPECT_FLOAT_EQ(events[4].position.y, 0.0f);
+  EXPECT_EQ(events[5].kind, gm::InputEvent::Kind::FingerMove);
+  EXPECT_EQ(events[5].fingerId, 1);
+  EXPECT_FLOAT_EQ(events[5].position.x, 768.0f);
 }
 
 TEST_F(SdlInput, ForgottenFingersNoLongerMove) {

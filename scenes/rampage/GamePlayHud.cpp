@@ -25,6 +25,7 @@ using Glyph = HudTextures::Glyph;
 const glm::vec3 kHudOrigin(1000.0f, 1000.0f, 0.0f);
 constexpr float kHudViewHalfHeight = 5.0f;  // world units
 constexpr float kKnobTravel = 1.6f;         // HUD units the knob moves at full push
+constexpr int kDialogOrder = 10;            // the pause dialog draws over everything, the tutorial too
 const gm::Color kInk(0.1f, 0.08f, 0.06f);
 const gm::Color kPanel(0.06f, 0.07f, 0.1f, 0.8f);
 const gm::Color kPanelRim(0.95f, 0.8f, 0.3f, 0.9f);
@@ -62,9 +63,9 @@ gm::SceneObject& buildHudCamera(gm::Scene& scene) {
 // Text on a picture, sized in HUD units whatever the picture's scale; it
 // follows the picture when buttons spread to the screen or shrink when pressed.
 gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::string& text, float characterSize,
-                         float up = 0.0f) {
+                         float up = 0.0f, int sortingOrder = 6) {
   gm::SceneObject& label = HudSprites::label(picture.name() + " Label", picture.transform(),
-                                             glm::vec2(0.0f, up / size.y), text, characterSize, 6);
+                                             glm::vec2(0.0f, up / size.y), text, characterSize, sortingOrder);
   label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
   return label;
 }
@@ -99,7 +100,7 @@ gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, gl
   const gm::Color rim(0.95f, 0.8f, 0.3f);
   const auto normal = HudTextures::roundedBox(name + " normal", size, gm::Color(0.3f, 0.32f, 0.4f), rim);
   const auto pressed = HudTextures::roundedBox(name + " pressed", size, gm::Color(0.5f, 0.52f, 0.62f), rim);
-  gm::SceneObject& object = HudSprites::picture(name, parent, at, size, normal, 5, true);
+  gm::SceneObject& object = HudSprites::picture(name, parent, at, size, normal, kDialogOrder + 1, true);
   object.addComponent<DialogButton>([&](DialogButton& button) {
     button.hasTexture = true;
     button.texture1 = normal;
@@ -107,7 +108,7 @@ gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, gl
     button.offsetX = size.x * 0.05f;
     button.offsetY = size.y * 0.05f;
   });
-  caption(object, size, text, 0.4f);
+  caption(object, size, text, 0.4f, 0.0f, kDialogOrder + 2);
   addClick(object, click);
   return object;
 }
@@ -142,8 +143,9 @@ void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlayScene
   dialog.setLayer(gm::Layers::kUI);
   const glm::vec2 size(7.0f, 7.0f);
   HudSprites::picture("PausePanel", dialog.transform(), glm::vec2(0.0f), size,
-                      HudTextures::roundedBox("PausePanel", size, gm::Color(0.08f, 0.09f, 0.14f, 0.92f), kPanelRim), 3);
-  HudSprites::label("PauseTitle", dialog.transform(), glm::vec2(0.0f, 2.5f), "PAUSED", 0.55f, 6);
+                      HudTextures::roundedBox("PausePanel", size, gm::Color(0.08f, 0.09f, 0.14f, 0.92f), kPanelRim),
+                      kDialogOrder);
+  HudSprites::label("PauseTitle", dialog.transform(), glm::vec2(0.0f, 2.5f), "PAUSED", 0.55f, kDialogOrder + 2);
   parts.resumeButton = dialogButton("ResumeButton", dialog.transform(), {0.0f, 1.0f}, "Resume", click);
   parts.restartButton = dialogButton("RestartButton", dialog.transform(), {0.0f, -0.4f}, "Restart", click);
   parts.mainMenuButton = dialogButton("MainMenuButton", dialog.transform(), {0.0f, -1.8f}, "Main menu", click);

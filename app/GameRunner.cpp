@@ -8,8 +8,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
+#include "platform/services/SpawnUrlOpener.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -34,6 +36,9 @@ bool configureApplication(const GameOptions& options) {
   app.dataFolder = gm::Application::resolveDataFolder(options.dataDir, app.identifier);
   app.platform = options.platform == "phone" ? gm::RuntimePlatform::Phone : gm::RuntimePlatform::Desktop;
   gm::Application::configure(app);
+  // Headless runs record the addresses they would open; a window opens them.
+  if (!options.headless) gm::Application::setUrlOpener(std::make_shared<gm::SpawnUrlOpener>());
+  gm::PreferenceStore::openInDataFolder();
   return true;
 }
 
@@ -50,10 +55,7 @@ bool addScript(const GameOptions& options, gm::Engine& engine) {
   return true;
 }
 
-}  // namespace
-
-int runGame(const GameOptions& options) {
-  if (!configureApplication(options)) return 2;
+int runEngine(const GameOptions& options) {
   gm::Engine engine(gm::EngineConfig{.headless = options.headless});
   registerGameScenes(engine.scenes());
   engine.scenes().setGame(options.game);
@@ -68,3 +70,13 @@ int runGame(const GameOptions& options) {
   if (!options.headless) return runWindowed(options, engine, loadFirstScene);
   return loadFirstScene() ? runHeadless(options, engine) : 2;
 }
+
+}  // namespace
+
+int runGame(const GameOptions& options) {
+  if (!configureApplication(options)) return 2;
+  const int code = runEngine(options);
+  gm::PreferenceStore::close();  // after the engine: its last frame's changes are committed too
+  return code;
+}
+

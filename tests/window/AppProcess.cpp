@@ -29,7 +29,10 @@ AppRun runGravmoor(const std::string& arguments, bool windowed) {
     command += "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
                " -s '-screen 0 1280x720x24' ";
   }
-  command += "'" + gravmoorPath() + "' " + arguments + " 2>&1";
+  command += "'" + gravmoorPath() + "' " + arguments;
+  // Saved data goes to a folder of the test's own, never the user's.
+  if (arguments.find("--data-dir") == std::string::npos) command += " --data-dir '" + temporaryPath("data") + "'";
+  command += " 2>&1";
   AppRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

@@ -21,5 +21,13 @@ function(gravmoor_test_program dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE gravmoor_all GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE GRAVMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  set(environment "")
+  if(name STREQUAL "tests_window")
+    # Window runs load GL and D-Bus drivers that are unloaded at exit with
+    # allocations LeakSanitizer can no longer attribute; every other program
+    # keeps leak checking on.
+    set(environment "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

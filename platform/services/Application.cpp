@@ -54,6 +54,15 @@ void Application::setPlatform(RuntimePlatform platform) { state().config.platfor
 std::string Application::deviceModel() { return DeviceInfo::model(); }
 std::string Application::operatingSystem() { return DeviceInfo::operatingSystem(); }
 
+NetworkReachability Application::internetReachability() {
+  if (const auto& fixed = state().config.reachability) return *fixed;
+  return reachabilityOf(listNetworkInterfaces());
+}
+
+void Application::setInternetReachability(std::optional<NetworkReachability> fixed) {
+  state().config.reachability = fixed;
+}
+
 bool Application::openURL(std::string_view address) {
   if (!isOpenableAddress(address)) {
     const std::size_t colon = address.find(':');

@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/services/NetworkReachability.h"
 #include "platform/services/RuntimePlatform.h"
 #include "platform/services/UrlOpener.h"
 
@@ -14,6 +16,7 @@ struct ApplicationConfig {
   std::filesystem::path dataFolder;  // empty: the XDG data home's gravmoor/<identifier>
   RuntimePlatform platform = RuntimePlatform::Desktop;
   std::shared_ptr<UrlOpener> urlOpener;  // empty: record addresses, open nothing
+  std::optional<NetworkReachability> reachability;  // empty: ask the machine's interfaces
 };
 
 // The running application, as game code reaches it. Frame thread only.
@@ -28,6 +31,9 @@ class Application {
   static bool isPhone() { return platform() == RuntimePlatform::Phone; }
   static std::string deviceModel();
   static std::string operatingSystem();
+  // Asked anew on each call, unless a fixed answer was configured.
+  static NetworkReachability internetReachability();
+  static void setInternetReachability(std::optional<NetworkReachability> fixed);
 
   // Opens http, https, mailto and store addresses; anything else is refused with an error line.
   static bool openURL(std::string_view address);

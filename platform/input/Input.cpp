@@ -17,6 +17,8 @@ glm::vec2 Input::mousePosition() { return state().mousePosition(); }
 bool Input::getMouseButton(int button) { return state().mouseButton(button); }
 bool Input::getMouseButtonDown(int button) { return state().mouseButtonDown(button); }
 bool Input::getMouseButtonUp(int button) { return state().mouseButtonUp(button); }
+glm::vec2 Input::pointerPosition() { return state().pointerPosition(); }
+bool Input::getPointerUp() { return state().pointerReleased(); }
 bool Input::getKey(Key key) { return state().key(key); }
 bool Input::getKeyDown(Key key) { return state().keyDown(key); }
 bool Input::getKeyUp(Key key) { return state().keyUp(key); }

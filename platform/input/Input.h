@@ -19,6 +19,10 @@ class Input {
   static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);
   static bool getMouseButtonUp(int button);
+  // The first touch while one is on the screen, else the mouse; pixels, y up.
+  static glm::vec2 pointerPosition();
+  // The first touch ended, or the left mouse button went up, this frame.
+  static bool getPointerUp();
   static bool getKey(Key key);
   static bool getKeyDown(Key key);
   static bool getKeyUp(Key key);

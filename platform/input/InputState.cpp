@@ -35,6 +35,14 @@ const Touch* InputState::touch(int index) const {
   return &touches_[static_cast<std::size_t>(index)];
 }
 
+glm::vec2 InputState::pointerPosition() const {
+  return touches_.empty() ? mousePosition_ : touches_.front().position;
+}
+
+bool InputState::pointerReleased() const {
+  return mouseUp_[0] || (!touches_.empty() && touches_.front().phase == TouchPhase::Ended);
+}
+
 void InputState::apply(const InputEvent& e) {
   const auto k = static_cast<std::size_t>(e.key);
   switch (e.kind) {

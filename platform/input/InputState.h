@@ -34,6 +34,10 @@ class InputState {
   bool mouseButtonDown(int button) const { return button >= 0 && button < 3 && mouseDown_[button]; }
   bool mouseButtonUp(int button) const { return button >= 0 && button < 3 && mouseUp_[button]; }
 
+  // The primary pointer: the first touch while one is on the screen, else the mouse.
+  glm::vec2 pointerPosition() const;
+  // The first touch ended, or the left mouse button went up, this frame.
+  bool pointerReleased() const;
   bool key(Key k) const { return keysHeld_.test(static_cast<std::size_t>(k)); }
   bool keyDown(Key k) const { return keysDown_.test(static_cast<std::size_t>(k)); }
   bool keyUp(Key k) const { return keysUp_.test(static_cast<std::size_t>(k)); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/CameraPass.h"
+#include "platform/render/DebugLine.h"
 #include "platform/render/gui/GuiItem.h"
 #include "platform/render/ui/UiItem.h"
 
@@ -19,6 +20,9 @@ struct FrameRecord {
   std::vector<CameraPass> cameras;
   std::vector<UiItem> ui;
   std::vector<GuiItem> gui;
+  // Development lines asked for this frame (or still showing); world space, not
+  // drawn in the game view.
+  std::vector<DebugLine> lines;
 
   const CameraPass* camera(std::string_view cameraObject) const;
   // Whether a renderer of the object is drawn by the camera (of that object name).

@@ -30,6 +30,7 @@ void RenderSystem::beginFrame(Engine& engine) {
 void RenderSystem::render(Engine& engine) {
   FrameBuilder::build(engine, frame_);
   runGuiPass(engine);
+  collectDebugLines(engine);
   backend_->beginFrame(frame_.screenWidth, frame_.screenHeight);
   backend_->draw(frame_);
   backend_->endFrame();
@@ -37,6 +38,18 @@ void RenderSystem::render(Engine& engine) {
 
 void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
+}
+
+void RenderSystem::addDebugLine(const DebugLine& line, float seconds) {
+  const double now = Engine::hasCurrent() ? Engine::current().time().scaledTime : 0.0;
+  debugLines_.push_back({line, now + std::max(0.0f, seconds)});
+}
+
+void RenderSystem::collectDebugLines(const Engine& engine) {
+  frame_.lines.clear();
+  for (const TimedLine& timed : debugLines_) frame_.lines.push_back(timed.line);
+  const double now = engine.time().scaledTime;
+  std::erase_if(debugLines_, [now](const TimedLine& timed) { return timed.until <= now; });
 }
 
 FrameRecord RenderSystem::buildFrame(Engine& engine) {

@@ -37,12 +37,16 @@ class RenderSystem : public EngineSystem {
   const FrameRecord& lastFrame() const { return frame_; }
   bool screenshot(const std::string& path) { return backend_->screenshot(path); }
 
+  // Shows a development line in the next frame record and, for seconds > 0, in
+  // those until that much scaled time has passed.
+  void addDebugLine(const DebugLine& line, float seconds);
   // A record of the engine's scene now (cameras and canvases, no GUI pass), not drawn.
   static FrameRecord buildFrame(Engine& engine);
 
  private:
   void trackGuiPointers(Engine& engine);
   void runGuiPass(Engine& engine);
+  void collectDebugLines(const Engine& engine);
 
   std::unique_ptr<RenderBackend> backend_;
   UiEventSystem uiEvents_;
@@ -50,6 +54,11 @@ class RenderSystem : public EngineSystem {
   // Where each pointer's press began (y down), for immediate-mode buttons.
   std::map<int, glm::vec2> guiPresses_;
   std::vector<GuiRelease> guiReleases_;
+  struct TimedLine {
+    DebugLine line;
+    double until;  // scaled time
+  };
+  std::vector<TimedLine> debugLines_;
 };
 
 }  // namespace gm

@@ -60,7 +60,7 @@ class Behaviour : public Component {
   // object becomes inactive; disabling the behaviour alone does not stop them.
   TaskHandle startTask(ResumableTask task);
   void stopTask(TaskHandle handle);
-  void stopAllTasks();
+  void stopAllTasks();  // pending invokes too: they run as tasks
   // Calls action after seconds of scaled time, unless cancelled first.
   void invoke(std::function<void()> action, float seconds);
   void cancelInvokes();

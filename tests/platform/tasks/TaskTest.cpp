@@ -148,6 +148,17 @@ TEST_F(TaskTest, DelayedCallsRunOnceAndCanBeCancelled) {
   EXPECT_EQ(log.back(), "task:end@61") << "cancelling delayed calls leaves tasks alone";
 }
 
+TEST_F(TaskTest, StoppingAllTasksAlsoCancelsDelayedCalls) {
+  int calls = 0;
+  host.invoke([&] { ++calls; }, 0.5f);
+  host.startTask(markAfter(log, "task", 0.5f));
+  host.stopAllTasks();
+  EXPECT_FALSE(host.hasPendingInvokes());
+  engine.runFrames(60);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"task:start"}));
+}
+
 TEST_F(TaskTest, ATaskMayStopItself) {
   TaskHandle self;
   auto body = [](Host& h, TaskHandle& me, std::vector<std::string>& out) -> ResumableTask {

@@ -20,13 +20,9 @@ gm::TaskHandle CoroutineHandler::Start_Coroutine(gm::ResumableTask coroutine) {
   return StartStaticCoroutine(std::move(coroutine));
 }
 
-void CoroutineHandler::StopStaticCoroutine(gm::TaskHandle coroutine) {
-  if (CoroutineHandler* handler = instance.get()) handler->stopTask(coroutine);
-}
+void CoroutineHandler::StopStaticCoroutine(gm::TaskHandle coroutine) { Instance().stopTask(coroutine); }
 
-void CoroutineHandler::StopAll() {
-  if (CoroutineHandler* handler = instance.get()) handler->stopAllTasks();
-}
+void CoroutineHandler::StopAll() { Instance().stopAllTasks(); }
 
 gm::TaskHandle CoroutineHandler::AfterWait(Action action, float seconds, bool realTime) {
   return StartStaticCoroutine(AfterWaitCoroutine(std::move(action), seconds, realTime));

@@ -30,7 +30,7 @@ class CoroutineHandler : public Singleton<CoroutineHandler> {
   static gm::TaskHandle StartStaticCoroutine(gm::ResumableTask coroutine);
   // Runs on the registered handler, whichever handler it is called on.
   gm::TaskHandle Start_Coroutine(gm::ResumableTask coroutine);
-  // Stopping needs no handler: without one there is nothing to stop.
+  // Like every operation on the host, these make the handler first when there is none.
   static void StopStaticCoroutine(gm::TaskHandle coroutine);
   static void StopAll();
 

@@ -187,6 +187,17 @@ TEST_F(CoroutineHandlerTest, StopStaticCoroutineStopsThatTaskOnly) {
   EXPECT_EQ(calls, std::vector<std::string>{"b"});
 }
 
+TEST_F(CoroutineHandlerTest, StoppingReachesTheHostAndMakesItWhenThereIsNone) {
+  CoroutineHandler::StopStaticCoroutine(gm::TaskHandle{});
+  EXPECT_EQ(handlers(), 1);
+  engine.destroy(*engine.find("CoroutineHandler"));
+  engine.step();
+  ASSERT_EQ(handlers(), 0);
+  CoroutineHandler::StopAll();
+  EXPECT_EQ(handlers(), 1);
+  EXPECT_NE(CoroutineHandler::updator, nullptr);
+}
+
 TEST_F(CoroutineHandlerTest, AMissingActionIsReportedAndOtherTasksGoOn) {
   gm::LogCapture log;
   CoroutineHandler::AfterWait(CoroutineHandler::Action{}, 0.1f, false);

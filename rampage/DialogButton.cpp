@@ -81,18 +81,16 @@ void DialogButton::Selected() {
 }
 
 void DialogButton::makeMultiresolution(bool scale, bool position) {
-  const float factor = static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
-                       static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
   gm::Transform& t = transform();
   if (scale) {
     glm::vec3 s = t.localScale();
-    s.x *= factor;
-    if (maintainAspectRation) s.y *= factor;
+    s.x = spreadToScreen(s.x);
+    if (maintainAspectRation) s.y = spreadToScreen(s.y);
     t.setLocalScale(s);
   }
   if (position) {
     glm::vec3 p = t.localPosition();
-    p.x *= factor;
+    p.x = spreadToScreen(p.x);
     t.setLocalPosition(p);
   }
 }
@@ -128,6 +126,13 @@ bool DialogButton::hitTestIs(const gm::SceneObject& object, glm::vec2 point) con
   if (!cam) return false;
   const auto nearest = gm::Physics::raycast(cam->screenPointToRay(point), kHitTestLength);
   return nearest && nearest->sceneObject() == &object;
+}
+
+// Multiplied and divided in turn, left to right, so a layout gives the same
+// values on every screen as it always has.
+float DialogButton::spreadToScreen(float value) const {
+  return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
+         static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
 }
 
 void DialogButton::showPressedLook() {

@@ -56,6 +56,7 @@ class DialogButton : public gm::Behaviour {
  private:
   void handlePhase(int phase, glm::vec2 point);
   bool hitTestIs(const gm::SceneObject& object, glm::vec2 point) const;
+  float spreadToScreen(float value) const;
   void showPressedLook();
   void showRestLook();
   void scaleTo(float x, float y);

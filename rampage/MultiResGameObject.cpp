@@ -29,17 +29,20 @@ void MultiResGameObject::fillView() {
 }
 
 void MultiResGameObject::spreadAcross() {
-  const float factor = static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
-                       static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+  // Multiplied and divided in turn, left to right, like the buttons.
+  const auto spread = [this](float value) {
+    return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
+           static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+  };
   gm::Transform& t = transform();
   if (MultiresScale) {
     glm::vec3 s = t.localScale();
-    s.x *= factor;
+    s.x = spread(s.x);
     t.setLocalScale(s);
   }
   if (MultiresPosition) {
     glm::vec3 p = t.localPosition();
-    p.x *= factor;
+    p.x = spread(p.x);
     t.setLocalPosition(p);
   }
 }

@@ -9,13 +9,16 @@ void MultiresolutionObject::onFirstFrame() {
   y = 480.0f;
   gm::Screen::setOrientation(gm::ScreenOrientation::LandscapeLeft);
   render = getComponent<gm::SpriteRenderer>();
-  const float factor = y / x * static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+  // Multiplied and divided in turn, left to right, like the buttons.
+  const auto spread = [this](float value) {
+    return value * y / x * static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+  };
   gm::Transform& t = transform();
   glm::vec3 s = t.localScale();
-  s.x *= factor;
+  s.x = spread(s.x);
   t.setLocalScale(s);
   glm::vec3 p = t.localPosition();
-  p.x *= factor;
+  p.x = spread(p.x);
   t.setLocalPosition(p);
 }
 

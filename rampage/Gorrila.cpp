@@ -49,10 +49,12 @@ void Gorrila::onFirstFrame() {
   const int layer = gm::Layers::layerFromName("ShipsLayer");
   enemyLayer = static_cast<std::int32_t>(std::uint32_t{1} << (static_cast<unsigned>(layer) & 31u));
   for (gm::SceneObject* animal : engine().findAllWithTag("Enemy")) List_of_Animals.emplace_back(animal);
+  if (!moveJoystick) gm::Log::error("Gorrila: moveJoystickObject has no JoyStick; the gorilla stands still");
+  if (!GorrilaObject) gm::Log::error("Gorrila: no GorrilaObject model set in the scene; the gorilla stands still");
 }
 
 void Gorrila::onFrame() {
-  if (!moveJoystick || !GorrilaObject) return;  // set-up error, reported by the scene's build
+  if (!moveJoystick || !GorrilaObject) return;  // set-up error, reported on the first frame
   reactToAnimals();
   const glm::vec3 stick = moveJoystick->GetPosition();
   finalSpeed = speed * std::max(std::abs(stick.x), std::abs(stick.y));

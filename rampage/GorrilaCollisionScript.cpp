@@ -1,5 +1,6 @@
 #include "rampage/GorrilaCollisionScript.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -23,9 +24,10 @@ constexpr float kPopupLifeSeconds = 2.0f;   // scaled time until a popup is remo
 
 bool isEnemyTag(const std::string& tag) { return tag == "Enemy" || tag == "gorila_Enemy"; }
 
+// 1.0 to 9.0 with both ends included, over ten.
 float randomDrift() {
   static std::mt19937 generator{std::random_device{}()};
-  return std::uniform_real_distribution<float>(1.0f, 9.0f)(generator) / 10.0f;
+  return std::uniform_real_distribution<float>(1.0f, std::nextafter(9.0f, 10.0f))(generator) / 10.0f;
 }
 
 // Stops the animal's path and its clips, then plays its death clip at the given speed.

@@ -113,6 +113,28 @@ TEST_F(CollisionHandlerTest, APoleHitIsAnnouncedWithThePointsOfThePreviousScorin
   GorrilaCollisionScript::GoatCollisionWithObjectType_.remove(listener);
 }
 
+TEST_F(CollisionHandlerTest, ThePointsPopupGrowsDriftsRightRisesOneUnitAndGoesAfterTwoSeconds) {
+  const gm::SceneObject& popupTemplate = object("ScorePopup");
+  const glm::vec3 start = popupTemplate.transform().position();
+  const float depthScale = popupTemplate.transform().localScale().z;
+  touch("BEAR");
+  engine.runFrames(90);
+  gm::SceneObject* popup = engine.find("ScorePopup(Clone)");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->transform().parent(), nullptr);
+  const glm::vec3 at = popup->transform().position();
+  EXPECT_GE(at.x, start.x + 0.1f - 1e-4f);
+  EXPECT_LE(at.x, start.x + 0.9f + 1e-4f);
+  EXPECT_NEAR(at.y, start.y + 1.0f, 1e-4f);
+  EXPECT_NEAR(at.z, start.z, 1e-4f);
+  EXPECT_NEAR(popup->transform().localScale().x, 0.4f, 1e-4f);
+  EXPECT_NEAR(popup->transform().localScale().y, 0.4f, 1e-4f);
+  EXPECT_FLOAT_EQ(popup->transform().localScale().z, depthScale);
+  EXPECT_LT(popup->getComponent<gm::TextMesh>()->color.a, 0.01f);
+  engine.runFrames(35);
+  EXPECT_EQ(engine.find("ScorePopup(Clone)"), nullptr);
+}
+
 TEST_F(CollisionHandlerTest, TheSameColliderTwiceRaisesOneEventButDiesOnBoth) {
   int hits = 0;
   const auto listener = GorrilaCollisionScript::GoatCollisionWithObjectType_.add([&hits](gm::SceneObject&) { ++hits; });
@@ -269,6 +291,80 @@ TEST_F(CollisionHandlerTest, AReloadedSceneCountsEachHitOnce) {
   EXPECT_EQ(component<ScoreScript>("Score").score, 10);
   EXPECT_EQ(gm::PreferenceStore::getInt("scoreValue"), 10);
   EXPECT_EQ(GamePlay::time_chek, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The gorilla under a joystick held still at a given output, one case at a time.
+class GorillaMovementTest : public GamePlayRoadsTest {
+ protected:
+  // Degrees of the root's facing, clockwise from +Z seen from above.
+  static float heading(const gm::Transform& t) { return glm::degrees(std::atan2(t.forward().x, t.forward().z)); }
+  void holdKnobAt(glm::vec2 output) {
+    JoyStick& stick = component<JoyStick>("JoyStick");
+    stick.radius = 2.0f;  // a power of two: the knob's far-off HUD coordinates give back exactly output
+    stick.transform().setPosition(stick.oldPosition + glm::vec3(output, 0.0f) * stick.radius);
+  }
+};
+
+TEST_F(GorillaMovementTest, MovesAlongItsFacingAtTheLargerStickAxisTurnsByXDegreesAFrameAndPicksItsClip) {
+  struct Case {
+    const char* what;
+    glm::vec2 stick;
+    float groundSpeed;  // units per second along the facing; negative is backward
+    float turnPerFrame;  // degrees, clockwise seen from above
+    const char* clip;
+  };
+  const Case cases[] = {
+      {"at rest", {0.0f, 0.0f}, 0.0f, 0.0f, "Fight Idle"},
+      {"fully right", {1.0f, 0.0f}, 5.0f, 1.0f, "Fight Idle"},
+      {"half down", {0.0f, -0.5f}, -2.5f, 0.0f, "Run"},
+      {"a little up", {0.0f, 0.3f}, 1.5f, 0.0f, "Walk"},
+  };
+  gm::Transform& root = object("Gorilla Player").transform();
+  const glm::vec3 home = root.position();
+  for (const Case& c : cases) {
+    root.setPosition(home);
+    root.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    holdKnobAt(c.stick);
+    engine.runFrames(30);
+    const glm::vec3 forward = root.forward();
+    const glm::vec3 before = root.position();
+    const float headingBefore = heading(root);
+    engine.step();
+    glm::vec3 moved = root.position() - before;
+    moved.y = 0.0f;
+    EXPECT_NEAR(gorilla().finalSpeed, std::abs(c.groundSpeed), 1e-4f) << c.what;
+    EXPECT_NEAR(glm::dot(moved, forward) * 60.0f, c.groundSpeed, 0.02f) << c.what;
+    EXPECT_NEAR(heading(root) - headingBefore, c.turnPerFrame, 1e-3f) << c.what;
+    EXPECT_TRUE(object("Gorilla").getComponent<gm::Animation>()->isPlaying(c.clip)) << c.what;
+  }
+}
+
+TEST_F(GorillaMovementTest, TheJumpButtonDoesNothingWhileTheJoystickIsOffButTheJumpKeyStillJumps) {
+  component<JoyStick>("JoyStick").joystickEnabled = false;
+  engine.runFrames(5);
+  tapObject("JumpButton");
+  EXPECT_LT(gorilla().moveDirection.y, 0.0f) << "no jump from the button";
+
+  gm::InputEvent space{gm::InputEvent::Kind::KeyDown};
+  space.key = gm::Key::Space;  // the "Jump" button
+  engine.input().push(space);
+  engine.step();
+  EXPECT_NEAR(gorilla().moveDirection.y, gorilla().jumpSpeed - 13.0f / 60.0f, 1e-4f) << "set, then one frame of fall";
+}
+
+TEST(GorillaSetUpTest, AGorillaWithoutItsJoystickOrModelSaysSoAndStandsStill) {
+  gm::Engine engine{gm::EngineConfig{}};
+  gm::LogCapture log;
+  gm::SceneObject& root = engine.createObject("Gorilla Player");
+  root.addComponent<Gorrila>();
+  engine.runFrames(2);
+  EXPECT_TRUE(log.containsError("no JoyStick"));
+  EXPECT_TRUE(log.containsError("no GorrilaObject"));
+  EXPECT_EQ(root.transform().position(), glm::vec3(0.0f));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/LogCapture.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/TextMesh.h"
@@ -133,6 +134,64 @@ TEST_F(CollisionHandlerTest, ThePointsPopupGrowsDriftsRightRisesOneUnitAndGoesAf
   EXPECT_LT(popup->getComponent<gm::TextMesh>()->color.a, 0.01f);
   engine.runFrames(35);
   EXPECT_EQ(engine.find("ScorePopup(Clone)"), nullptr);
+}
+
+TEST_F(CollisionHandlerTest, EveryHitPlaysTheCommonHitSoundAndTheGorillaSoundsTheHitObjectsOwnClip) {
+  struct Case {
+    const char* collider;
+    const char* ownClip;  // on the gorilla's source; empty for none
+  };
+  gm::SceneObject& crates = engine.createObject("Crates");
+  crates.setTag("Vehicals");
+  engine.createObject("GOAT", &crates.transform()).addComponent<gm::BoxCollider>();
+  object("GOAT").setTag("Hurdle");
+  const Case cases[] = {{"Wolf", "wolfSound"}, {"GOAT", "wolfHitSound"}, {"Pole", ""}, {"ZEBRA", "zebraSound"}};
+  int commonHits = 0;
+  for (const Case& c : cases) {
+    const auto& records = audio().records();
+    const std::size_t before = records.size();
+    touch(c.collider);
+    EXPECT_EQ(audio().playCountOn("Main Camera", "wolfHitSound"), ++commonHits) << c.collider;
+    std::vector<std::string> ownClips;
+    for (std::size_t i = before; i < records.size(); ++i) {
+      if (records[i].voice.sourceObject == "Gorilla Player" && records[i].voice.clip) {
+        ownClips.push_back(records[i].voice.clip->name());
+        EXPECT_FLOAT_EQ(records[i].voice.volume, 1.0f) << c.collider;
+      }
+    }
+    EXPECT_EQ(ownClips, std::string(c.ownClip).empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{c.ownClip})
+        << c.collider;
+  }
+}
+
+TEST_F(CollisionHandlerTest, AHunterIsWorthFifteenWithoutAnyEnemyReaction) {
+  gm::SceneObject& hunters = engine.createObject("Hunters");
+  hunters.setTag("hunter_parent");
+  gm::SceneObject& hunter = engine.createObject("Hunter", &hunters.transform());
+  hunter.setTag("hunt");
+  hunter.addComponent<gm::BoxCollider>();
+  touch("Hunter");
+  EXPECT_EQ(component<GorrilaCollisionScript>("Gorilla").currentScore(), 15);
+  EXPECT_EQ(component<ScoreScript>("Score").score, 15);
+  EXPECT_TRUE(gorilla().enabled());
+  EXPECT_TRUE(mainCamera().enabled());
+  EXPECT_EQ(hunter.tag(), "hunt");
+}
+
+TEST(CollisionObjectTypeTest, ClassifiesByTheParentTagWithPolesForAnyOtherTag) {
+  gm::Engine engine{gm::EngineConfig{}};
+  using Type = GamePlay::CollisionObjectType;
+  const std::pair<const char*, Type> cases[] = {
+      {"Living", Type::livingObjects}, {"Poles", Type::poles},    {"Fence", Type::fences},
+      {"Vehicals", Type::vehicals},    {"container", Type::animals}, {"cow", Type::animals},
+      {"lion", Type::animals},         {"cheetah", Type::poles},  {"", Type::poles},
+  };
+  for (const auto& [tag, type] : cases) {
+    gm::SceneObject& parent = engine.createObject("parent");
+    parent.setTag(tag);
+    EXPECT_EQ(GamePlay::getObjectType(engine.createObject("body", &parent.transform())), type) << tag;
+  }
 }
 
 TEST_F(CollisionHandlerTest, TheSameColliderTwiceRaisesOneEventButDiesOnBoth) {
@@ -365,6 +424,22 @@ TEST(GorillaSetUpTest, AGorillaWithoutItsJoystickOrModelSaysSoAndStandsStill) {
   EXPECT_TRUE(log.containsError("no JoyStick"));
   EXPECT_TRUE(log.containsError("no GorrilaObject"));
   EXPECT_EQ(root.transform().position(), glm::vec3(0.0f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamePlayRoadsTest, ARunStartedAfterAPausedOneIsPlayingWithTheLevelClockRunning) {
+  ObjectivesState::objective_chek = 1;
+  tapObject("PauseButton");
+  ASSERT_EQ(GamePlay::time_chek, 1);
+  engine.scenes().loadScene("GamePlay");
+  engine.runFrames(2);
+  EXPECT_EQ(GamePlay::time_chek, 0);
+  EXPECT_FALSE(component<GamePlay>("GamePlay").isGamePaused());
+  EXPECT_TRUE(component<JoyStick>("JoyStick").joystickEnabled);
+  EXPECT_TRUE(object("PauseButton").activeSelf());
 }
 
 }  // namespace

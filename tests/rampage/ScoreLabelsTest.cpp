@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/animation/Animation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -9,6 +10,8 @@
 #include "rampage/FlashText.h"
 #include "rampage/GorrilaCollisionScript.h"
 #include "rampage/ScoreScript.h"
+#include "rampage/StaticGoatCollision.h"
+#include "platform/physics/Contact.h"
 
 namespace {
 
@@ -77,6 +80,24 @@ TEST_F(ScoreLabelsTest, LabelsOfAnUnloadedSceneNoLongerListen) {
   engine.destroy(flash->sceneObject());
   engine.step();
   EXPECT_EQ(GorrilaCollisionScript::GoatCollisionWithObjectType_.listenerCount(), before - 2);
+}
+
+TEST(StaticGoatCollisionTest, APropPlaysItsDeathClipOnlyWhenTheGoatTouchesIt) {
+  gm::Engine engine{gm::EngineConfig{}};
+  gm::SceneObject& prop = engine.createObject("Prop");
+  auto& animation = prop.addComponent<gm::Animation>([](gm::Animation& a) { a.playAutomatically = false; });
+  auto& goatCollision = prop.addComponent<StaticGoatCollision>([](StaticGoatCollision& s) {
+    s.dieAnimation = std::make_shared<gm::AnimationClip>("fall", 1.0f);
+  });
+  engine.runFrames(1);
+  for (const char* tag : {"Untagged", "goat", "Goat"}) {
+    gm::SceneObject& body = engine.createObject("Body");
+    body.setTag(tag);
+    gm::Contact contact;
+    contact.sceneObject = body;
+    goatCollision.onContactBegin(contact);
+    EXPECT_EQ(animation.isPlaying("fall"), std::string(tag) == "Goat") << tag;
+  }
 }
 
 }  // namespace

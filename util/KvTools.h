@@ -145,7 +145,7 @@ class KvTools {
     return keysOf<T>(dict);
   }
 
-  // A deep copy through a write and read of the JSON serialiser; null for a
+  // A deep copy through a write and read of the serialiser; null for a
   // null source. Throws ArgumentException ("The type must be serializable.",
   // parameter "source") for a type that is not serialisable, and lets the
   // serialiser's own errors reach the caller.
@@ -156,12 +156,12 @@ class KvTools {
       throw ArgumentException("The type must be serializable.", "source");
     } else {
       if (source == nullptr) return nullptr;
-      std::stringstream stream;
-      stream << nlohmann::json(*source);
+      // The binary form, not JSON text: text cannot carry NaN, infinities or
+      // strings that are not UTF-8, and the copy must be exact.
+      std::stringstream stream(std::ios::in | std::ios::out | std::ios::binary);
+      nlohmann::json::to_cbor(nlohmann::json(*source), stream);
       stream.seekg(0);
-      nlohmann::json read;
-      stream >> read;
-      return std::make_unique<T>(read.get<T>());
+      return std::make_unique<T>(nlohmann::json::from_cbor(stream).template get<T>());
     }
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -252,6 +253,15 @@ TEST(KvToolsCollections, CloneObjectIsADeepFaithfulCopy) {
   EXPECT_EQ(copy->weight, original.weight);  // exact: floats round-trip
   EXPECT_NE(copy->ammo.data(), original.ammo.data());
   EXPECT_EQ(KvTools::CloneObject<Loadout>(nullptr), nullptr);
+}
+
+TEST(KvToolsCollections, CloneObjectCopiesValuesThatTextCannotCarry) {
+  const Loadout odd{std::string("bytes \xff\xfe"), {}, std::numeric_limits<float>::quiet_NaN()};
+  const std::unique_ptr<Loadout> copy = KvTools::CloneObject(&odd);
+  EXPECT_EQ(copy->name, odd.name);
+  EXPECT_TRUE(std::isnan(copy->weight));
+  const Loadout heavy{"inf", {}, -std::numeric_limits<float>::infinity()};
+  EXPECT_EQ(KvTools::CloneObject(&heavy)->weight, heavy.weight);
 }
 
 TEST(KvToolsCollections, CloneObjectRefusesATypeThatIsNotSerializable) {

@@ -1,10 +1,11 @@
 #include "hunt/KvCollision.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
 
 namespace Kelvo {
 
-UJCollision& KvCollision::forwarderOf(gm::Component& col) {
+UJCollision& KvCollision::forwarderOf(gm::Collider& col) {
   gm::SceneObject& object = col.sceneObject();
   UJCollision* forwarder = object.getComponent<UJCollision>();
   if (forwarder == nullptr) forwarder = &object.addComponent<UJCollision>();
@@ -12,15 +13,15 @@ UJCollision& KvCollision::forwarderOf(gm::Component& col) {
   return *forwarder;
 }
 
-void KvCollision::OnCollisionEnter(gm::Component& col, UJCollision::Callback trigger) {
+void KvCollision::OnCollisionEnter(gm::Collider& col, UJCollision::Callback trigger) {
   forwarderOf(col).enter = std::move(trigger);
 }
 
-void KvCollision::OnCollisionStay(gm::Component& col, UJCollision::Callback trigger) {
+void KvCollision::OnCollisionStay(gm::Collider& col, UJCollision::Callback trigger) {
   forwarderOf(col).stay = std::move(trigger);
 }
 
-void KvCollision::OnCollisionExit(gm::Component& col, UJCollision::Callback trigger) {
+void KvCollision::OnCollisionExit(gm::Collider& col, UJCollision::Callback trigger) {
   forwarderOf(col).exit = std::move(trigger);
 }
 

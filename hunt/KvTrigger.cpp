@@ -1,10 +1,11 @@
 #include "hunt/KvTrigger.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
 
 namespace Kelvo {
 
-UJTrigger& KvTrigger::forwarderOf(gm::Component& col) {
+UJTrigger& KvTrigger::forwarderOf(gm::Collider& col) {
   gm::SceneObject& object = col.sceneObject();
   UJTrigger* forwarder = object.getComponent<UJTrigger>();
   if (forwarder == nullptr) forwarder = &object.addComponent<UJTrigger>();
@@ -12,15 +13,15 @@ UJTrigger& KvTrigger::forwarderOf(gm::Component& col) {
   return *forwarder;
 }
 
-void KvTrigger::OnTriggerEnter(gm::Component& col, UJTrigger::Callback trigger) {
+void KvTrigger::OnTriggerEnter(gm::Collider& col, UJTrigger::Callback trigger) {
   forwarderOf(col).enter = std::move(trigger);
 }
 
-void KvTrigger::OnTriggerStay(gm::Component& col, UJTrigger::Callback trigger) {
+void KvTrigger::OnTriggerStay(gm::Collider& col, UJTrigger::Callback trigger) {
   forwarderOf(col).stay = std::move(trigger);
 }
 
-void KvTrigger::OnTriggerExit(gm::Component& col, UJTrigger::Callback trigger) {
+void KvTrigger::OnTriggerExit(gm::Collider& col, UJTrigger::Callback trigger) {
   forwarderOf(col).exit = std::move(trigger);
 }
 

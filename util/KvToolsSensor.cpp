@@ -7,7 +7,9 @@
 namespace Kelvo {
 
 bool KvTools::Sensor(glm::vec3 origin, float radius, int layerMask, const std::string& tag) {
-  const std::vector<gm::Collider*> found = gm::Physics::overlapSphere(origin, radius, layerMask);
+  // Called every frame by the animals: the result list is kept and reused.
+  static thread_local std::vector<gm::Collider*> found;
+  gm::Physics::overlapSphere(origin, radius, found, layerMask);
   if (found.empty()) return false;
   // Only the first collider the query reports answers.
   const gm::Transform* parent = found.front()->transform().parent();

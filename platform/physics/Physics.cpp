@@ -22,6 +22,11 @@ std::vector<Collider*> Physics::overlapSphere(const glm::vec3& centre, float rad
   return PhysicsWorld::current().overlapSphere(centre, radius, layerMask, triggers);
 }
 
+void Physics::overlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& found,
+                            std::int32_t layerMask, QueryTriggers triggers) {
+  PhysicsWorld::current().overlapSphere(centre, radius, found, layerMask, triggers);
+}
+
 glm::vec3 Physics::gravity() { return PhysicsWorld::current().gravity(); }
 void Physics::setGravity(const glm::vec3& gravity) { PhysicsWorld::current().setGravity(gravity); }
 bool Physics::queriesHitTriggers() { return PhysicsWorld::current().queriesHitTriggers(); }

@@ -36,6 +36,10 @@ class Physics {
   static std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius,
                                               std::int32_t layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::UseWorldSetting);
+  // Into found (cleared first): no allocation once found has grown.
+  static void overlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& found,
+                            std::int32_t layerMask = kAllLayers,
+                            QueryTriggers triggers = QueryTriggers::UseWorldSetting);
 
   static glm::vec3 gravity();
   static void setGravity(const glm::vec3& gravity);

@@ -59,6 +59,10 @@ class PhysicsScene {
                                      std::int32_t layerMask, bool hitTriggers);
   std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask,
                                        bool hitTriggers);
+  // The same into found (cleared first); allocates nothing once found and the
+  // candidate list have grown to the usual size.
+  void overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask, bool hitTriggers,
+                     std::vector<Collider*>& found);
   static Bounds boundsOfEntry(const ColliderEntry& entry);
 
   // The character mover: sweeps of its capsule that ignore triggers and its own hierarchy.
@@ -94,6 +98,7 @@ class PhysicsScene {
   PairFilter filter_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
+  std::vector<const btCollisionObject*> overlapCandidates_;  // reused by every overlap query
 };
 
 }  // namespace gm

@@ -80,7 +80,8 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
 
 class AabbCollector final : public btBroadphaseAabbCallback {
  public:
-  std::vector<const btCollisionObject*> objects;
+  explicit AabbCollector(std::vector<const btCollisionObject*>& into) : objects(into) { objects.clear(); }
+  std::vector<const btCollisionObject*>& objects;
   bool process(const btBroadphaseProxy* proxy) override {
     objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
@@ -195,9 +196,16 @@ std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin, const 
 std::vector<Collider*> PhysicsScene::overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask,
                                                    bool hitTriggers) {
   std::vector<Collider*> found;
-  if (!(radius >= 0.0f)) return found;
+  overlapSphere(centre, radius, layerMask, hitTriggers, found);
+  return found;
+}
+
+void PhysicsScene::overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask, bool hitTriggers,
+                                 std::vector<Collider*>& found) {
+  found.clear();
+  if (!(radius >= 0.0f)) return;
   const QueryFilter filter{layerMask, hitTriggers};
-  AabbCollector candidates;
+  AabbCollector candidates(overlapCandidates_);
   world_->getBroadphase()->aabbTest(toBt(centre - glm::vec3(radius)), toBt(centre + glm::vec3(radius)), candidates);
   const auto consider = [&](ColliderEntry& entry) {
     if (filter.accepts(entry) && signedDistance(*entry.shape, worldPoseOf(entry), centre) <= radius) {
@@ -215,7 +223,6 @@ std::vector<Collider*> PhysicsScene::overlapSphere(const glm::vec3& centre, floa
   }
   std::sort(found.begin(), found.end(),
             [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
-  return found;
 }
 
 std::optional<PhysicsScene::SweepHit> PhysicsScene::sweepMover(const ColliderEntry& mover, const glm::vec3& from,

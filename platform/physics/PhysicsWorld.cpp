@@ -65,10 +65,18 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask,
                                                    QueryTriggers triggers) {
+  std::vector<Collider*> found;
+  overlapSphere(centre, radius, found, layerMask, triggers);
+  return found;
+}
+
+void PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& found,
+                                 std::int32_t layerMask, QueryTriggers triggers) {
   syncForQueries();
-  return scene_->overlapSphere(centre, radius, layerMask,
-                               triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_
-                                                                          : triggers == QueryTriggers::Collide);
+  scene_->overlapSphere(centre, radius, layerMask,
+                        triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_
+                                                                   : triggers == QueryTriggers::Collide,
+                        found);
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() { return scene_->world(); }

@@ -65,6 +65,10 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius,
                                        std::int32_t layerMask = Layers::kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseWorldSetting);
+  // The same into found (cleared first), for per-frame queries that must not allocate.
+  void overlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& found,
+                     std::int32_t layerMask = Layers::kAllLayers,
+                     QueryTriggers triggers = QueryTriggers::UseWorldSetting);
 
   // Pushes every moved transform into the simulation now. Queries do this by
   // themselves once per frame; call it after moving colliders when a query in

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct AnimalSpec {
+struct AnimalPlan {
   const char* name;           // the object name the game's tables and the model kinds know it by
   const char* parentTag;      // decides its points
   glm::vec2 home;             // x, z of its path's centre
@@ -20,7 +20,7 @@ struct AnimalSpec {
 };
 
 // One of every kind, spread around the gorilla's start; the lion stands straight ahead.
-const std::array<AnimalSpec, 10> kAnimals{{
+const std::array<AnimalPlan, 10> kAnimals{{
     {"LION", "lion", {0.0f, 20.0f}, 0.6f},
     {"Wolf", "wolf", {-14.0f, 36.0f}},
     {"BEAR", "beer", {16.0f, 40.0f}},
@@ -33,26 +33,26 @@ const std::array<AnimalSpec, 10> kAnimals{{
     {"Gorilla2", "gorila", {2.0f, -36.0f}},
 }};
 
-PathWay& buildPath(gm::Scene& scene, const AnimalSpec& spec) {
-  gm::SceneObject& pathObject = scene.createObject(std::string(spec.name) + " Path");
-  pathObject.transform().setPosition(glm::vec3(spec.home.x, 0.0f, spec.home.y));
+PathWay& buildPath(gm::Scene& scene, const AnimalPlan& plan) {
+  gm::SceneObject& pathObject = scene.createObject(std::string(plan.name) + " Path");
+  pathObject.transform().setPosition(glm::vec3(plan.home.x, 0.0f, plan.home.y));
   const std::array<glm::vec2, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     gm::SceneObject& node = scene.createObject("Node" + std::to_string(i), &pathObject.transform());
     node.transform().setLocalPosition(
-        glm::vec3(corners[i].x * spec.pathHalfSide, 0.0f, corners[i].y * spec.pathHalfSide));
+        glm::vec3(corners[i].x * plan.pathHalfSide, 0.0f, corners[i].y * plan.pathHalfSide));
   }
   return pathObject.addComponent<PathWay>([](PathWay& path) { path.isCircular = true; });
 }
 
-void buildAnimal(gm::Scene& scene, const AnimalSpec& spec) {
-  PathWay& path = buildPath(scene, spec);
-  gm::SceneObject& group = scene.createObject(std::string(spec.name) + " Group");
-  group.setTag(spec.parentTag);
-  gm::SceneObject& animal = scene.createObject(spec.name, &group.transform());
+void buildAnimal(gm::Scene& scene, const AnimalPlan& plan) {
+  PathWay& path = buildPath(scene, plan);
+  gm::SceneObject& group = scene.createObject(std::string(plan.name) + " Group");
+  group.setTag(plan.parentTag);
+  gm::SceneObject& animal = scene.createObject(plan.name, &group.transform());
   animal.setTag("Enemy");
   animal.setLayer(gm::Layers::layerFromName("ShipsLayer"));
-  animal.transform().setPosition(glm::vec3(spec.home.x - spec.pathHalfSide, 0.0f, spec.home.y - spec.pathHalfSide));
+  animal.transform().setPosition(glm::vec3(plan.home.x - plan.pathHalfSide, 0.0f, plan.home.y - plan.pathHalfSide));
   RampageModels::dressAnimal(animal);
   // The body the gorilla runs into is the box around the model as it stands.
   const gm::Bounds body = RampageModels::localBounds(animal);
@@ -74,5 +74,5 @@ void buildAnimal(gm::Scene& scene, const AnimalSpec& spec) {
 }  // namespace
 
 void buildGamePlayAnimals(gm::Scene& scene) {
-  for (const AnimalSpec& spec : kAnimals) buildAnimal(scene, spec);
+  for (const AnimalPlan& plan : kAnimals) buildAnimal(scene, plan);
 }

@@ -11,7 +11,11 @@ std::vector<T*> Engine::findObjectsOfType() const {
   std::vector<T*> out;
   for (const auto& object : objects_) {
     if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-    for (T* c : object->getComponents<T>()) out.push_back(c);
+    // Walked in place: this runs every frame for renderers and cameras.
+    for (const auto& c : object->components()) {
+      if (c->isDestroyed()) continue;
+      if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    }
   }
   return out;
 }

@@ -21,13 +21,20 @@ void InputState::beginFrame(int frame) {
 }
 
 void InputState::releaseAll() {
-  for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
-  for (int b = 0; b < 3; ++b) {
-    if (mouseHeld_[b]) mouseUp_[b] = true;
-    mouseHeld_[b] = false;
+  // Queued, not applied: the next frame must show every finger cancelled and
+  // every button and key going up, or held controls would never let go.
+  for (const Touch& t : touches_) {
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+    queued_.push_back(InputEvent{.kind = InputEvent::Kind::FingerCancel, .fingerId = t.fingerId, .position = t.position});
   }
-  keysUp_ |= keysHeld_;
-  keysHeld_.reset();
+  for (int b = 0; b < 3; ++b) {
+    if (mouseHeld_[b]) {
+      queued_.push_back(InputEvent{.kind = InputEvent::Kind::MouseUp, .position = mousePosition_, .button = b});
+    }
+  }
+  for (std::size_t k = 0; k < keysHeld_.size(); ++k) {
+    if (keysHeld_.test(k)) queued_.push_back(InputEvent{.kind = InputEvent::Kind::KeyUp, .key = static_cast<Key>(k)});
+  }
 }
 
 const Touch* InputState::touch(int index) const {

@@ -1,6 +1,7 @@
 #include "platform/core/Behaviour.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/Waits.h"
@@ -28,6 +29,11 @@ void Behaviour::setEnabled(bool enabled) {
 std::uint32_t Behaviour::callbackMask() const { return typeInfo().callbacks; }
 
 TaskHandle Behaviour::startTask(ResumableTask task) {
+  if (!sceneObject().activeInHierarchy()) {
+    // Its object's deactivation is what ends it, and that has already happened.
+    Log::error("A task cannot start on \"" + name() + "\": the object is inactive");
+    return {};
+  }
   TaskScheduler& tasks = engine().tasks();
   if (tasks_.size() >= 16) std::erase_if(tasks_, [&tasks](TaskHandle h) { return !tasks.isRunning(h); });
   const TaskHandle handle = tasks.start(std::move(task), this);
@@ -45,6 +51,10 @@ void Behaviour::stopAllTasks() {
 }
 
 void Behaviour::invoke(std::function<void()> action, float seconds) {
+  if (!sceneObject().activeInHierarchy()) {
+    Log::error("A delayed call cannot start on \"" + name() + "\": the object is inactive");
+    return;
+  }
   TaskScheduler& tasks = engine().tasks();
   const TaskHandle handle = tasks.start(delayedCall(std::move(action), seconds), this, true);
   if (tasks.isRunning(handle)) tasks_.push_back(handle);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/tasks/ResumableTask.h"
@@ -171,6 +172,20 @@ TEST_F(TaskTest, ATaskMayStopItself) {
   self = host.startTask(body(host, self, log));
   engine.runFrames(3);
   EXPECT_EQ(log, (std::vector<std::string>{"after stop"}));
+}
+
+TEST_F(TaskTest, NothingStartsOnAnInactiveObject) {
+  LogCapture capture;
+  object.setActive(false);
+  const TaskHandle h = host.startTask(markAfter(log, "late", 0.1f));
+  int calls = 0;
+  host.invoke([&] { ++calls; }, 0.1f);
+  object.setActive(true);
+  engine.runFrames(20);
+  EXPECT_FALSE(h.valid());
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(capture.containsError("the object is inactive"));
 }
 
 }  // namespace

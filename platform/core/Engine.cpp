@@ -315,6 +315,7 @@ void Engine::teardown(SceneObject& object) {
     auto& siblings = parent->children_;
     std::erase(siblings, &object.transform());
     object.transform().parent_ = nullptr;
+    object.transform().markWorldDirty();
   }
 }
 

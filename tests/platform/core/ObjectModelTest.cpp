@@ -100,6 +100,26 @@ TEST_F(ObjectModelTest, AxesLookAtRotateAndTranslate) {
   EXPECT_TRUE(near(t.position(), {2, 0, -2}));
 }
 
+TEST_F(ObjectModelTest, WorldPoseFollowsEveryMoveOfAnAncestorAfterBeingRead) {
+  Transform& root = engine.createObject("root").transform();
+  Transform& mid = engine.createObject("mid", &root).transform();
+  Transform& leaf = engine.createObject("leaf", &mid).transform();
+  leaf.setLocalPosition({0, 0, 1});
+  EXPECT_TRUE(near(leaf.position(), {0, 0, 1}));  // read once: the pose is now kept
+  root.setPosition({5, 0, 0});
+  EXPECT_TRUE(near(leaf.position(), {5, 0, 1}));
+  mid.setLocalEulerAngles({0, 90, 0});
+  EXPECT_TRUE(near(leaf.position(), {6, 0, 0}));
+  EXPECT_TRUE(near(leaf.forward(), {1, 0, 0}));
+  root.setLocalScale({2, 2, 2});
+  EXPECT_TRUE(near(leaf.position(), {7, 0, 0}));
+  EXPECT_TRUE(near(leaf.lossyScale(), {2, 2, 2}));
+  leaf.setParent(nullptr);
+  EXPECT_TRUE(near(leaf.position(), {7, 0, 0}));
+  root.setPosition({0, 0, 0});
+  EXPECT_TRUE(near(leaf.position(), {7, 0, 0})) << "no longer a descendant";
+}
+
 TEST_F(ObjectModelTest, FindChildByPath) {
   SceneObject& a = engine.createObject("a");
   SceneObject& b = engine.createObject("b", &a.transform());

@@ -1,8 +1,11 @@
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 
@@ -36,6 +39,44 @@ gm::SceneObject& hurdle(gm::Scene& scene, const std::string& name, gm::SceneObje
   return object;
 }
 
+// A tree of a trunk the gorilla bumps into and a crown it passes under.
+void tree(gm::Scene& scene, gm::Transform& parent, glm::vec2 at, float size) {
+  gm::SceneObject& object = scene.createObject("Tree", &parent);
+  object.transform().setPosition(glm::vec3(at.x, 0.0f, at.y));
+  const int layer = gm::Layers::layerFromName("Trees");
+  gm::SceneObject& trunk = block(scene, "Trunk", &object.transform(), glm::vec3(at.x, 1.5f * size, at.y),
+                                 glm::vec3(0.6f, 3.0f, 0.6f) * size, gm::Color(0.42f, 0.28f, 0.15f),
+                                 gm::PrimitiveMesh::Cylinder);
+  gm::SceneObject& crown = scene.createObject("Crown", &object.transform());
+  crown.transform().setPosition(glm::vec3(at.x, 4.6f * size, at.y));
+  crown.transform().setLocalScale(glm::vec3(3.4f, 3.6f, 3.4f) * size);
+  crown.addComponent<gm::MeshRenderer>([](gm::MeshRenderer& renderer) {
+    renderer.mesh = gm::PrimitiveMesh::Cone;
+    renderer.color = gm::Color(0.13f, 0.4f, 0.17f);
+  });
+  if (layer >= 0) {
+    for (gm::SceneObject* part : {&object, &trunk, &crown}) part->setLayer(layer);
+  }
+}
+
+// A ring of trees round the open ground, and a few groves away from the animals' paths.
+void buildTrees(gm::Scene& scene) {
+  gm::SceneObject& trees = scene.createObject("Trees");
+  constexpr int kRing = 28;
+  for (int i = 0; i < kRing; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kRing;
+    const float radius = 62.0f + 9.0f * static_cast<float>((i * 7) % 5) / 4.0f;
+    tree(scene, trees.transform(), radius * glm::vec2(std::cos(angle), std::sin(angle)),
+         1.0f + 0.15f * static_cast<float>(i % 3));
+  }
+  constexpr std::array<glm::vec2, 6> kGroves{glm::vec2(-45, 0),  glm::vec2(48, -15),  glm::vec2(-8, 55),
+                                             glm::vec2(28, 58),  glm::vec2(-48, -30), glm::vec2(40, -45)};
+  for (const glm::vec2 grove : kGroves) {
+    tree(scene, trees.transform(), grove, 1.2f);
+    tree(scene, trees.transform(), grove + glm::vec2(3.5f, 2.0f), 0.9f);
+  }
+}
+
 }  // namespace
 
 void buildGamePlayLevel(gm::Scene& scene) {
@@ -66,4 +107,5 @@ void buildGamePlayLevel(gm::Scene& scene) {
          gm::Color(0.8f, 0.15f, 0.15f));
   hurdle(scene, "Crate", vehicles, glm::vec3(-12.0f, 0.0f, 24.0f), glm::vec3(1.2f, 1.2f, 1.2f),
          gm::Color(0.7f, 0.55f, 0.3f));
+  buildTrees(scene);
 }

@@ -41,7 +41,11 @@ TaskHandle Behaviour::startTask(ResumableTask task) {
   return handle;
 }
 
-void Behaviour::stopTask(TaskHandle handle) { engine().tasks().stop(handle); }
+void Behaviour::stopTask(TaskHandle handle) {
+  TaskScheduler& tasks = engine().tasks();
+  // Only its own: a handle of another behaviour's task leaves that task running.
+  if (tasks.ownerOf(handle) == this) tasks.stop(handle);
+}
 
 void Behaviour::stopAllTasks() {
   TaskScheduler& tasks = engine().tasks();

@@ -59,6 +59,7 @@ class Behaviour : public Component {
   // Tasks owned by this behaviour: they end when it is destroyed or its
   // object becomes inactive; disabling the behaviour alone does not stop them.
   TaskHandle startTask(ResumableTask task);
+  // Stops one of this behaviour's own tasks; another's handle is ignored.
   void stopTask(TaskHandle handle);
   void stopAllTasks();  // pending invokes too: they run as tasks
   // Calls action after seconds of scaled time, unless cancelled first.

@@ -68,6 +68,10 @@ bool TaskScheduler::isDelayedCall(TaskHandle handle) const {
   return isRunning(handle) && records_[handle.index].delayedCall;
 }
 
+const Behaviour* TaskScheduler::ownerOf(TaskHandle handle) const {
+  return isRunning(handle) ? records_[handle.index].owner : nullptr;
+}
+
 void TaskScheduler::stop(TaskHandle handle) {
   if (!isRunning(handle)) return;
   Record& r = records_[handle.index];

@@ -26,6 +26,8 @@ class TaskScheduler {
   void stop(TaskHandle handle);
   bool isRunning(TaskHandle handle) const;
   bool isDelayedCall(TaskHandle handle) const;
+  // The behaviour that started a running task; null when it has ended or has no owner.
+  const Behaviour* ownerOf(TaskHandle handle) const;
   void stopAll();
   std::size_t runningCount() const { return running_; }
 

@@ -188,4 +188,13 @@ TEST_F(TaskTest, NothingStartsOnAnInactiveObject) {
   EXPECT_TRUE(capture.containsError("the object is inactive"));
 }
 
+TEST_F(TaskTest, StopTaskLeavesAnotherBehavioursTaskRunning) {
+  Host& other = engine.createObject("other").addComponent<Host>();
+  const TaskHandle h = other.startTask(markAfter(log, "theirs", 0.5f));
+  host.stopTask(h);
+  EXPECT_TRUE(engine.tasks().isRunning(h));
+  other.stopTask(h);
+  EXPECT_FALSE(engine.tasks().isRunning(h));
+}
+
 }  // namespace

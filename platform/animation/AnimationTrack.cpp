@@ -26,25 +26,23 @@ std::pair<std::size_t, float> locate(const std::vector<Key>& keys, float time) {
 
 }  // namespace
 
-AnimationTrack AnimationTrack::position(std::string part, std::vector<VectorKey> keys) {
-  AnimationTrack track(std::move(part), TrackProperty::LocalPosition);
+AnimationTrack AnimationTrack::vectorTrack(std::string part, TrackProperty property, std::vector<VectorKey> keys) {
+  AnimationTrack track(std::move(part), property);
   track.vectorKeys_ = std::move(keys);
   sortByTime(track.vectorKeys_);
   return track;
+}
+
+AnimationTrack AnimationTrack::position(std::string part, std::vector<VectorKey> keys) {
+  return vectorTrack(std::move(part), TrackProperty::LocalPosition, std::move(keys));
 }
 
 AnimationTrack AnimationTrack::eulerAngles(std::string part, std::vector<VectorKey> keys) {
-  AnimationTrack track(std::move(part), TrackProperty::LocalEulerAngles);
-  track.vectorKeys_ = std::move(keys);
-  sortByTime(track.vectorKeys_);
-  return track;
+  return vectorTrack(std::move(part), TrackProperty::LocalEulerAngles, std::move(keys));
 }
 
 AnimationTrack AnimationTrack::scale(std::string part, std::vector<VectorKey> keys) {
-  AnimationTrack track(std::move(part), TrackProperty::LocalScale);
-  track.vectorKeys_ = std::move(keys);
-  sortByTime(track.vectorKeys_);
-  return track;
+  return vectorTrack(std::move(part), TrackProperty::LocalScale, std::move(keys));
 }
 
 AnimationTrack AnimationTrack::rotation(std::string part, std::vector<RotationKey> keys) {

@@ -41,6 +41,7 @@ class AnimationTrack {
 
  private:
   AnimationTrack(std::string part, TrackProperty property) : part_(std::move(part)), property_(property) {}
+  static AnimationTrack vectorTrack(std::string part, TrackProperty property, std::vector<VectorKey> keys);
 
   std::string part_;
   TrackProperty property_;

@@ -72,7 +72,7 @@ void Engine::beginFrame(float realDelta) {
   time_.deltaTime = std::min(realDelta, time_.maximumDeltaTime) * time_.timeScale;
   time_.scaledTime += time_.deltaTime;
   time_.realTime += realDelta;
-  tasks_.setClocks(time_.scaledTime, time_.realTime);
+  tasks_.beginFrame(time_.scaledTime, time_.realTime);
   input_.beginFrame(time_.frameCount);
   ++time_.frameCount;
   std::swap(starting_, pendingLive_);
@@ -85,6 +85,7 @@ void Engine::runPhysicsSteps() {
   while (time_.physicsAccumulator + kStepTolerance >= step) {
     time_.physicsAccumulator -= step;
     time_.inPhysicsStep = true;
+    tasks_.beginPhysicsStep();
     walkList(FrameList::PhysicsStep, [](Behaviour& b) { b.onPhysicsStep(); });
     for (auto& s : systems_) s.system->physicsStep(*this, time_.fixedDeltaTime);
     tasks_.resumePhysicsStepWaits();

@@ -12,10 +12,6 @@ namespace {
 // Frame times are sums of float deltas; a wait due "now" must not slip a frame.
 constexpr double kDueTolerance = 1e-6;
 
-// Sequence numbers wrap; live waits span far fewer than 2^31 of them.
-bool sequenceBefore(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
-
-
 }  // namespace
 
 void ResumableTask::promise_type::unhandled_exception() const noexcept {
@@ -30,7 +26,8 @@ void ResumableTask::promise_type::unhandled_exception() const noexcept {
 
 TaskScheduler::TaskScheduler() {
   frameWaits_.reserve(64);
-  frameWaitsRunning_.reserve(64);
+  frameWaitsDue_.reserve(64);
+  stagedTimedWaits_.reserve(64);
 }
 
 TaskScheduler::~TaskScheduler() { stopAll(); }
@@ -97,8 +94,7 @@ TaskScheduler::Wake TaskScheduler::registerWait(std::coroutine_handle<> h) {
 }
 
 void TaskScheduler::pushTimed(TimedWakeQueue& queue, float seconds, double now, std::coroutine_handle<> h) {
-  const Wake w = registerWait(h);
-  queue.push(seconds, now + seconds, w.sequence, w.index);
+  stagedTimedWaits_.push_back(StagedTimedWake{&queue, seconds, now + seconds, registerWait(h)});
 }
 
 void TaskScheduler::waitScaled(float seconds, std::coroutine_handle<> h) {
@@ -115,51 +111,50 @@ void TaskScheduler::waitUntil(const std::function<bool()>* condition, std::corou
   conditionWaits_.push_back(ConditionWake{condition, registerWait(h)});
 }
 
-void TaskScheduler::setClocks(double scaledNow, double realNow) {
+void TaskScheduler::beginFrame(double scaledNow, double realNow) {
   scaledNow_ = scaledNow;
   realNow_ = realNow;
+  std::swap(frameWaits_, frameWaitsDue_);
+  conditionWaitsChecked_.insert(conditionWaitsChecked_.end(), conditionWaits_.begin(), conditionWaits_.end());
+  conditionWaits_.clear();
+  for (const StagedTimedWake& t : stagedTimedWaits_) t.queue->push(t.seconds, t.due, t.wake.sequence, t.wake.index);
+  stagedTimedWaits_.clear();
+}
+
+void TaskScheduler::beginPhysicsStep() { std::swap(physicsWaits_, physicsWaitsDue_); }
+
+void TaskScheduler::resumePhysicsStepWaits() {
+  for (const Wake& w : physicsWaitsDue_) resume(w);
+  physicsWaitsDue_.clear();
 }
 
 void TaskScheduler::resumeFrameWaits() {
-  std::swap(frameWaits_, frameWaitsRunning_);
-  for (const Wake& w : frameWaitsRunning_) resume(w);
-  frameWaitsRunning_.clear();
+  for (const Wake& w : frameWaitsDue_) resume(w);
+  frameWaitsDue_.clear();
   resumeConditions();
   resumeTimed(scaledWaits_, scaledNow_);
   resumeTimed(realWaits_, realNow_);
 }
 
-void TaskScheduler::resumePhysicsStepWaits() {
-  std::swap(physicsWaits_, physicsWaitsRunning_);
-  for (const Wake& w : physicsWaitsRunning_) resume(w);
-  physicsWaitsRunning_.clear();
-}
-
 void TaskScheduler::resumeConditions() {
-  if (conditionWaits_.empty()) return;
-  std::swap(conditionWaits_, conditionWaitsRunning_);
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < conditionWaitsRunning_.size(); ++i) {
-    const ConditionWake c = conditionWaitsRunning_[i];
+  for (std::size_t i = 0; i < conditionWaitsChecked_.size(); ++i) {
+    const ConditionWake c = conditionWaitsChecked_[i];
     if (!isCurrent(c.wake)) continue;
     if ((*c.condition)()) {
       resume(c.wake);
     } else {
-      conditionWaitsRunning_[kept++] = c;
+      conditionWaitsChecked_[kept++] = c;
     }
   }
-  conditionWaitsRunning_.resize(kept);
-  // Waits registered while resuming go after the ones still waiting.
-  conditionWaitsRunning_.insert(conditionWaitsRunning_.end(), conditionWaits_.begin(), conditionWaits_.end());
-  conditionWaits_.clear();
-  std::swap(conditionWaits_, conditionWaitsRunning_);
+  conditionWaitsChecked_.resize(kept);
 }
 
 void TaskScheduler::resumeTimed(TimedWakeQueue& queue, double now) {
-  const std::uint32_t registeredBefore = nextSequence_;
+  // Waits made while these resume are staged, so the queue holds only older ones.
   while (!queue.empty()) {
     const TimedWakeQueue::Entry& e = queue.top();
-    if (e.due > now + kDueTolerance || !sequenceBefore(e.sequence, registeredBefore)) break;
+    if (e.due > now + kDueTolerance) break;
     const Wake w{e.index, e.sequence};
     queue.pop();
     resume(w);

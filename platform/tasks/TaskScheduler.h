@@ -13,7 +13,10 @@ namespace gm {
 class Behaviour;
 
 // Runs ResumableTasks. Time waits sit in time-ordered queues, so waiting tasks
-// cost nothing per frame until they are due.
+// cost nothing per frame until they are due. A wait made during frame N (or
+// physics step S) resumes at the earliest in frame N+1 (step S+1), wherever it
+// was made: each frame and step first takes in the waits made before it began,
+// and its walks resume only those.
 class TaskScheduler {
  public:
   TaskScheduler();
@@ -38,10 +41,11 @@ class TaskScheduler {
   void waitPhysicsStep(std::coroutine_handle<> h);
   void waitUntil(const std::function<bool()>* condition, std::coroutine_handle<> h);
 
-  // Engine hooks.
-  void setClocks(double scaledNow, double realNow);
-  void resumeFrameWaits();
+  // Engine hooks, in frame order.
+  void beginFrame(double scaledNow, double realNow);
+  void beginPhysicsStep();
   void resumePhysicsStepWaits();
+  void resumeFrameWaits();
 
   static TaskScheduler& current();
 
@@ -66,6 +70,13 @@ class TaskScheduler {
     const std::function<bool()>* condition;
     Wake wake;
   };
+  // A time wait made since the frame began; it joins its queue when the next one begins.
+  struct StagedTimedWake {
+    TimedWakeQueue* queue;
+    float seconds;
+    double due;
+    Wake wake;
+  };
 
   Wake registerWait(std::coroutine_handle<> h);
   void pushTimed(TimedWakeQueue& queue, float seconds, double now, std::coroutine_handle<> h);
@@ -80,12 +91,13 @@ class TaskScheduler {
   std::vector<std::uint32_t> freeRecords_;
   TimedWakeQueue scaledWaits_;
   TimedWakeQueue realWaits_;
-  std::vector<Wake> frameWaits_;
-  std::vector<Wake> frameWaitsRunning_;
-  std::vector<Wake> physicsWaits_;
-  std::vector<Wake> physicsWaitsRunning_;
-  std::vector<ConditionWake> conditionWaits_;
-  std::vector<ConditionWake> conditionWaitsRunning_;
+  std::vector<StagedTimedWake> stagedTimedWaits_;
+  std::vector<Wake> frameWaits_;         // made since this frame began
+  std::vector<Wake> frameWaitsDue_;      // made before it: resumed this frame
+  std::vector<Wake> physicsWaits_;       // made since this step began
+  std::vector<Wake> physicsWaitsDue_;    // made before it: resumed after this step
+  std::vector<ConditionWake> conditionWaits_;       // made since this frame began
+  std::vector<ConditionWake> conditionWaitsChecked_;  // checked this frame
   std::uint32_t currentIndex_ = UINT32_MAX;
   std::uint32_t nextSequence_ = 0;
   std::size_t running_ = 0;

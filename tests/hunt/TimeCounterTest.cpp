@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "hunt/CoroutineHandler.h"
 #include "hunt/TimeCounter.h"
@@ -128,12 +129,26 @@ TEST_F(TimeCounterTest, ScaledCounterStopsAtTimeScaleZeroAndRealOneGoesOn) {
   EXPECT_EQ(scaled->incr, 1);
 }
 
-TEST_F(TimeCounterTest, SpeedDividesTheTickAsWholeSeconds) {
+// At |speed| 2 or more the tick is 0 seconds, at -1 it is -1: either resumes on
+// the next frame, after the play check of the frame before, so a count takes two frames.
+TEST_F(TimeCounterTest, ZeroAndNegativeTicksResumeOnTheNextFrame) {
+  for (const int speed : {2, 5, -2, -9, -1}) {
+    auto c = counter(10);
+    c->Speed(speed);
+    c->Start(true);
+    std::vector<int> counts;
+    for (int frame = 1; frame <= 6; ++frame) {
+      engine.step();
+      counts.push_back(c->incr);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 1, 2, 2, 3})) << "speed " << speed;
+    c->Stop();
+  }
+}
+
+TEST_F(TimeCounterTest, SpeedZeroIsRefusedAndKeepsTheSpeed) {
   auto c = counter(10);
-  c->Speed(2);  // 1 div 2 = 0: no wait beyond the play check of each frame
-  c->Start(true);
-  engine.runFrames(20);
-  EXPECT_EQ(c->incr, 10);
+  c->Speed(2);
   gm::LogCapture log;
   c->Speed(0);
   EXPECT_EQ(c->speed, 2);

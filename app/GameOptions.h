@@ -19,6 +19,7 @@ struct GameOptions {
   int height = 720;
   bool fullscreen = false;
   std::string screenshot;
+  bool verbose = false;  // debug log lines on standard error
 };
 
 void addGameOptions(CLI::App& cli, GameOptions& options);

@@ -1,15 +1,20 @@
 #include "app/GameRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "app/GameOptions.h"
 #include "app/WindowedRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Application.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/Settings.h"
 #include "platform/services/SpawnUrlOpener.h"
 #include "scenes/GameScenes.h"
@@ -21,6 +26,24 @@ int runHeadless(const GameOptions& options, gm::Engine& engine) {
   engine.runFrames(frames);
   gm::Log::debug("Ran " + std::to_string(gm::Time::frameCount()) + " frames headless");
   return 0;
+}
+
+constexpr int kBadInput = 2;
+constexpr int kDataFolderBusy = 5;
+
+// Debug lines reach standard error only when asked for.
+void chooseLogLevel(const GameOptions& options) {
+  const char* level = std::getenv("GRAVMOOR_LOG");
+  const bool debug = options.verbose || (level != nullptr && std::string_view(level) == "debug");
+  gm::Log::setEchoLevel(debug ? gm::LogLevel::Debug : gm::LogLevel::Error);
+}
+
+// One line naming the game's scenes, for a --scene that is not one of them.
+void reportUnknownScene(const std::string& scene, const std::string& game, const gm::SceneManager& scenes) {
+  std::string names;
+  for (const std::string& name : scenes.sceneNames()) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  std::fprintf(stderr, "gravmoor: no scene \"%s\" in game %s; its scenes are %s\n", scene.c_str(), game.c_str(),
+               names.c_str());
 }
 
 // Settings, the data folder and the platform, before any scene is built.
@@ -38,7 +61,6 @@ bool configureApplication(const GameOptions& options) {
   gm::Application::configure(app);
   // Headless runs record the addresses they would open; a window opens them.
   if (!options.headless) gm::Application::setUrlOpener(std::make_shared<gm::SpawnUrlOpener>());
-  gm::PreferenceStore::openInDataFolder();
   return true;
 }
 
@@ -59,22 +81,31 @@ int runEngine(const GameOptions& options) {
   gm::Engine engine(gm::EngineConfig{.headless = options.headless});
   registerGameScenes(engine.scenes());
   engine.scenes().setGame(options.game);
-  if (!addScript(options, engine)) return 2;
+  if (!addScript(options, engine)) return kBadInput;
   const std::string scene = options.scene.empty() ? firstSceneOf(options.game) : options.scene;
-  auto loadFirstScene = [&engine, &options, scene] {
-    if (engine.scenes().loadNow(scene)) return true;
-    std::fprintf(stderr, "gravmoor: no scene \"%s\" in game %s\n", scene.c_str(), options.game.c_str());
-    return false;
-  };
+  // Checked before any window opens, so a typo never leaves a half-made window behind.
+  if (!engine.scenes().hasScene(scene)) {
+    reportUnknownScene(scene, options.game, engine.scenes());
+    return kBadInput;
+  }
+  auto loadFirstScene = [&engine, scene] { return engine.scenes().loadNow(scene); };
   // A window opens first, so the scene is built for the window's screen size.
   if (!options.headless) return runWindowed(options, engine, loadFirstScene);
-  return loadFirstScene() ? runHeadless(options, engine) : 2;
+  return loadFirstScene() ? runHeadless(options, engine) : kBadInput;
 }
 
 }  // namespace
 
 int runGame(const GameOptions& options) {
-  if (!configureApplication(options)) return 2;
+  chooseLogLevel(options);
+  if (!configureApplication(options)) return kBadInput;
+  std::string error;
+  const std::unique_ptr<gm::DataFolderLock> lock = gm::DataFolderLock::acquire(gm::Application::dataFolder(), error);
+  if (!lock) {
+    std::fprintf(stderr, "gravmoor: %s\n", error.c_str());
+    return kDataFolderBusy;
+  }
+  gm::PreferenceStore::openInDataFolder();
   const int code = runEngine(options);
   gm::PreferenceStore::close();  // after the engine: its last frame's changes are committed too
   return code;

@@ -26,7 +26,8 @@ void startSound() {
   std::string error;
   std::unique_ptr<gm::MixerAudioBackend> mixer = gm::MixerAudioBackend::open(error);
   if (!mixer) {
-    gm::Log::debug("Sound: " + error + "; playing silently");
+    std::fprintf(stderr, "gravmoor: no sound device, the game runs without sound\n");
+    gm::Log::debug("Sound: " + error);
     return;
   }
   mixer->setGenerator(
@@ -60,7 +61,7 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
   std::string error;
   std::unique_ptr<gm::SdlWindow> window = gm::SdlWindow::open(config, error);
   if (!window) {
-    std::fprintf(stderr, "gravmoor: %s (use --headless to run without a window)\n", error.c_str());
+    std::fprintf(stderr, "gravmoor: %s; use --headless to run without a window\n", error.c_str());
     return 3;
   }
   std::unique_ptr<gm::GlRenderBackend> backend = gm::GlRenderBackend::create(error);

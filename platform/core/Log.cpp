@@ -14,6 +14,7 @@ struct LogSinks {
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   bool echo = true;
+  LogLevel echoLevel = LogLevel::Debug;
 };
 
 LogSinks& logSinks() {
@@ -30,7 +31,7 @@ void Log::write(LogLevel level, std::string_view text) {
   LogSinks& s = logSinks();
   const LogLine line{level, std::string(text)};
   std::lock_guard lock(s.mutex);
-  if (s.echo) {
+  if (s.echo && level >= s.echoLevel) {
     std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[debug]", line.text.c_str());
   }
   for (auto& [id, sink] : s.sinks) sink(line);
@@ -54,6 +55,12 @@ void Log::setEcho(bool echo) {
   LogSinks& s = logSinks();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+}
+
+void Log::setEchoLevel(LogLevel lowest) {
+  LogSinks& s = logSinks();
+  std::lock_guard lock(s.mutex);
+  s.echoLevel = lowest;
 }
 
 LogCapture::LogCapture() : sinkId_(Log::addSink([this](const LogLine& line) { lines_.push_back(line); })) {}

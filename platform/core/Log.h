@@ -26,6 +26,9 @@ class Log {
   static int addSink(Sink sink);
   static void removeSink(int id);
   static void setEcho(bool echo);
+  // Lines below this level reach the sinks but are not echoed; debug by default,
+  // so tests and headless runs see everything unless the app says otherwise.
+  static void setEchoLevel(LogLevel lowest);
 };
 
 }  // namespace gm

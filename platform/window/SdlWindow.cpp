@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/core/Log.h"
 
 namespace gm {
@@ -26,11 +29,34 @@ Uint32 windowFlags(const WindowConfig& config) {
   return flags;
 }
 
+// With no display SDL falls back to drivers that draw nowhere; a window
+// nobody can see is only wanted when the user picked such a driver.
+bool noDisplayNamed() {
+  return std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
+         std::getenv("WAYLAND_DISPLAY") == nullptr;
+}
+
+bool drawsNowhere() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
+  const std::string_view name(driver);
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::string& error) {
+  if (noDisplayNamed()) {
+    error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    error = std::string("no display found (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  if (drawsNowhere()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
     return nullptr;
   }
   // Touch screens report fingers; the mouse stays the mouse.

@@ -22,8 +22,10 @@ std::string gravmoorPath() {
 
 bool xvfbAvailable() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
-AppRun runGravmoor(const std::string& arguments, bool windowed) {
-  std::string command = "SDL_AUDIODRIVER=dummy ";
+AppRun runGravmoor(const std::string& arguments, bool windowed) { return runGravmoor(arguments, windowed, ""); }
+
+AppRun runGravmoor(const std::string& arguments, bool windowed, const std::string& environment) {
+  std::string command = environment + " SDL_AUDIODRIVER=dummy ";
   // Parallel test runs each look for a free display from a different start.
   if (windowed) {
     command += "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +

@@ -14,4 +14,6 @@ bool xvfbAvailable();
 // Runs gravmoor with the arguments; windowed runs go under xvfb-run with
 // Mesa's software renderer and no sound device.
 AppRun runGravmoor(const std::string& arguments, bool windowed);
+// The same with a command prefix that sets up the environment ("env -u DISPLAY").
+AppRun runGravmoor(const std::string& arguments, bool windowed, const std::string& environment);
 std::string temporaryPath(const std::string& name);

@@ -32,7 +32,7 @@ TEST(WindowedRun, ReachesTheSamePositionsAsAHeadlessRunOfTheSameScript) {
     {"frame": 130, "key": "down", "name": "A"},
     {"frame": 170, "key": "up", "name": "A"},
     {"frame": 200, "key": "up", "name": "Up"}]})";
-  const std::string args = "--scene Demo --frames 240 --script '" + script + "'";
+  const std::string args = "--verbose --scene Demo --frames 240 --script '" + script + "'";
   const AppRun headless = runGravmoor("--headless " + args, false);
   const AppRun windowed = runGravmoor(args, true);
   std::filesystem::remove(script);

@@ -1,0 +1,79 @@
+// What a user meets on the command line: the version, a mistyped scene, a
+// machine without a display, a second copy on the same saved data, and the
+// log lines shown by default and with --verbose.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/services/DataFolderLock.h"
+#include "tests/window/AppProcess.h"
+
+namespace {
+
+int lineCount(const std::string& text) {
+  std::istringstream in(text);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) lines += line.empty() ? 0 : 1;
+  return lines;
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (gravmoorPath().empty()) GTEST_SKIP() << "the gravmoor binary is not built";
+  }
+};
+
+TEST_F(CommandLine, VersionPrintsTheProgramAndItsVersion) {
+  const AppRun run = runGravmoor("--version", false);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output.rfind("gravmoor ", 0), 0u) << run.output;
+  EXPECT_EQ(lineCount(run.output), 1) << run.output;
+}
+
+TEST_F(CommandLine, AnUnknownSceneExitsTwoWithOneLineNamingTheGamesScenes) {
+  struct Case {
+    const char* game;
+    bool windowed;
+  };
+  for (const Case c : {Case{"rampage", false}, Case{"rampage", true}, Case{"hunt", false}}) {
+    if (c.windowed && !xvfbAvailable()) continue;
+    const AppRun run = runGravmoor(std::string("--game ") + c.game + " --scene Nope --frames 5", c.windowed);
+    EXPECT_EQ(run.exitCode, 2) << c.game << (c.windowed ? " windowed\n" : " headless\n") << run.output;
+    EXPECT_EQ(lineCount(run.output), 1) << run.output;
+    EXPECT_NE(run.output.find("no scene \"Nope\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("its scenes are \""), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(CommandLine, WithoutADisplayTheWindowedGameSaysSoAndExitsThree) {
+  const AppRun run = runGravmoor("--frames 5", false, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_NE(run.output.find("no display found"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  EXPECT_EQ(lineCount(run.output), 1) << run.output;
+}
+
+TEST_F(CommandLine, ASecondCopyOnTheSameDataFolderIsToldSoAndExits) {
+  const std::string folder = temporaryPath("locked-data");
+  std::string error;
+  const std::unique_ptr<gm::DataFolderLock> held = gm::DataFolderLock::acquire(folder, error);
+  ASSERT_TRUE(held) << error;
+  const AppRun run = runGravmoor("--headless --frames 5 --data-dir '" + folder + "'", false);
+  EXPECT_EQ(run.exitCode, 5) << run.output;
+  EXPECT_NE(run.output.find("another copy of the game is running"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, DebugLinesShowOnlyWhenAskedFor) {
+  const AppRun quiet = runGravmoor("--headless --scene GamePlay --frames 30", false);
+  const AppRun verbose = runGravmoor("--headless --scene GamePlay --frames 30 --verbose", false);
+  const AppRun byEnvironment = runGravmoor("--headless --scene GamePlay --frames 30", false, "GRAVMOOR_LOG=debug");
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("[debug]"), std::string::npos) << quiet.output;
+  EXPECT_NE(verbose.output.find("[debug]"), std::string::npos) << verbose.output;
+  EXPECT_NE(byEnvironment.output.find("[debug]"), std::string::npos) << byEnvironment.output;
+}
+
+}  // namespace

@@ -80,7 +80,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool live_ = false;
   ListState listState_ = ListState::Off;
-  std::array<int, static_cast<std::size_t>(FrameList::Count)> slots_{-1, -1, -1, -1};
+  FrameListSlots slots_ = unlistedSlots();
   std::vector<TaskHandle> tasks_;
 };
 

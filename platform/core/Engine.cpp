@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/CloneMap.h"
+#include "platform/core/FrameLists.h"
 #include "platform/core/Log.h"
 #include "platform/core/RuntimeSystems.h"
 #include "platform/core/SceneObject.h"
@@ -55,9 +56,9 @@ void Engine::step(float realDelta) {
   beginFrame(realDelta);
   runPhysicsSteps();
   startNewBehaviours();
-  walkFrame();
+  walkCallbacks(FrameList::Frame);
   tasks_.resumeFrameWaits();
-  walkLateFrame();
+  walkCallbacks(FrameList::LateFrame);
   animateSystems();
   renderSystems();
   endFrame();
@@ -86,7 +87,7 @@ void Engine::runPhysicsSteps() {
     time_.physicsAccumulator -= step;
     time_.inPhysicsStep = true;
     tasks_.beginPhysicsStep();
-    walkList(FrameList::PhysicsStep, [](Behaviour& b) { b.onPhysicsStep(); });
+    walkCallbacks(FrameList::PhysicsStep);
     for (auto& s : systems_) s.system->physicsStep(*this, time_.fixedDeltaTime);
     tasks_.resumePhysicsStepWaits();
     time_.inPhysicsStep = false;
@@ -106,12 +107,9 @@ void Engine::startNewBehaviours() {
   starting_.clear();
 }
 
-void Engine::walkFrame() {
-  walkList(FrameList::Frame, [](Behaviour& b) { b.onFrame(); });
-}
-
-void Engine::walkLateFrame() {
-  walkList(FrameList::LateFrame, [](Behaviour& b) { b.onLateFrame(); });
+void Engine::walkCallbacks(FrameList list) {
+  void (Behaviour::*const callback)() = frameListRow(list).callback;
+  walkList(list, [callback](Behaviour& b) { (b.*callback)(); });
 }
 
 void Engine::animateSystems() {
@@ -160,10 +158,9 @@ void Engine::setPaused(bool paused) {
 // ---- callback lists ----
 
 void Engine::listBehaviour(Behaviour& b) {
-  static constexpr std::array<std::uint32_t, 4> bits{kOnFrame, kOnPhysicsStep, kOnLateFrame, kOnGui};
   const std::uint32_t mask = b.callbackMask();
-  for (std::size_t k = 0; k < bits.size(); ++k) {
-    if ((mask & bits[k]) == 0) continue;
+  for (std::size_t k = 0; k < kFrameListRows.size(); ++k) {
+    if ((mask & kFrameListRows[k].bit) == 0) continue;
     b.slots_[k] = static_cast<int>(lists_[k].size());
     lists_[k].push_back(&b);
   }

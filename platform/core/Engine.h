@@ -140,8 +140,7 @@ class Engine {
   void beginFrame(float realDelta);
   void runPhysicsSteps();
   void startNewBehaviours();
-  void walkFrame();
-  void walkLateFrame();
+  void walkCallbacks(FrameList list);  // a list with a plain callback
   void animateSystems();
   void renderSystems();
   void endFrame();

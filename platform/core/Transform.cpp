@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
 namespace gm {
@@ -48,7 +49,13 @@ glm::quat lookRotation(const glm::vec3& direction, const glm::vec3& up) {
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
-  if (parent == parent_ || parent == this) return;
+  if (parent == parent_) return;
+  if (parent != nullptr && parent->isChildOf(*this)) {
+    // Under itself or its own descendant the tree would become a loop.
+    Log::error("setParent: \"" + owner_->name() + "\" cannot go under \"" + parent->owner_->name() +
+               "\", which is itself or one of its descendants; the hierarchy is left as it was");
+    return;
+  }
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();

@@ -1,7 +1,11 @@
 #include "platform/physics/ShapeMath.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
 
 namespace gm {
 namespace {
@@ -24,6 +28,12 @@ float capsuleDistance(const btCapsuleShape& capsule, const btVector3& local) {
   btVector3 onAxis(0, 0, 0);
   onAxis[axis] = std::clamp(static_cast<float>(local[axis]), -half, half);
   return (local - onAxis).length() - capsule.getRadius();
+}
+
+// A collider kind added without its shape maths: loud in debug builds, an error line in all.
+void reportUnknownShape(const char* where, int kind) {
+  Log::error(std::string(where) + ": shape kind " + std::to_string(kind) + " has no case here; add it");
+  assert(false && "a collider shape kind without its shape maths");
 }
 
 }  // namespace
@@ -55,7 +65,8 @@ std::unique_ptr<btCollisionShape> makeBulletShape(const ColliderShape& shape, co
       return std::make_unique<btCapsuleShape>(r, cylinder);
     }
   }
-  return std::make_unique<btSphereShape>(kMinimumExtent);
+  reportUnknownShape("makeBulletShape", static_cast<int>(shape.kind));
+  return std::make_unique<btSphereShape>(kMinimumExtent);  // keeps release builds running
 }
 
 float signedDistance(const btCollisionShape& shape, const btTransform& pose, const glm::vec3& point) {
@@ -68,7 +79,8 @@ float signedDistance(const btCollisionShape& shape, const btTransform& pose, con
     case CAPSULE_SHAPE_PROXYTYPE:
       return capsuleDistance(static_cast<const btCapsuleShape&>(shape), local);
     default:
-      return 1e30f;  // shapes the world never makes
+      reportUnknownShape("signedDistance", shape.getShapeType());
+      return 1e30f;  // found by no query
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/SceneObject.h"
 
 using namespace gm;
@@ -118,6 +119,23 @@ TEST_F(ObjectModelTest, WorldPoseFollowsEveryMoveOfAnAncestorAfterBeingRead) {
   EXPECT_TRUE(near(leaf.position(), {7, 0, 0}));
   root.setPosition({0, 0, 0});
   EXPECT_TRUE(near(leaf.position(), {7, 0, 0})) << "no longer a descendant";
+}
+
+TEST_F(ObjectModelTest, ParentingUnderItselfOrADescendantIsRefusedAndLeavesTheTreeAsItWas) {
+  Transform& root = engine.createObject("root").transform();
+  Transform& mid = engine.createObject("mid", &root).transform();
+  Transform& leaf = engine.createObject("leaf", &mid).transform();
+  root.setPosition({1, 0, 0});
+  for (Transform* under : {&root, &mid, &leaf}) {
+    LogCapture log;
+    root.setParent(under);
+    EXPECT_TRUE(log.containsError("\"root\" cannot go under \"" + under->sceneObject().name() + "\""));
+    EXPECT_EQ(root.parent(), nullptr);
+  }
+  EXPECT_EQ(mid.parent(), &root);
+  EXPECT_EQ(leaf.parent(), &mid);
+  EXPECT_EQ(root.children(), std::vector<Transform*>{&mid});
+  EXPECT_TRUE(near(leaf.position(), {1, 0, 0})) << "world poses are still read without a loop";
 }
 
 TEST_F(ObjectModelTest, FindChildByPath) {

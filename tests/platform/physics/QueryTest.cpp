@@ -3,6 +3,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/ShapeMath.h"
+#include "platform/core/LogCapture.h"
 
 using namespace gm;
 using namespace gm::testing;
@@ -154,6 +156,24 @@ TEST_F(QueryTest, LayersHaveNamesAndUnknownNamesGiveMinusOne) {
   EXPECT_FALSE(Layers::setLayerName(32, "Nowhere"));
   EXPECT_EQ(Layers::mask({"Default", "Boats", "Missing"}), (1 << 0) | (1 << 20));
   EXPECT_TRUE(Layers::setLayerName(20, ""));
+}
+
+TEST(ShapeMathTest, AShapeKindWithoutItsMathsFailsLoudly) {
+  ColliderShape unknown;
+  unknown.kind = static_cast<ColliderShape::Kind>(7);
+  glm::vec3 centre;
+  btConvexHullShape hull;
+  const btTransform pose = btTransform::getIdentity();
+  // Debug builds stop on the assertion; release builds log and give a result no query finds.
+  EXPECT_DEBUG_DEATH(
+      {
+        LogCapture log;
+        EXPECT_NE(makeBulletShape(unknown, glm::vec3(1), centre), nullptr);
+        EXPECT_TRUE(log.containsError("makeBulletShape: shape kind 7 has no case here"));
+        EXPECT_GT(signedDistance(hull, pose, glm::vec3(0)), 1e20f);
+        EXPECT_TRUE(log.containsError("signedDistance: shape kind"));
+      },
+      "shape maths");
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "rampage_menus/MainCameraAudio.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+
+void MainCameraAudio::playOneShot(const std::shared_ptr<gm::AudioClip>& clip) {
+  gm::Camera* camera = gm::Camera::main();
+  auto* source = camera != nullptr ? camera->getComponent<gm::AudioSource>() : nullptr;
+  if (source != nullptr && clip) source->playOneShot(clip);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Sprite.h"
+
+// Career or free mode: the choice travels on in "Level" (1 career, 0 free).
+class ModeSelectionScript : public gm::Behaviour {
+ public:
+  gm::Ref<gm::SceneObject> background;  // with a sprite renderer
+  std::shared_ptr<gm::Sprite> backGroundSpriteLoading;
+  std::shared_ptr<gm::AudioClip> clickSound;
+
+  void onFrame() override;
+  void onQuit() override;
+
+  void CareerMode();
+  void FreeMode();
+  void Back();
+
+  void onCloned(const gm::CloneMap& map) override;
+
+ private:
+  void playClick();
+};

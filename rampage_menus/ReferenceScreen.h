@@ -1,0 +1,10 @@
+#pragma once
+
+// Positions on the 960 x 640 reference screen, scaled to the real screen.
+class ReferenceScreen {
+ public:
+  ReferenceScreen() = delete;
+
+  static float getX(float v);  // pixels across
+  static float getY(float v);  // pixels down
+};

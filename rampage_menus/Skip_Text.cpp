@@ -1,0 +1,20 @@
+#include "rampage_menus/Skip_Text.h"
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/Engine.h"
+#include "rampage_menus/PointerRay.h"
+
+void Skip_Text::onFrame() {
+  const auto hit = PointerRay::tappedThisFrame(cam ? cam.get() : gm::Camera::main());
+  if (hit && hit->sceneObject() == &sceneObject()) skip();
+}
+
+void Skip_Text::onCloned(const gm::CloneMap& map) {
+  loading = map.remap(loading);
+  cam = map.remap(cam);
+}
+
+void Skip_Text::skip() {
+  if (loading) loading->setActive(true);
+  engine().scenes().loadScene("GamePlay");
+}

@@ -121,7 +121,7 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
     Engine engine;
     registerGameScenes(engine.scenes());
     engine.scenes().setGame("rampage");
-    engine.scenes().loadNow(firstSceneOf("rampage"));
+    engine.scenes().loadNow("GamePlay");
     engine.step();
     benchmark::DoNotOptimize(engine.objects().size());
   }

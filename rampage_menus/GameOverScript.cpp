@@ -107,6 +107,8 @@ void GameOverScript::showOutcome(const std::string& outcome) {
     show(timeUp, false);
   } else if (outcome == "LevelComplete") {
     showCompletion();
+  } else {
+    show(nextButton, false);  // no completion to go on from
   }
 }
 

@@ -1,6 +1,7 @@
 #include "rampage_menus/MainCameraAudio.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
 void MainCameraAudio::playOneShot(const std::shared_ptr<gm::AudioClip>& clip) {

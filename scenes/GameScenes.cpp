@@ -4,15 +4,19 @@
 #include "scenes/DemoScene.h"
 #include "scenes/rampage/GamePlayScene.h"
 #include "scenes/rampage/PlaceholderScenes.h"
+#include "scenes/rampage/RampageMenuScenes.h"
 
 void registerGameScenes(gm::SceneManager& scenes) {
   scenes.registerScene("rampage", "Consent", buildRampageConsentPlaceholder);
-  scenes.registerScene("rampage", "Mainmenu2", buildRampageMainMenuPlaceholder);
+  scenes.registerScene("rampage", "Mainmenu2", buildRampageMainMenuScene);
+  scenes.registerScene("rampage", "Mode Selection", buildRampageModeSelectionScene);
+  scenes.registerScene("rampage", "Level Selection", buildRampageLevelSelectionScene);
+  scenes.registerScene("rampage", "ViewScene", buildRampageViewScene);
   scenes.registerScene("rampage", "GamePlay", buildRampageGamePlayScene);
+  scenes.registerScene("rampage", "Game Over", buildRampageGameOverScene);
   scenes.registerScene("rampage", "Demo", buildDemoScene);
   scenes.registerScene("hunt", "Demo", buildDemoScene);
 }
 
-std::string firstSceneOf(const std::string& game) {
-  return game == "rampage" ? "GamePlay" : "Demo";
-}
+// A normal start opens build position 0, which moves on to the game's first menu.
+std::string firstSceneOf(const std::string& game) { return game == "rampage" ? "Consent" : "Demo"; }

@@ -1,0 +1,148 @@
+#include <string>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/ui/Canvas.h"
+#include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/UiText.h"
+#include "rampage_menus/GameOverScript.h"
+#include "scenes/rampage/MenuHud.h"
+#include "scenes/rampage/RampageMenuScenes.h"
+#include "scenes/rampage/RampageSounds.h"
+#include "scenes/rampage/RateDialogPrompt.h"
+#include "scenes/rampage/TotalEarningLabel.h"
+
+namespace {
+
+const gm::Color kGold(1.0f, 0.85f, 0.3f);
+const gm::Color kRed(1.0f, 0.4f, 0.3f);
+const glm::vec2 kButtonSize(3.6f, 1.3f);
+constexpr float kButtonRow = -3.4f;
+
+struct Results {
+  gm::Ref<gm::SceneObject> crash, timeUp, levelComplete, restart, mainMenu, next, dialog, yes, no, loading, levelTxt,
+      earningTxt;
+  gm::Ref<gm::TextMesh> scoreFinal, scoreFinal_total, totalEarning;
+};
+
+// A panel of its own per outcome: its title and a line under it.
+gm::SceneObject& outcomePanel(gm::Transform& hud, const char* name, const char* title, const char* line,
+                              gm::Color color, bool shown) {
+  gm::SceneObject& panel = MenuHud::dialog(name, hud, glm::vec2(0.0f, 2.9f), glm::vec2(11.0f, 2.6f), 3);
+  MenuHud::text(std::string(name) + " Title", panel.transform(), glm::vec2(0.0f, 0.45f), title, 0.8f, 6, color);
+  MenuHud::text(std::string(name) + " Line", panel.transform(), glm::vec2(0.0f, -0.6f), line, 0.3f, 6);
+  panel.setActive(shown);
+  return panel;
+}
+
+gm::TextMesh& scoreLine(gm::Transform& panel, const char* name, const char* caption, glm::vec2 at) {
+  MenuHud::text(std::string(name) + "Caption", panel, at + glm::vec2(-1.0f, 0.0f), caption, 0.32f, 6);
+  return *MenuHud::text(name, panel, at + glm::vec2(1.6f, 0.0f), "0", 0.42f, 6, kGold).getComponent<gm::TextMesh>();
+}
+
+// Level number and earning are UI labels on a canvas over the results box;
+// at the 1280 x 720 reference one canvas unit is a pixel, 72 to a HUD unit.
+gm::SceneObject& uiLabel(gm::Transform& canvas, const char* name, glm::vec2 at, const std::string& text) {
+  gm::SceneObject& object = gm::SceneObject::create(name, &canvas);
+  object.addComponent<gm::RectTransform>().place({0.5f, 0.5f}, at, {260.0f, 40.0f});
+  object.addComponent<gm::UiText>([&](gm::UiText& label) {
+    label.text = text;
+    label.fontSize = 28;
+    label.alignment = gm::TextAnchor::MiddleLeft;
+    label.color = kGold;
+  });
+  return object;
+}
+
+void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
+  gm::SceneObject& box = MenuHud::dialog("ResultsBox", hud, glm::vec2(0.0f, -0.2f), glm::vec2(9.0f, 3.4f), 3);
+  gm::Transform& t = box.transform();
+  MenuHud::text("LevelCaption", t, glm::vec2(-3.2f, 1.0f), "Level", 0.32f, 6);
+  MenuHud::text("EarningCaption", t, glm::vec2(1.0f, 1.0f), "Earning", 0.32f, 6);
+  results.scoreFinal = scoreLine(t, "scoreFinal", "Score", glm::vec2(-2.2f, -0.05f));
+  results.scoreFinal_total = scoreLine(t, "scoreFinal_total", "Run total", glm::vec2(-2.2f, -1.0f));
+  MenuHud::text("TotalCaption", t, glm::vec2(1.9f, -1.0f), "All earnings", 0.28f, 6);
+  results.totalEarning =
+      MenuHud::text("TotalEarningText", t, glm::vec2(3.6f, -1.0f), "0", 0.38f, 6, kGold).getComponent<gm::TextMesh>();
+
+  gm::SceneObject& canvas = scene.createObject("ResultsCanvas");
+  canvas.addComponent<gm::Canvas>([](gm::Canvas& c) {
+    c.scaleMode = gm::CanvasScaleMode::ScaleWithScreenSize;
+    c.referenceResolution = {1280.0f, 720.0f};
+  });
+  results.levelTxt = uiLabel(canvas.transform(), "levelTxt", {-28.0f, 58.0f}, "0");
+  results.earningTxt = uiLabel(canvas.transform(), "earningTxt", {288.0f, 58.0f}, " 0");
+}
+
+void buildButtons(gm::Transform& hud, Results& results) {
+  results.mainMenu = MenuHud::plate("MainMenuButton", hud, glm::vec2(-4.5f, kButtonRow), kButtonSize, "Levels",
+                                    MenuHud::kSecondary, 3);
+  results.restart =
+      MenuHud::plate("RestartButton", hud, glm::vec2(0.0f, kButtonRow), kButtonSize, "Restart", MenuHud::kSecondary, 3);
+  results.next =
+      MenuHud::plate("NextButton", hud, glm::vec2(4.5f, kButtonRow), kButtonSize, "Next", MenuHud::kPrimary, 3);
+}
+
+void buildRateDialog(gm::Transform& hud, Results& results) {
+  const int order = MenuHud::kDialogOrder;
+  gm::SceneObject& dialog = MenuHud::dialog("RateUs", hud, glm::vec2(0.0f, -3.0f), glm::vec2(11.0f, 2.6f));
+  gm::Transform& t = dialog.transform();
+  MenuHud::text("RateQuestion", t, glm::vec2(0.0f, 0.6f), "Enjoying the rampage? Rate the game!", 0.34f, order + 2);
+  results.yes = MenuHud::plate("RateYesButton", t, glm::vec2(-2.0f, -0.5f), glm::vec2(3.0f, 1.0f), "Rate now",
+                               MenuHud::kPrimary, order + 3);
+  results.no = MenuHud::plate("RateNoButton", t, glm::vec2(2.0f, -0.5f), glm::vec2(3.0f, 1.0f), "Later",
+                              MenuHud::kSecondary, order + 3);
+  dialog.setActive(false);
+  results.dialog = dialog;
+}
+
+void addScript(gm::SceneObject& object, const Results& r) {
+  object.addComponent<GameOverScript>([&](GameOverScript& s) {
+    s.crash = r.crash;
+    s.timeUp = r.timeUp;
+    s.levelComplete = r.levelComplete;
+    s.restartButton = r.restart;
+    s.mainMenuButton = r.mainMenu;
+    s.nextButton = r.next;
+    s.dialog = r.dialog;
+    s.dialogYesButton = r.yes;
+    s.dialogNoButton = r.no;
+    s.loading = r.loading;
+    s.levelTxt = r.levelTxt;
+    s.earningTxt = r.earningTxt;
+    s.scoreFinal = r.scoreFinal;
+    s.scoreFinal_total = r.scoreFinal_total;
+    s.levelCompleteClip = RampageSounds::clip("levelCompleteClip", "roar", 1.4f);
+    s.gameOverClip = RampageSounds::clip("gameOverClip", "roar", 0.55f);
+    s.clciksound = RampageSounds::clip("buttonClick", "click");
+  });
+}
+
+}  // namespace
+
+void buildRampageGameOverScene(gm::Scene& scene) {
+  gm::Camera& camera = MenuHud::camera(scene, "Main Camera", "MainCamera", gm::Color(0.07f, 0.08f, 0.11f), true);
+  camera.sceneObject().addComponent<gm::AudioListener>();
+  gm::Transform& hud = MenuHud::root(scene, "GameOver").transform();
+  Results results;
+  results.levelComplete =
+      outcomePanel(hud, "LevelComplete", "LEVEL COMPLETE", "Every target down!", kGold, true);
+  results.timeUp = outcomePanel(hud, "time's up", "TIME'S UP", "The clock ran out before the targets fell.", kRed, false);
+  results.crash = outcomePanel(hud, "crashed", "YOU WERE TAKEN DOWN", "Hunters and soldiers got the better of you.",
+                               kRed, false);
+  buildResultsBox(scene, hud, results);
+  buildButtons(hud, results);
+  buildRateDialog(hud, results);
+  results.loading = MenuHud::loading(hud);
+  gm::SceneObject& controller = scene.createObject("GameOverController");
+  addScript(controller, results);
+  controller.addComponent<RateDialogPrompt>([&](RateDialogPrompt& prompt) {
+    prompt.dialog = results.dialog;
+    prompt.buttons = {results.mainMenu, results.restart, results.next};
+  });
+  // After the results script, whose first frame adds this run's earning.
+  controller.addComponent<TotalEarningLabel>([&](TotalEarningLabel& label) { label.text = results.totalEarning; });
+}

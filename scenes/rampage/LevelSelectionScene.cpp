@@ -1,0 +1,119 @@
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Layers.h"
+#include "rampage/DialogButton.h"
+#include "rampage_menus/LevelSelectionScript.h"
+#include "scenes/rampage/ButtonAction.h"
+#include "scenes/rampage/HudSprites.h"
+#include "scenes/rampage/HudTextures.h"
+#include "scenes/rampage/LevelStripMarkers.h"
+#include "scenes/rampage/MenuHud.h"
+#include "scenes/rampage/RampageMenuScenes.h"
+
+namespace {
+
+constexpr int kLevels = 15;
+constexpr float kSpacing = 4.2f;             // HUD units between pictures
+const glm::vec2 kPictureSize(3.6f, 2.7f);
+const glm::vec3 kStripStart(-5.6f, 1.6f, 0.0f);  // inside the swipe band at 1280 x 720
+const gm::Color kRim(0.95f, 0.8f, 0.3f);
+
+// Each level's picture in its own colour, from green savanna to red dusk.
+gm::Color pictureColor(int index) {
+  const float t = static_cast<float>(index) / static_cast<float>(kLevels - 1);
+  return gm::Color(0.2f + 0.6f * t, 0.55f - 0.25f * t, 0.25f - 0.05f * t);
+}
+
+// The lock marker is the picture's first child, as the script expects.
+gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm::Camera>& camera,
+                              const gm::Ref<LevelSelectionScript>& script) {
+  const std::string name = "Level" + std::to_string(index + 1);
+  const auto normal = HudTextures::roundedBox(name, kPictureSize, pictureColor(index), kRim);
+  gm::SceneObject& picture = HudSprites::picture(name, strip, glm::vec2(static_cast<float>(index) * kSpacing, 0.0f),
+                                                 kPictureSize, normal, 2, true);
+  const glm::vec3 unscale(1.0f / kPictureSize.x, 1.0f / kPictureSize.y, 1.0f);
+  gm::SceneObject& lock = HudSprites::picture(
+      "Lock", picture.transform(), glm::vec2(0.0f), glm::vec2(1.0f),
+      HudTextures::roundedBox("LevelLock", kPictureSize, gm::Color(0.05f, 0.05f, 0.08f, 0.72f), kRim), 4);
+  HudSprites::label("LockText", lock.transform(), glm::vec2(0.0f, -0.3f), "LOCKED", 0.3f, 6)
+      .transform()
+      .setLocalScale(unscale);
+  HudSprites::label("Number", picture.transform(), glm::vec2(0.0f, 0.12f), std::to_string(index + 1), 0.9f, 5)
+      .transform()
+      .setLocalScale(unscale);
+  picture.addComponent<DialogButton>([&](DialogButton& button) {
+    button.cam = camera;
+    button.disabled = true;  // a swipe starts on the pictures: no press look
+  });
+  picture.addComponent<ButtonAction>([&](ButtonAction& binding) {
+    binding.action = [script, index] {
+      if (script) script->levelSelect(index);
+    };
+  });
+  return picture;
+}
+
+gm::SceneObject& lockDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camera) {
+  const int order = MenuHud::kDialogOrder;
+  gm::SceneObject& dialog = MenuHud::dialog("LockDialog", hud, glm::vec2(0.0f, 0.3f), glm::vec2(9.0f, 4.4f));
+  gm::Transform& t = dialog.transform();
+  MenuHud::text("LockTitle", t, glm::vec2(0.0f, 1.3f), "LEVEL LOCKED", 0.55f, order + 2, gm::Color(1.0f, 0.85f, 0.3f));
+  MenuHud::text("LockText", t, glm::vec2(0.0f, 0.35f), "Complete the level before it to play this one.", 0.28f,
+                order + 2);
+  const gm::Ref<gm::SceneObject> self = dialog;
+  MenuHud::actionButton("LockOkButton", t, glm::vec2(0.0f, -1.2f), glm::vec2(2.6f, 1.0f), "OK", MenuHud::kPrimary,
+                        camera, [self] {
+                          if (self) self->setActive(false);
+                        }, order + 3);
+  dialog.setActive(false);
+  return dialog;
+}
+
+void buildStripMarkers(gm::Scene& scene, gm::SceneObject& strip, const gm::Ref<LevelSelectionScript>& script) {
+  gm::SceneObject& frame = HudSprites::picture(
+      "ChosenFrame", strip.transform(), glm::vec2(0.0f), kPictureSize + glm::vec2(0.4f),
+      HudTextures::roundedBox("ChosenFrame", kPictureSize + glm::vec2(0.4f), gm::Color(1.0f, 0.9f, 0.4f, 0.9f),
+                              gm::Color(1.0f, 1.0f, 1.0f)),
+      1);
+  frame.transform().setLocalPosition(glm::vec3(0.0f, 0.0f, 0.05f));
+  scene.createObject("LevelStripMarkers").addComponent<LevelStripMarkers>([&](LevelStripMarkers& markers) {
+    markers.levels = script;
+    markers.frame = frame;
+    markers.maxX = strip.transform().position().x;
+    markers.minX = markers.maxX - static_cast<float>(kLevels - 4) * kSpacing;
+  });
+}
+
+}  // namespace
+
+void buildRampageLevelSelectionScene(gm::Scene& scene) {
+  gm::Camera& camera = MenuHud::camera(scene, "Main Camera", "MainCamera", gm::Color(0.08f, 0.12f, 0.09f), true);
+  const gm::Ref<gm::Camera> cam = camera;
+  gm::SceneObject& hudRoot = MenuHud::root(scene, "LevelSelection");
+  gm::Transform& hud = hudRoot.transform();
+  MenuHud::text("Title", hud, glm::vec2(0.0f, 4.2f), "SELECT LEVEL", 0.7f, 5, gm::Color(1.0f, 0.85f, 0.3f));
+  MenuHud::text("SwipeHint", hud, glm::vec2(0.0f, -0.8f), "Swipe the strip to see every level, tap one to choose it",
+                0.26f, 5);
+
+  gm::SceneObject& strip = gm::SceneObject::create("LevelStrip", &hud);
+  strip.setLayer(gm::Layers::kUI);
+  strip.transform().setLocalPosition(kStripStart);
+  gm::SceneObject& controller = scene.createObject("LevelSelectionController");
+  LevelSelectionScript& script = controller.addComponent<LevelSelectionScript>();
+  const gm::Ref<LevelSelectionScript> levels = script;
+  script.imagesObj = strip;
+  for (int i = 0; i < kLevels; ++i) script.LevelImages.emplace_back(levelPicture(strip.transform(), i, cam, levels));
+  buildStripMarkers(scene, strip, levels);
+
+  MenuHud::actionButton("PlayButton", hud, glm::vec2(5.6f, -3.3f), glm::vec2(4.0f, 1.4f), "PLAY", MenuHud::kPrimary, cam,
+                        [levels] {
+                          if (levels) levels->Play();
+                        });
+  MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.5f), glm::vec2(2.8f, 1.1f), "Back", MenuHud::kSecondary,
+                        cam, [] { gm::Engine::current().scenes().loadScene("Mode Selection"); });
+  script.lockDialog = lockDialog(hud, cam);
+  script.loadingImage = MenuHud::loading(hud);
+}

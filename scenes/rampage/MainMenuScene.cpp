@@ -1,0 +1,102 @@
+#include <memory>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Application.h"
+#include "rampage_menus/AppPaused.h"
+#include "rampage_menus/MainMenuScript.h"
+#include "scenes/rampage/ButtonAction.h"
+#include "scenes/rampage/HudSprites.h"
+#include "scenes/rampage/MenuHud.h"
+#include "scenes/rampage/MenuWorld.h"
+#include "scenes/rampage/RampageMenuScenes.h"
+#include "scenes/rampage/RampageModels.h"
+#include "scenes/rampage/RampageSounds.h"
+
+namespace {
+
+const gm::Color kTitle(1.0f, 0.85f, 0.3f);
+
+struct MenuButtons {
+  gm::Ref<gm::SceneObject> play, feedback, moreApps, rate, exitDialog, exitYes, exitNo;
+};
+
+// The gorilla stands right of the buttons, facing the camera.
+gm::SceneObject& buildGorilla(gm::Scene& scene) {
+  gm::SceneObject& gorilla = scene.createObject("Gorilla");
+  gorilla.transform().setPosition(glm::vec3(2.6f, 0.0f, 3.0f));
+  gorilla.transform().setEulerAngles(glm::vec3(0.0f, 200.0f, 0.0f));
+  RampageModels::dressGorilla(gorilla);
+  return gorilla;
+}
+
+void buildExitDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camera, MenuButtons& buttons) {
+  const int order = MenuHud::kDialogOrder;
+  gm::SceneObject& dialog = MenuHud::dialog("ExitDialog", hud, glm::vec2(0.0f), glm::vec2(8.0f, 4.6f));
+  gm::Transform& t = dialog.transform();
+  MenuHud::text("ExitQuestion", t, glm::vec2(0.0f, 1.0f), "Quit the game?", 0.5f, order + 2);
+  const glm::vec2 size(2.6f, 1.0f);
+  buttons.exitYes = MenuHud::button("ExitYesButton", t, glm::vec2(-1.7f, -1.0f), size, "Quit", MenuHud::kDanger, camera,
+                                    order + 3);
+  buttons.exitNo = MenuHud::button("ExitNoButton", t, glm::vec2(1.7f, -1.0f), size, "Stay", MenuHud::kSecondary, camera,
+                                   order + 3);
+  dialog.setActive(false);
+  buttons.exitDialog = dialog;
+}
+
+MenuButtons buildHud(gm::Scene& scene) {
+  gm::Camera& camera = MenuHud::camera(scene, "HUDCamera", "HUDCamera", gm::Color::black(), false);
+  const gm::Ref<gm::Camera> cam = camera;
+  gm::Transform& hud = MenuHud::root(scene, "MainMenu").transform();
+  MenuHud::text("Title", hud, glm::vec2(-4.2f, 3.6f), "GRAVMOOR", 1.0f, 5, kTitle);
+  MenuHud::text("Subtitle", hud, glm::vec2(-4.2f, 2.5f), "R A M P A G E", 0.45f, 5);
+  MenuButtons buttons;
+  const glm::vec2 wide(5.0f, 1.3f);
+  buttons.play = MenuHud::button("PlayButton", hud, glm::vec2(-4.2f, 0.9f), wide, "PLAY", MenuHud::kPrimary, cam);
+  buttons.feedback = MenuHud::button("FeedbackButton", hud, glm::vec2(-4.2f, -0.7f), wide, "Feedback", MenuHud::kSecondary, cam);
+  buttons.moreApps = MenuHud::button("MoreAppsButton", hud, glm::vec2(-4.2f, -2.1f), wide, "More games", MenuHud::kSecondary, cam);
+  buttons.rate = MenuHud::button("RateUsButton", hud, glm::vec2(-4.2f, -3.5f), wide, "Rate us", MenuHud::kSecondary, cam);
+  buildExitDialog(hud, cam, buttons);
+  return buttons;
+}
+
+// The more-games button's own handler only clicks; the scene adds the link.
+// Rate us has no handler of its own: the scene binds it.
+void bindLinks(const MenuButtons& buttons, MainMenuScript& menu) {
+  const gm::Ref<MainMenuScript> script = menu;
+  buttons.moreApps->addComponent<ButtonAction>([](ButtonAction& binding) {
+    binding.action = [] { gm::Application::openURL(MainMenuScript::MORE_APPS_URL); };
+  });
+  buttons.rate->addComponent<ButtonAction>([script](ButtonAction& binding) {
+    binding.action = [script] {
+      if (script) script->RateUs();
+    };
+  });
+}
+
+}  // namespace
+
+void buildRampageMainMenuScene(gm::Scene& scene) {
+  MenuWorld::ground(scene, gm::Color(0.32f, 0.5f, 0.24f));
+  MenuWorld::trees(scene);
+  MenuWorld::camera(scene, glm::vec3(0.0f, 2.2f, -5.5f), glm::vec3(0.0f, 1.3f, 3.0f));
+  gm::SceneObject& gorilla = buildGorilla(scene);
+  const MenuButtons buttons = buildHud(scene);
+
+  gm::SceneObject& controller = scene.createObject("MainMenuController");
+  mMailMessenger& mail = controller.addComponent<mMailMessenger>();
+  MainMenuScript& menu = controller.addComponent<MainMenuScript>([&](MainMenuScript& script) {
+    script.mail = mail;
+    script.playButton = buttons.play;
+    script.feedbackButton = buttons.feedback;
+    script.moreappsButton = buttons.moreApps;
+    script.exitDialog = buttons.exitDialog;
+    script.exitDialogYesButton = buttons.exitYes;
+    script.exitDialogNoButton = buttons.exitNo;
+    script.gorrila = gorilla;
+    script.clickSound = RampageSounds::clip("buttonClick", "click");
+    script.GorilaSound = RampageSounds::clip("GorilaSound", "roar", 0.8f);
+  });
+  bindLinks(buttons, menu);
+  controller.addComponent<AppPaused>();
+}

@@ -1,0 +1,127 @@
+#include "scenes/rampage/MenuHud.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/TextMesh.h"
+#include "rampage/DialogButton.h"
+#include "scenes/rampage/ButtonAction.h"
+#include "scenes/rampage/HudSprites.h"
+#include "scenes/rampage/HudTextures.h"
+
+namespace {
+
+constexpr float kHalfHeight = 5.0f;  // HUD units from the centre to the top edge
+const gm::Color kRim(0.95f, 0.8f, 0.3f);
+
+// The caption keeps its size in HUD units whatever the picture's scale, and
+// follows the picture when it moves or shrinks under a press.
+void caption(gm::SceneObject& picture, glm::vec2 size, const std::string& text, int sortingOrder) {
+  const float characterSize = std::min(0.42f, size.y * 0.36f);
+  gm::SceneObject& label =
+      HudSprites::label(picture.name() + " Label", picture.transform(), glm::vec2(0.0f), text, characterSize,
+                        sortingOrder + 1);
+  label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
+}
+
+}  // namespace
+
+const glm::vec3 MenuHud::kOrigin(1000.0f, 1000.0f, 0.0f);
+const MenuHud::Look MenuHud::kPrimary{{0.86f, 0.45f, 0.12f}, {1.0f, 0.62f, 0.3f}};
+const MenuHud::Look MenuHud::kSecondary{{0.28f, 0.32f, 0.42f}, {0.46f, 0.5f, 0.62f}};
+const MenuHud::Look MenuHud::kDanger{{0.7f, 0.18f, 0.15f}, {0.9f, 0.35f, 0.3f}};
+
+gm::Camera& MenuHud::camera(gm::Scene& scene, const std::string& name, const std::string& tag, gm::Color background,
+                            bool clearsScreen) {
+  gm::SceneObject& object = scene.createObject(name);
+  object.setTag(tag);
+  object.transform().setPosition(kOrigin + glm::vec3(0.0f, 0.0f, -10.0f));
+  object.addComponent<gm::AudioSource>([](gm::AudioSource& source) { source.playOnAwake = false; });
+  return object.addComponent<gm::Camera>([&](gm::Camera& camera) {
+    camera.orthographic = true;
+    camera.orthographicSize = kHalfHeight;
+    camera.depth = 10.0f;
+    camera.clearFlags = clearsScreen ? gm::CameraClearFlags::SolidColor : gm::CameraClearFlags::Depth;
+    camera.backgroundColor = background;
+    camera.cullingMask = static_cast<std::uint32_t>(gm::Layers::maskOf(gm::Layers::kUI));
+  });
+}
+
+gm::SceneObject& MenuHud::root(gm::Scene& scene, const std::string& name) {
+  gm::SceneObject& object = scene.createObject(name);
+  object.setLayer(gm::Layers::kUI);
+  object.transform().setPosition(kOrigin);
+  return object;
+}
+
+gm::SceneObject& MenuHud::panel(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
+                                gm::Color fill, int sortingOrder) {
+  return HudSprites::picture(name, parent, at, size, HudTextures::roundedBox(name, size, fill, kRim), sortingOrder);
+}
+
+gm::SceneObject& MenuHud::blockingPanel(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
+                                        gm::Color fill, int sortingOrder) {
+  return HudSprites::picture(name, parent, at, size, HudTextures::roundedBox(name, size, fill, kRim), sortingOrder,
+                             true);
+}
+
+gm::SceneObject& MenuHud::dialog(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
+                                 int sortingOrder) {
+  gm::SceneObject& dialog = gm::SceneObject::create(name, &parent);
+  dialog.setLayer(gm::Layers::kUI);
+  dialog.transform().setLocalPosition(glm::vec3(at, 0.0f));
+  blockingPanel(name + "Panel", dialog.transform(), glm::vec2(0.0f), size, gm::Color(0.08f, 0.09f, 0.14f, 0.95f),
+                sortingOrder);
+  return dialog;
+}
+
+gm::SceneObject& MenuHud::text(const std::string& name, gm::Transform& parent, glm::vec2 at, const std::string& text,
+                               float characterSize, int sortingOrder, gm::Color color) {
+  gm::SceneObject& label = HudSprites::label(name, parent, at, text, characterSize, sortingOrder);
+  label.getComponent<gm::TextMesh>()->color = color;
+  return label;
+}
+
+gm::SceneObject& MenuHud::plate(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
+                                const std::string& text, const Look& look, int sortingOrder) {
+  gm::SceneObject& object = HudSprites::picture(
+      name, parent, at, size, HudTextures::roundedBox(name + " normal", size, look.normal, kRim), sortingOrder, true);
+  caption(object, size, text, sortingOrder);
+  return object;
+}
+
+gm::SceneObject& MenuHud::button(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
+                                 const std::string& text, const Look& look, const gm::Ref<gm::Camera>& camera,
+                                 int sortingOrder) {
+  gm::SceneObject& object = plate(name, parent, at, size, text, look, sortingOrder);
+  const auto normal = object.getComponent<gm::SpriteRenderer>()->sprite;
+  const auto pressed = HudTextures::roundedBox(name + " pressed", size, look.pressed, kRim);
+  object.addComponent<DialogButton>([&](DialogButton& button) {
+    button.hasTexture = true;
+    button.texture1 = normal;
+    button.texture2 = pressed;
+    button.cam = camera;
+    button.offsetX = size.x * 0.06f;
+    button.offsetY = size.y * 0.06f;
+  });
+  return object;
+}
+
+gm::SceneObject& MenuHud::actionButton(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
+                                       const std::string& text, const Look& look, const gm::Ref<gm::Camera>& camera,
+                                       std::function<void()> action, int sortingOrder) {
+  gm::SceneObject& object = button(name, parent, at, size, text, look, camera, sortingOrder);
+  object.addComponent<ButtonAction>([&](ButtonAction& binding) { binding.action = std::move(action); });
+  return object;
+}
+
+gm::SceneObject& MenuHud::loading(gm::Transform& parent, const std::string& name) {
+  gm::SceneObject& cover = HudSprites::picture(name, parent, glm::vec2(0.0f), glm::vec2(40.0f, 12.0f),
+                                               HudSprites::solid(name, gm::Color(0.04f, 0.05f, 0.07f)), 200);
+  HudSprites::label(name + " Label", cover.transform(), glm::vec2(0.0f), "Loading...", 0.5f, 201)
+      .transform()
+      .setLocalScale(glm::vec3(1.0f / 40.0f, 1.0f / 12.0f, 1.0f));
+  cover.setActive(false);
+  return cover;
+}

@@ -1,0 +1,53 @@
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "rampage_menus/ModeSelectionScript.h"
+#include "scenes/rampage/HudSprites.h"
+#include "scenes/rampage/HudTextures.h"
+#include "scenes/rampage/MenuHud.h"
+#include "scenes/rampage/RampageMenuScenes.h"
+#include "scenes/rampage/RampageSounds.h"
+
+namespace {
+
+const gm::Color kTitle(1.0f, 0.85f, 0.3f);
+const gm::Color kNote(0.85f, 0.88f, 0.95f);
+
+// One mode: its button and a line saying what it is.
+void modeButton(gm::Transform& hud, const char* name, glm::vec2 at, const char* caption, const char* note,
+                const gm::Ref<gm::Camera>& camera, std::function<void()> action) {
+  MenuHud::actionButton(name, hud, at, glm::vec2(5.2f, 1.6f), caption, MenuHud::kPrimary, camera, std::move(action));
+  MenuHud::text(std::string(name) + "Note", hud, at + glm::vec2(0.0f, -1.3f), note, 0.26f, 5, kNote);
+}
+
+}  // namespace
+
+void buildRampageModeSelectionScene(gm::Scene& scene) {
+  gm::Camera& camera = MenuHud::camera(scene, "Main Camera", "MainCamera", gm::Color(0.1f, 0.16f, 0.1f), true);
+  const gm::Ref<gm::Camera> cam = camera;
+  gm::Transform& hud = MenuHud::root(scene, "ModeSelection").transform();
+  gm::SceneObject& background = HudSprites::picture(
+      "Background", hud, glm::vec2(0.0f), glm::vec2(17.0f, 9.4f),
+      HudTextures::roundedBox("ModeBackground", glm::vec2(17.0f, 9.4f), gm::Color(0.16f, 0.3f, 0.16f),
+                              gm::Color(0.95f, 0.8f, 0.3f)),
+      0);
+  MenuHud::text("Title", hud, glm::vec2(0.0f, 3.5f), "CHOOSE YOUR RAMPAGE", 0.75f, 5, kTitle);
+
+  gm::SceneObject& controller = scene.createObject("ModeSelectionController");
+  ModeSelectionScript& script = controller.addComponent<ModeSelectionScript>([&](ModeSelectionScript& s) {
+    s.background = background;
+    s.backGroundSpriteLoading = HudSprites::solid("ModeLoading", gm::Color(0.04f, 0.05f, 0.07f));
+    s.clickSound = RampageSounds::clip("buttonClick", "click");
+  });
+  const gm::Ref<ModeSelectionScript> mode = script;
+  modeButton(hud, "CareerButton", glm::vec2(-3.6f, 0.8f), "CAREER", "15 levels: kill the targets before time runs out",
+             cam, [mode] {
+               if (mode) mode->CareerMode();
+             });
+  modeButton(hud, "FreeModeButton", glm::vec2(3.6f, 0.8f), "FREE MODE", "Roam and smash, no targets", cam, [mode] {
+    if (mode) mode->FreeMode();
+  });
+  MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.6f), glm::vec2(2.8f, 1.1f), "Back", MenuHud::kSecondary,
+                        cam, [mode] {
+                          if (mode) mode->Back();
+                        });
+}

@@ -15,6 +15,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Application.h"
 #include "platform/services/DataFolderLock.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/Settings.h"
 #include "platform/services/SpawnUrlOpener.h"
 #include "scenes/GameScenes.h"
@@ -61,6 +63,10 @@ bool configureApplication(const GameOptions& options) {
   gm::Application::configure(app);
   // Headless runs record the addresses they would open; a window opens them.
   if (!options.headless) gm::Application::setUrlOpener(std::make_shared<gm::SpawnUrlOpener>());
+  // Installed, not started: adverts start once the consent question has been answered.
+  gm::AdService::install(std::make_shared<gm::LocalAdService>());
+  gm::AnalyticsService::install(
+      std::make_shared<gm::LocalAnalyticsService>(gm::Application::dataFolder() / "analytics.jsonl"));
   return true;
 }
 

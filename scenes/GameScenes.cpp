@@ -2,12 +2,12 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/DemoScene.h"
+#include "scenes/ads/ConsentScene.h"
 #include "scenes/rampage/GamePlayScene.h"
-#include "scenes/rampage/PlaceholderScenes.h"
 #include "scenes/rampage/RampageMenuScenes.h"
 
 void registerGameScenes(gm::SceneManager& scenes) {
-  scenes.registerScene("rampage", "Consent", buildRampageConsentPlaceholder);
+  scenes.registerScene("rampage", "Consent", buildConsentScene);
   scenes.registerScene("rampage", "Mainmenu2", buildRampageMainMenuScene);
   scenes.registerScene("rampage", "Mode Selection", buildRampageModeSelectionScene);
   scenes.registerScene("rampage", "Level Selection", buildRampageLevelSelectionScene);
@@ -15,8 +15,12 @@ void registerGameScenes(gm::SceneManager& scenes) {
   scenes.registerScene("rampage", "GamePlay", buildRampageGamePlayScene);
   scenes.registerScene("rampage", "Game Over", buildRampageGameOverScene);
   scenes.registerScene("rampage", "Demo", buildDemoScene);
+  scenes.registerScene("hunt", "Consent", buildConsentScene);
   scenes.registerScene("hunt", "Demo", buildDemoScene);
 }
 
-// A normal start opens build position 0, which moves on to the game's first menu.
-std::string firstSceneOf(const std::string& game) { return game == "rampage" ? "Consent" : "Demo"; }
+// A normal start opens build position 0, the consent question, which moves on to the game's first menu.
+std::string firstSceneOf(const std::string& game) {
+  (void)game;
+  return "Consent";
+}

@@ -1,0 +1,100 @@
+#include "ads/PromotionDownload.h"
+
+#include <system_error>
+
+#include "platform/services/FileSystem.h"
+#include "platform/services/WebClient.h"
+#include "platform/services/ZipArchive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void removeQuietly(const fs::path& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+}
+
+// Top-level files only: the buttons read pictures straight from the promotion folder.
+std::string moveFilesUp(const fs::path& staging, const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    fs::rename(it->path(), folder / it->path().filename(), ec);
+    if (ec) return "cannot move " + it->path().filename().string() + " into place: " + ec.message();
+  }
+  return ec ? "cannot list the unpacked files: " + ec.message() : "";
+}
+
+}  // namespace
+
+PromotionDownload::PromotionDownload(Target target, Limits limits, gm::WebClient& client)
+    : target_(std::move(target)),
+      limits_(limits),
+      request_(client.get(target_.url)),
+      deadline_(std::chrono::steady_clock::now() + limits.deadline) {}
+
+PromotionDownload::~PromotionDownload() {
+  request_->cancel();
+  if (worker_.valid()) worker_.wait();
+}
+
+fs::path PromotionDownload::stagingFolderOf(const Target& target) { return target.folder / ".unpacking"; }
+
+fs::path PromotionDownload::partialFileOf(const Target& target) {
+  fs::path partial = target.zipFile;
+  partial += ".part";
+  return partial;
+}
+
+PromotionDownload::Stage PromotionDownload::advance() {
+  if (stage_ == Stage::Fetching) {
+    if (!request_->isDone()) {
+      if (!timedOut_ && std::chrono::steady_clock::now() >= deadline_) {
+        timedOut_ = true;
+        request_->cancel();
+      }
+      return stage_;
+    }
+    afterFetch();
+  }
+  if (stage_ == Stage::Unpacking && worker_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    error_ = worker_.get();
+    stage_ = error_.empty() ? Stage::Done : Stage::UnpackError;
+  }
+  return stage_;
+}
+
+void PromotionDownload::afterFetch() {
+  const gm::WebResult& result = request_->result();
+  if (result.succeeded()) {
+    stage_ = Stage::Unpacking;
+    worker_ = std::async(std::launch::async, [this] { return unpack(); });
+    return;
+  }
+  stage_ = result.status == gm::WebResult::Status::HttpError ? Stage::HttpError : Stage::NetworkError;
+  error_ = timedOut_ ? "the download took longer than " + std::to_string(limits_.deadline.count() / 1000) + " seconds"
+                     : result.error;
+}
+
+std::string PromotionDownload::unpack() {
+  const fs::path partial = partialFileOf(target_);
+  const fs::path staging = stagingFolderOf(target_);
+  removeQuietly(staging);
+  std::string error;
+  if (!gm::FileSystem::writeAllBytes(partial, request_->result().body)) {
+    error = "cannot write " + partial.string();
+  } else if (const gm::ZipResult zip = gm::ZipArchive::extract(partial, staging, limits_.maxUnpackedBytes); !zip.ok) {
+    error = zip.error;
+  } else {
+    error = moveFilesUp(staging, target_.folder);
+  }
+  std::error_code ec;
+  if (error.empty()) {
+    fs::rename(partial, target_.zipFile, ec);
+    if (ec) error = "cannot move the zip into place: " + ec.message();
+  }
+  removeQuietly(staging);
+  if (!error.empty()) removeQuietly(partial);
+  return error;
+}

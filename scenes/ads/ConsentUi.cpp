@@ -1,0 +1,73 @@
+#include "scenes/ads/ConsentUi.h"
+
+#include "ads/UserConsentManager.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Application.h"
+#include "platform/services/Settings.h"
+#include "scenes/ads/AdsUi.h"
+
+namespace {
+
+constexpr const char* kTermsText =
+    "This game is free because it shows adverts.\n"
+    "May our advert partners use data about this device\n"
+    "to choose adverts that suit you? If you decline,\n"
+    "you still see adverts, only not personalised ones.\n"
+    "You can change your answer at any time with the\n"
+    "Privacy button in the menus.";
+
+const gm::Color kPanelColour{0.12f, 0.16f, 0.22f, 0.96f};
+const gm::Color kAgreeColour{0.2f, 0.62f, 0.3f};
+const gm::Color kDeclineColour{0.55f, 0.24f, 0.2f};
+const gm::Color kLinkColour{0.25f, 0.38f, 0.6f};
+
+void addBackground(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
+  gm::SceneObject& background =
+      AdsUi::panel(scene, "Background", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {2000.0f, 1000.0f}, {0.08f, 0.2f, 0.12f});
+  AdsUi::text(scene, "Title", background.transform(), {0.0f, 200.0f}, {600.0f, 40.0f}, "GRAVMOOR", 34);
+  manager.Background = background;
+}
+
+void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
+  gm::SceneObject& panel =
+      AdsUi::panel(scene, "TermsPanel", canvas, {0.5f, 0.5f}, {0.0f, -10.0f}, {560.0f, 330.0f}, kPanelColour);
+  gm::Transform& inside = panel.transform();
+  AdsUi::text(scene, "TermsTitle", inside, {0.0f, 135.0f}, {520.0f, 30.0f}, "Your privacy", 26);
+  AdsUi::text(scene, "TermsText", inside, {0.0f, 40.0f}, {520.0f, 150.0f}, kTermsText, 16);
+  const gm::Ref<UserConsentManager> consent = manager;
+  AdsUi::button(scene, "Yes", inside, {0.5f, 0.5f}, {-120.0f, -80.0f}, {180.0f, 50.0f}, kAgreeColour, "Agree",
+                [consent] {
+                  if (consent) consent->OnClickYes();
+                });
+  AdsUi::button(scene, "No", inside, {0.5f, 0.5f}, {120.0f, -80.0f}, {180.0f, 50.0f}, kDeclineColour, "Decline",
+                [consent] {
+                  if (consent) consent->OnClickNo();
+                });
+  AdsUi::button(scene, "PrivacyPolicy", inside, {0.5f, 0.5f}, {0.0f, -138.0f}, {220.0f, 34.0f}, kLinkColour,
+                "Privacy policy", [] { gm::Application::openURL(gm::Settings::current().privacyPolicyUrl); });
+  panel.setActive(false);
+  manager.TermsPanel = panel;
+}
+
+void addPrivacyButton(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
+  const gm::Ref<UserConsentManager> consent = manager;
+  gm::SceneObject& button = AdsUi::button(scene, "PrivacyButton", canvas, {0.0f, 0.0f}, {60.0f, 22.0f},
+                                          {110.0f, 32.0f}, kLinkColour, "Privacy", [consent] {
+                                            if (consent && consent->TermsPanel) consent->TermsPanel->setActive(true);
+                                          });
+  button.setActive(false);
+  manager.PrivacyButton = button;
+}
+
+}  // namespace
+
+UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene) {
+  gm::SceneObject& canvas = AdsUi::canvas(scene, "ConsentCanvas", 50);
+  UserConsentManager& manager = scene.createObject("UserConsentManager").addComponent<UserConsentManager>(
+      [](UserConsentManager& m) { m.admobTestDeviceID = gm::Settings::current().adTestDeviceId; });
+  if (startScene) addBackground(scene, canvas.transform(), manager);
+  addTermsPanel(scene, canvas.transform(), manager);
+  addPrivacyButton(scene, canvas.transform(), manager);
+  return manager;
+}

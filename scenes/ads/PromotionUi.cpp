@@ -1,0 +1,42 @@
+#include "scenes/ads/PromotionUi.h"
+
+#include "ads/CPAnim.h"
+#include "ads/CPPlugin.h"
+#include "ads/CPPluginInitializer.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/UiButton.h"
+#include "platform/render/ui/UiRawImage.h"
+#include "scenes/ads/AdsUi.h"
+
+namespace {
+
+constexpr float kButtonSize = 104.0f;  // canvas units
+
+// The button rocks; its picture child is what shows and takes the tap.
+gm::UiRawImage& addButton(gm::Scene& scene) {
+  gm::SceneObject& canvas = AdsUi::canvas(scene, "PromotionCanvas", 40);
+  gm::SceneObject& button = scene.createObject("PromotionButton", &canvas.transform());
+  button.addComponent<gm::RectTransform>().place({1.0f, 0.0f}, {-72.0f, 72.0f}, {kButtonSize, kButtonSize});
+  button.addComponent<CPAnim>();
+  gm::SceneObject& picture = scene.createObject("PromotionPicture", &button.transform());
+  picture.addComponent<gm::RectTransform>().fill();
+  return picture.addComponent<gm::UiRawImage>();
+}
+
+}  // namespace
+
+gm::SceneObject& PromotionUi::addTo(gm::Scene& scene) {
+  scene.createObject("CPPluginInitializer").addComponent<CPPluginInitializer>();
+  gm::UiRawImage& picture = addButton(scene);
+  CPPlugin& plugin = scene.createObject("CPPlugin").addComponent<CPPlugin>(
+      [&picture](CPPlugin& p) { p.adImage = picture; });
+  const gm::Ref<CPPlugin> button = plugin;
+  picture.sceneObject().addComponent<gm::UiButton>([button](gm::UiButton& b) {
+    b.onClick.addSceneListener([button] {
+      if (button) button->OpenURL();
+    });
+  });
+  return picture.transform().parent()->sceneObject();
+}

@@ -23,6 +23,8 @@ class AdService {
 
   // Raised once each time a rewarded video has been watched to its end.
   Event<> rewardedVideoCompleted;
+  // Raised once each time a rewarded video is closed before its end (no reward).
+  Event<> rewardedVideoSkipped;
 
   // The service in use, or null when adverts are switched off.
   static AdService* instance();

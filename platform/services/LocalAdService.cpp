@@ -1,7 +1,11 @@
 #include "platform/services/LocalAdService.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/services/AdStandIn.h"
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/Waits.h"
 
@@ -11,7 +15,7 @@ namespace {
 ResumableTask countdown(std::weak_ptr<LocalAdService> service, float seconds, int token) {
   co_await waitRealSeconds(seconds);
   const auto alive = service.lock();
-  if (alive && alive->rewardedVideoPlaying() && alive->videoToken() == token) alive->completeRewardedVideo();
+  if (alive && alive->rewardedVideoPlaying() && alive->videoToken() == token) alive->finishRewardedVideo();
 }
 
 }  // namespace
@@ -29,14 +33,19 @@ void LocalAdService::registerTestDevice(const std::string& deviceId) {
 void LocalAdService::showBanner(int placement) {
   banner_ = placement;
   record(CallKind::ShowBanner, placement);
+  if (AdStandIn* shown = standInToShow()) shown->showBanner(placement);
 }
 
 void LocalAdService::hideBanner() {
   banner_ = -1;
   record(CallKind::HideBanner, -1);
+  if (AdStandIn* shown = standIn()) shown->hideBanner();
 }
 
-void LocalAdService::showInterstitial(int placement) { record(CallKind::ShowInterstitial, placement); }
+void LocalAdService::showInterstitial(int placement) {
+  record(CallKind::ShowInterstitial, placement);
+  if (AdStandIn* shown = standInToShow()) shown->showInterstitial(placement);
+}
 
 void LocalAdService::loadRewardedVideo(int placement) { record(CallKind::LoadRewardedVideo, placement); }
 
@@ -54,14 +63,47 @@ void LocalAdService::showRewardedVideo(int placement) {
   playing_ = true;
   const int token = ++playToken_;
   if (videoSeconds_ < 0.0f || !Engine::hasCurrent()) return;
+  videoEndsAt_ = Time::realtimeSinceStartup() + videoSeconds_;
+  if (AdStandIn* shown = standInToShow()) shown->showVideo(placement);
   // Owned by nobody: the video plays on whatever scene loads meanwhile.
   Engine::current().tasks().start(countdown(weak_from_this(), videoSeconds_, token), nullptr);
 }
 
+float LocalAdService::rewardedVideoSecondsLeft() const {
+  if (!playing_ || videoSeconds_ < 0.0f || !Engine::hasCurrent()) return 0.0f;
+  return std::max(0.0f, static_cast<float>(videoEndsAt_ - Time::realtimeSinceStartup()));
+}
+
 void LocalAdService::completeRewardedVideo() {
   if (!playing_) return;
-  playing_ = false;
+  endVideo();
   rewardedVideoCompleted.invoke();
+}
+
+void LocalAdService::skipRewardedVideo() {
+  if (!playing_) return;
+  endVideo();
+  Log::debug("Rewarded video closed before its end: no reward");
+  rewardedVideoSkipped.invoke();
+}
+
+void LocalAdService::finishRewardedVideo() {
+  if (outcome_ == VideoOutcome::Completed) {
+    completeRewardedVideo();
+  } else {
+    skipRewardedVideo();
+  }
+}
+
+void LocalAdService::endVideo() {
+  playing_ = false;
+  if (AdStandIn* shown = standIn()) shown->hideVideo();
+}
+
+AdStandIn* LocalAdService::standInToShow() {
+  if (!showStandIns_ || !Engine::hasCurrent()) return nullptr;
+  if (!standIn_) standIn_ = &AdStandIn::create(*this);
+  return standIn_.get();
 }
 
 void LocalAdService::record(CallKind kind, int placement, std::string text) {

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/services/AdService.h"
 
 namespace gm {
 
+class AdStandIn;
+
 // Adverts as the game's own placeholders: every request is recorded, and a
-// rewarded video is a short countdown (real seconds) that then reports completion.
+// rewarded video is a short countdown (real seconds) that then reports
+// completion, or a skip when a test says so or the player closes it. With
+// stand-ins switched on (a window), each advert also shows as a labelled
+// placeholder over the game. No network is contacted.
 class LocalAdService : public AdService, public std::enable_shared_from_this<LocalAdService> {
  public:
   enum class CallKind { Start, RegisterTestDevice, ShowBanner, HideBanner, ShowInterstitial, LoadRewardedVideo,
@@ -35,16 +41,32 @@ class LocalAdService : public AdService, public std::enable_shared_from_this<Loc
   bool started() const { return started_; }
   bool consent() const { return consent_; }
 
+  enum class VideoOutcome { Completed, Skipped };
+
   void setRewardedVideoAvailable(bool available) { videoAvailable_ = available; }
+  // How a video that runs to the end of its countdown reports.
+  void setRewardedVideoOutcome(VideoOutcome outcome) { outcome_ = outcome; }
+  // Shows banners, interstitials and videos as placeholders in the window.
+  void setShowStandIns(bool show) { showStandIns_ = show; }
+  bool showsStandIns() const { return showStandIns_; }
+  // The overlay, once a stand-in has been shown in the running engine; null otherwise.
+  AdStandIn* standIn() const { return standIn_.get(); }
+  float rewardedVideoSecondsLeft() const;
   // Seconds of real time a shown video lasts; below 0 it never ends by itself.
   void setRewardedVideoSeconds(float seconds) { videoSeconds_ = seconds; }
   bool rewardedVideoPlaying() const { return playing_; }
   int videoToken() const { return playToken_; }  // changes with every video shown
   // Ends the playing video as if watched to its end.
   void completeRewardedVideo();
+  // Ends the playing video as if closed before its end: no reward.
+  void skipRewardedVideo();
+  // The countdown's end: completes or skips by the outcome set.
+  void finishRewardedVideo();
 
  private:
   void record(CallKind kind, int placement, std::string text = {});
+  AdStandIn* standInToShow();
+  void endVideo();
 
   std::vector<Call> calls_;
   int banner_ = -1;
@@ -54,6 +76,10 @@ class LocalAdService : public AdService, public std::enable_shared_from_this<Loc
   float videoSeconds_ = 3.0f;
   bool playing_ = false;
   int playToken_ = 0;  // tells a countdown of an earlier video from the current one
+  VideoOutcome outcome_ = VideoOutcome::Completed;
+  bool showStandIns_ = false;
+  double videoEndsAt_ = 0.0;  // real seconds since start
+  Ref<AdStandIn> standIn_;
 };
 
 }  // namespace gm

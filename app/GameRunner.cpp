@@ -48,6 +48,15 @@ void reportUnknownScene(const std::string& scene, const std::string& game, const
                names.c_str());
 }
 
+// The game's own advert placeholders: labelled stand-ins in a window; headless
+// a rewarded video answers on the next frame.
+void installAdverts(const GameOptions& options) {
+  auto ads = std::make_shared<gm::LocalAdService>();
+  ads->setShowStandIns(!options.headless);
+  ads->setRewardedVideoSeconds(options.headless ? 0.0f : 4.0f);
+  gm::AdService::install(ads);
+}
+
 // Settings, the data folder and the platform, before any scene is built.
 bool configureApplication(const GameOptions& options) {
   const gm::SettingsResult settings = gm::Settings::load(options.settings);
@@ -64,7 +73,7 @@ bool configureApplication(const GameOptions& options) {
   // Headless runs record the addresses they would open; a window opens them.
   if (!options.headless) gm::Application::setUrlOpener(std::make_shared<gm::SpawnUrlOpener>());
   // Installed, not started: adverts start once the consent question has been answered.
-  gm::AdService::install(std::make_shared<gm::LocalAdService>());
+  installAdverts(options);
   gm::AnalyticsService::install(
       std::make_shared<gm::LocalAnalyticsService>(gm::Application::dataFolder() / "analytics.jsonl"));
   return true;

@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/DemoScene.h"
 #include "scenes/ads/ConsentScene.h"
+#include "scenes/hunt/HuntMenuScene.h"
 #include "scenes/rampage/GamePlayScene.h"
 #include "scenes/rampage/RampageMenuScenes.h"
 
@@ -16,6 +17,7 @@ void registerGameScenes(gm::SceneManager& scenes) {
   scenes.registerScene("rampage", "Game Over", buildRampageGameOverScene);
   scenes.registerScene("rampage", "Demo", buildDemoScene);
   scenes.registerScene("hunt", "Consent", buildConsentScene);
+  scenes.registerScene("hunt", "Menu", buildHuntMenuScene);
   scenes.registerScene("hunt", "Demo", buildDemoScene);
 }
 

@@ -1,0 +1,69 @@
+#include "scenes/hunt/HuntMenuScene.h"
+
+#include "assets/SoundMaker.h"
+#include "hunt_menus/UpdateManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "scenes/hunt/HuntUi.h"
+#include "scenes/hunt/MenuSceneParts.h"
+#include "scenes/hunt/OfferPanel.h"
+
+namespace {
+
+void addCameraAndAudio(gm::Scene& scene) {
+  gm::SceneObject& camera = scene.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.transform().setPosition({0.0f, 1.6f, -6.0f});
+  camera.transform().lookAt(glm::vec3(0.0f, 0.9f, 0.0f));
+  camera.addComponent<gm::Camera>([](gm::Camera& c) {
+    c.clearFlags = gm::CameraClearFlags::SolidColor;
+    c.backgroundColor = gm::Color(0.2f, 0.32f, 0.22f);
+  });
+  camera.addComponent<gm::AudioListener>();
+  gm::AudioSource& music = camera.addComponent<gm::AudioSource>([](gm::AudioSource& s) {
+    s.clip = gm::SoundMaker::clip("music");
+    s.loop = true;
+    s.volume = 0.35f;
+  });
+  gm::SceneObject& clicks = scene.createObject("ClickAudio");
+  gm::AudioSource& click = clicks.addComponent<gm::AudioSource>([](gm::AudioSource& s) {
+    s.clip = gm::SoundMaker::clip("click");
+    s.playOnAwake = false;
+  });
+  scene.createObject("AudioController").addComponent<Kelvo::AudioController>([&](Kelvo::AudioController& a) {
+    a.BackGroundMusic = music;
+    a.clickAudio = click;
+  });
+}
+
+void addMenuComponents(gm::Scene& scene, MenuSceneParts& parts) {
+  gm::SceneObject& holder = scene.createObject("MenuManager");
+  parts.menu = &holder.addComponent<Kelvo::MenuManager>();
+  parts.levels = &holder.addComponent<Kelvo::LevelSelection>();
+  parts.store = &holder.addComponent<Kelvo::StoreManager>();
+  parts.daily = &holder.addComponent<Kelvo::DailyRewardNew>();
+  scene.createObject("UpdateManager").addComponent<Kelvo::UpdateManager>();
+}
+
+}  // namespace
+
+void buildHuntMenuScene(gm::Scene& scene) {
+  MenuSceneParts parts;
+  parts.scene = &scene;
+  addCameraAndAudio(scene);
+  addMenuComponents(scene, parts);
+  parts.canvas = &HuntUi::canvas(scene, "MenuCanvas", 0).transform();
+  buildStoreElements(parts);
+  buildMainPanel(parts);
+  buildSettingPanel(parts);
+  buildLevelSelectionPanel(parts);
+  buildStorePanel(parts);
+  buildQuitPanel(parts);
+  buildLoadingPanel(parts);
+  buildDailyRewardPanel(parts);
+  parts.offer = &buildOfferPanel(*parts.canvas);
+  parts.levels->videoADhandler = parts.offer;
+  parts.store->videoADhandler = parts.offer;
+}

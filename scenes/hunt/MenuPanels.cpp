@@ -1,0 +1,100 @@
+#include "platform/core/SceneObject.h"
+#include "platform/render/ui/UiButton.h"
+#include "platform/render/ui/UiImage.h"
+#include "scenes/hunt/HuntUi.h"
+#include "scenes/hunt/MenuSceneParts.h"
+#include "scenes/hunt/SceneCall.h"
+
+namespace {
+
+using Kelvo::MenuManager;
+
+const gm::Color kShade(0.05f, 0.08f, 0.06f, 0.55f);
+const gm::Color kGreen(0.28f, 0.62f, 0.3f);
+const gm::Color kBlue(0.25f, 0.45f, 0.75f);
+const gm::Color kOrange(0.88f, 0.55f, 0.2f);
+const gm::Color kGrey(0.42f, 0.45f, 0.5f);
+const gm::Color kRed(0.78f, 0.3f, 0.26f);
+const glm::vec2 kWide(220.0f, 52.0f);
+
+gm::SceneObject& titledPanel(MenuSceneParts& parts, const std::string& name, const std::string& title) {
+  gm::SceneObject& panel = HuntUi::panel(name, *parts.canvas, kShade);
+  HuntUi::label(name + "Title", panel.transform(), {0.0f, 185.0f}, {600.0f, 60.0f}, 44, title);
+  return panel;
+}
+
+}  // namespace
+
+void buildMainPanel(MenuSceneParts& parts) {
+  MenuManager* menu = parts.menu;
+  gm::SceneObject& panel = titledPanel(parts, "MenuPanel", "WILD HUNT");
+  gm::Transform& at = panel.transform();
+  HuntUi::button("PlayButton", at, {0.0f, 80.0f}, {260.0f, 70.0f}, "Play", kGreen, sceneCall(menu, &MenuManager::OnclickPlay));
+  HuntUi::button("StoreButton", at, {-120.0f, -5.0f}, kWide, "Store", kOrange, sceneCall(menu, &MenuManager::OnclickStore));
+  HuntUi::button("SettingButton", at, {120.0f, -5.0f}, kWide, "Settings", kBlue,
+                 sceneCall(menu, &MenuManager::OnClickSetting));
+  HuntUi::button("MoreGamesButton", at, {-120.0f, -75.0f}, kWide, "More games", kGrey,
+                 sceneCall(menu, &MenuManager::OnClickMoreGames));
+  HuntUi::button("PrivacyButton", at, {120.0f, -75.0f}, kWide, "Privacy policy", kGrey,
+                 sceneCall(menu, &MenuManager::OnClickShare));
+  HuntUi::button("QuitButton", at, {0.0f, -150.0f}, {180.0f, 48.0f}, "Quit", kRed, sceneCall(menu, &MenuManager::ShowQuit));
+  menu->MenuPanel = panel;
+}
+
+void buildSettingPanel(MenuSceneParts& parts) {
+  MenuManager* menu = parts.menu;
+  menu->MusicSoundOnOff = {HuntUi::badge("MusicOn", kGreen, gm::Color(0.9f, 1.0f, 0.9f)),
+                           HuntUi::badge("MusicOff", kGrey, gm::Color(0.25f, 0.25f, 0.28f)),
+                           HuntUi::badge("SoundOn", kGreen, gm::Color(0.9f, 1.0f, 0.9f)),
+                           HuntUi::badge("SoundOff", kGrey, gm::Color(0.25f, 0.25f, 0.28f))};
+  gm::SceneObject& panel = titledPanel(parts, "SettingPanel", "SETTINGS");
+  gm::Transform& at = panel.transform();
+  gm::UiButton& music = HuntUi::button("Musicbtn", at, {-110.0f, 30.0f}, {120.0f, 120.0f}, "",
+                                       gm::Color::white(), sceneCall(menu, &MenuManager::OnClickMusic));
+  gm::UiButton& sound = HuntUi::button("Soundbtn", at, {110.0f, 30.0f}, {120.0f, 120.0f}, "",
+                                       gm::Color::white(), sceneCall(menu, &MenuManager::OnClickSound));
+  HuntUi::label("MusicCaption", at, {-110.0f, -55.0f}, {200.0f, 36.0f}, 24, "Music");
+  HuntUi::label("SoundCaption", at, {110.0f, -55.0f}, {200.0f, 36.0f}, 24, "Sound");
+  HuntUi::label("SwitchHint", at, {0.0f, -95.0f}, {500.0f, 30.0f}, 16, "Green: on    Grey: off");
+  HuntUi::button("SettingBack", at, {0.0f, -160.0f}, {180.0f, 48.0f}, "Back", kGrey,
+                 sceneCall(menu, &MenuManager::ShowMenu));
+  menu->Musicbtn = music.getComponent<gm::UiImage>();
+  menu->Soundbtn = sound.getComponent<gm::UiImage>();
+  menu->SettingPanel = panel;
+}
+
+void buildQuitPanel(MenuSceneParts& parts) {
+  MenuManager* menu = parts.menu;
+  gm::SceneObject& panel = titledPanel(parts, "QuitPanel", "QUIT THE GAME?");
+  gm::Transform& at = panel.transform();
+  HuntUi::button("YesButton", at, {-110.0f, 0.0f}, {180.0f, 60.0f}, "Yes", kRed, sceneCall(menu, &MenuManager::OnClickYES));
+  HuntUi::button("NoButton", at, {110.0f, 0.0f}, {180.0f, 60.0f}, "No", kGreen, sceneCall(menu, &MenuManager::OnClickNO));
+  menu->QuitPanel = panel;
+}
+
+void buildLoadingPanel(MenuSceneParts& parts) {
+  gm::SceneObject& panel = HuntUi::panel("LoadingPanel", *parts.canvas, gm::Color(0.05f, 0.07f, 0.06f, 1.0f));
+  HuntUi::label("LoadingText", panel.transform(), {0.0f, 0.0f}, {500.0f, 60.0f}, 40, "Loading...");
+  parts.menu->LoadingPanel = panel;
+}
+
+void buildDailyRewardPanel(MenuSceneParts& parts) {
+  Kelvo::DailyRewardNew* daily = parts.daily;
+  gm::SceneObject& panel = HuntUi::panel("DailyRewardPanel", *parts.canvas, gm::Color(0.0f, 0.0f, 0.0f, 0.6f));
+  gm::Transform& at = panel.transform();
+  HuntUi::image("DailyRewardBox", at, {0.0f, 0.0f}, {440.0f, 260.0f}, gm::Color(0.3f, 0.22f, 0.1f),
+                HuntUi::roundedSprite({440.0f, 260.0f}));
+  HuntUi::label("DailyRewardTitle", at, {0.0f, 80.0f}, {400.0f, 44.0f}, 32, "DAILY REWARD");
+  HuntUi::label("DailyRewardText", at, {0.0f, 25.0f}, {400.0f, 36.0f}, 18, "Come back every day: one more level unlocked!");
+  gm::Ref<gm::SceneObject> shown(panel);
+  HuntUi::button("ClaimButton", at, {-95.0f, -70.0f}, {160.0f, 54.0f}, "Claim", kGreen,
+                 [claim = sceneCall(daily, &Kelvo::DailyRewardNew::DailyRewardClaim), shown] {
+                   claim();
+                   if (shown) shown->setActive(false);
+                 });
+  HuntUi::button("DailyRewardClose", at, {95.0f, -70.0f}, {160.0f, 54.0f}, "Later", kGrey, [shown] {
+    if (shown) shown->setActive(false);
+  });
+  panel.setActive(false);
+  daily->DailyRewardPanel = panel;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "hunt_menus/StoreManager.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+// Shows the store's current element alone on its stand, turning.
+class StoreTurntable : public gm::Behaviour {
+ public:
+  gm::Ref<Kelvo::StoreManager> store;
+  float degreesPerSecond = 40.0f;  // real time: the store turns while time is stopped too
+
+  void onFrame() override;
+
+ private:
+  int shown_ = -1;
+};

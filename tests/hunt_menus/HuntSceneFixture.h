@@ -1,0 +1,118 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/Key.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ui/UiGraphic.h"
+#include "platform/services/AdService.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/Application.h"
+#include "platform/services/Clock.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/LocalAnalyticsService.h"
+#include "scenes/GameScenes.h"
+
+// The hunt game's scenes, headless at 1/60 s a frame, with an in-memory
+// store, the local advert service answering at once, a fixed clock, and taps
+// at the place a UI element is drawn.
+class HuntSceneTest : public ::testing::Test {
+ protected:
+  static constexpr int kFramesPerSecond = 60;
+  static gm::LocalDateTime day(int year, int month, int dayOfMonth) { return {year, month, dayOfMonth, 12, 0, 0}; }
+
+  void SetUp() override {
+    gm::Screen::reset();
+    gm::Log::setEcho(false);
+    gm::PreferenceStore::openInMemory();
+    gm::Clock::setFixed(day(2026, 3, 10));
+    ads->setRewardedVideoSeconds(0.0f);
+    gm::AdService::install(ads);
+    gm::AnalyticsService::install(analytics);
+    engine.system<gm::RenderSystem>().uiEvents().setPointerInput(gm::PointerInput::Touches);
+    registerGameScenes(engine.scenes());
+    engine.scenes().setGame("hunt");
+  }
+  void TearDown() override {
+    gm::Time::setTimeScale(1.0f);
+    gm::AdService::switchOff();
+    gm::AnalyticsService::switchOff();
+    gm::Clock::useSystemClock();
+    gm::Log::setEcho(true);
+  }
+
+  // The menu without the daily reward in the way, unless a test wants it.
+  void openMenu(bool claimedToday = true) {
+    if (claimedToday) gm::PreferenceStore::setString("LastDateTime", gm::Clock::now().toText());
+    open("Menu");
+  }
+  void open(const std::string& scene) {
+    ASSERT_TRUE(engine.scenes().loadNow(scene)) << scene;
+    engine.runFrames(2);
+  }
+  std::string sceneName() { return engine.scenes().activeScene().name(); }
+
+  // By name, shown or hidden; the first made when several share it.
+  gm::SceneObject* findAny(const std::string& name) {
+    for (const auto& o : engine.objects()) {
+      if (!o->isDestroyed() && o->name() == name) return o.get();
+    }
+    return nullptr;
+  }
+  gm::SceneObject& object(const std::string& name) {
+    gm::SceneObject* found = findAny(name);
+    EXPECT_NE(found, nullptr) << name;
+    if (found == nullptr) throw std::runtime_error("no object " + name);
+    return *found;
+  }
+  template <class T>
+  T& component(const std::string& name) {
+    T* found = object(name).getComponent<T>();
+    if (found == nullptr) throw std::runtime_error("no component on " + name);
+    return *found;
+  }
+  bool shown(const std::string& name) {
+    gm::SceneObject* found = findAny(name);
+    return found != nullptr && found->activeInHierarchy();
+  }
+
+  void finger(gm::InputEvent::Kind kind, glm::vec2 at) {
+    engine.input().push(gm::InputEvent{.kind = kind, .fingerId = 4, .position = at});
+    engine.step();
+  }
+  // A press and release at the centre of where the element is drawn.
+  void tap(const std::string& name) {
+    const gm::Rect r = component<gm::UiGraphic>(name).screenRect();
+    const glm::vec2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    finger(gm::InputEvent::Kind::FingerDown, centre);
+    finger(gm::InputEvent::Kind::FingerUp, centre);
+  }
+  void pressBack() {
+    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyDown, .key = gm::Key::Escape});
+    engine.step();
+    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyUp, .key = gm::Key::Escape});
+    engine.step();
+  }
+  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
+
+  int calls(gm::LocalAdService::CallKind kind, int placement) const {
+    int n = 0;
+    for (const auto& call : ads->calls()) n += call.kind == kind && call.placement == placement ? 1 : 0;
+    return n;
+  }
+  static int pref(const char* key) { return gm::PreferenceStore::getInt(key); }
+
+  std::shared_ptr<gm::LocalAdService> ads = std::make_shared<gm::LocalAdService>();
+  std::shared_ptr<gm::LocalAnalyticsService> analytics = std::make_shared<gm::LocalAnalyticsService>();
+  gm::LogCapture log;
+  gm::Engine engine{gm::EngineConfig{}};
+};

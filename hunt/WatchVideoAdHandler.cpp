@@ -1,6 +1,6 @@
 #include "hunt/WatchVideoAdHandler.h"
 
-#include "hunt/AudioController.h"
+#include "hunt/ClickSound.h"
 #include "hunt/CoroutineHandler.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/AdService.h"
@@ -41,7 +41,7 @@ void WatchVideoAdHandler::CallWatchVideoAd(const std::string& title, const std::
 }
 
 void WatchVideoAdHandler::WatchVideoAd() {
-  AudioController::Instance().Click();
+  ClickSound::Click();
   if (videoAvailable()) {
     gm::AdService::instance()->showRewardedVideo(kPlacement);
     return;
@@ -70,7 +70,7 @@ bool WatchVideoAdHandler::videoAvailable() {
 }
 
 void WatchVideoAdHandler::cancelPressed() {
-  AudioController::Instance().Click();
+  ClickSound::Click();
   Action cancel = std::move(onCancel_);
   onCancel_ = nullptr;
   OnSuccess = nullptr;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "hunt/AudioController.h"
+#include "hunt_menus/AudioController.h"
 #include "hunt/LevelProgress.h"
 #include "hunt_menus/CalendarDay.h"
 #include "platform/core/Log.h"

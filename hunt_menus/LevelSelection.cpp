@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hunt/AudioController.h"
+#include "hunt_menus/AudioController.h"
 #include "hunt/CoroutineHandler.h"
 #include "hunt/LevelProgress.h"
 #include "hunt_menus/MenuManager.h"

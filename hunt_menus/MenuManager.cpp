@@ -1,7 +1,7 @@
 #include "hunt_menus/MenuManager.h"
 
-#include "hunt/AudioController.h"
-#include "hunt/AudioFlags.h"
+#include "hunt_menus/AudioController.h"
+#include "hunt_menus/AudioFlags.h"
 #include "hunt/CoroutineHandler.h"
 #include "hunt_menus/StoreManager.h"
 #include "platform/core/Engine.h"

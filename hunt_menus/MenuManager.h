@@ -2,7 +2,6 @@
 #include <array>
 #include <memory>
 
-#include "hunt/AudioSwitches.h"
 #include "hunt/SingletonScene.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
@@ -15,7 +14,7 @@ namespace Kelvo {
 // The hunt menu: one panel at a time (main, settings, level selection, quit,
 // loading, store), the back key, the outside links, the music and sound
 // switches, and the loading pause before "GamePlay".
-class MenuManager : public SingletonScene<MenuManager>, public AudioSwitches {
+class MenuManager : public SingletonScene<MenuManager> {
  public:
   static constexpr int kBannerPlacement = 0;
   static constexpr int kBackInterstitialPlacement = 6;
@@ -47,8 +46,8 @@ class MenuManager : public SingletonScene<MenuManager>, public AudioSwitches {
   void LoadGamePlay();
   void OnClickMusic();
   void OnClickSound();
-  void SetMusicAudioButton(bool isMusic) override;
-  void SetSoundAudioButton(bool isSound) override;
+  void SetMusicAudioButton(bool isMusic);
+  void SetSoundAudioButton(bool isSound);
   void CheckAudioBackup();
 
  private:

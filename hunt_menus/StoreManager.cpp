@@ -1,6 +1,6 @@
 #include "hunt_menus/StoreManager.h"
 
-#include "hunt/AudioController.h"
+#include "hunt_menus/AudioController.h"
 #include "hunt_menus/Coins.h"
 #include "hunt_menus/MenuManager.h"
 #include "platform/core/Log.h"

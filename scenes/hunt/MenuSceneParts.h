@@ -1,5 +1,5 @@
 #pragma once
-#include "hunt/AudioController.h"
+#include "hunt_menus/AudioController.h"
 #include "hunt_menus/DailyRewardNew.h"
 #include "hunt_menus/LevelSelection.h"
 #include "hunt_menus/MenuManager.h"

@@ -1,4 +1,4 @@
-#include "hunt/AudioController.h"
+#include "hunt_menus/AudioController.h"
 #include "hunt_menus/MenuManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ui/UiImage.h"

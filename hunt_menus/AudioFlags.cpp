@@ -1,4 +1,4 @@
-#include "hunt/AudioFlags.h"
+#include "hunt_menus/AudioFlags.h"
 
 #include "platform/prefs/PreferenceStore.h"
 

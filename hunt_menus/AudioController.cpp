@@ -1,10 +1,13 @@
-#include "hunt/AudioController.h"
+#include "hunt_menus/AudioController.h"
 
-#include "hunt/AudioFlags.h"
-#include "hunt/AudioSwitches.h"
+#include "hunt/ClickSound.h"
+#include "hunt_menus/AudioFlags.h"
+#include "hunt_menus/MenuManager.h"
 #include "platform/core/EngineTemplates.h"
 
 namespace Kelvo {
+
+void AudioController::onEnable() { ClickSound::requested.add(this, &AudioController::Click); }
 
 void AudioController::onFirstFrame() {
   writeDefaultsThroughSwitches();
@@ -13,6 +16,7 @@ void AudioController::onFirstFrame() {
 }
 
 void AudioController::onDisable() {
+  ClickSound::requested.remove(this, &AudioController::Click);
   stopAllTasks();
   cancelInvokes();
 }
@@ -46,7 +50,7 @@ void AudioController::ApplyStoredFlags() {
 // their sprites agree; a scene without a menu leaves them absent (muted).
 void AudioController::writeDefaultsThroughSwitches() {
   if (AudioFlags::anyStored()) return;
-  const auto menus = engine().findObjectsOfType<AudioSwitches>();
+  const auto menus = engine().findObjectsOfType<MenuManager>();
   if (menus.empty()) return;
   menus.front()->SetMusicAudioButton(true);
   menus.front()->SetSoundAudioButton(true);

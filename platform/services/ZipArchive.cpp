@@ -1,13 +1,15 @@
 #include "platform/services/ZipArchive.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cctype>
+#include <limits>
 #include <memory>
 #include <system_error>
+
+#include "platform/services/ZipStaging.h"
 
 namespace gm {
 namespace {
@@ -23,9 +25,16 @@ using EntryHandle = std::unique_ptr<zip_file_t, EntryCloser>;
 
 struct Entry {
   zip_uint64_t index;
-  std::string name;
-  zip_uint64_t size;
+  std::string name;      // as stored
+  std::string relative;  // with '/' between folders
+  zip_uint64_t size;     // as declared
+  zip_uint64_t allowed;  // the most this entry may unpack to, by the ratio cap
   bool folder;
+};
+
+// What the whole archive may still write.
+struct Budget {
+  std::uint64_t left;
 };
 
 bool isSymlink(zip_t* archive, zip_uint64_t index) {
@@ -35,42 +44,98 @@ bool isSymlink(zip_t* archive, zip_uint64_t index) {
   return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
+bool isEncrypted(const zip_stat_t& stat) {
+  return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE;
+}
+
+std::uint64_t allowedBytes(const zip_stat_t& stat, std::uint64_t ratio) {
+  const std::uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? stat.comp_size : 0;
+  const std::uint64_t byRatio =
+      packed > std::numeric_limits<std::uint64_t>::max() / ratio ? std::numeric_limits<std::uint64_t>::max()
+                                                                 : packed * ratio;
+  return std::max(byRatio, ZipArchive::kRatioFreeBytes);
+}
+
 ZipResult refused(std::string error) { return ZipResult{false, std::move(error), {}}; }
 
-std::string writeEntry(zip_t* archive, const Entry& entry, const std::filesystem::path& target) {
-  EntryHandle source(zip_fopen_index(archive, entry.index, 0));
-  if (!source) return zip_strerror(archive);
-  // O_NOFOLLOW: a link planted where the file goes is not written through.
-  const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (out < 0) return std::error_code(errno, std::generic_category()).message();
+std::string tooLarge(const ZipArchive::Limits& limits) {
+  return "the archive unpacks to more than " + std::to_string(limits.maxBytes) + " bytes";
+}
+
+// Copies one entry's bytes, counting what is actually written, not what the
+// directory declares.
+std::string copyEntry(zip_file_t* source, int out, const Entry& entry, Budget& budget,
+                      const ZipArchive::Limits& limits) {
   char buffer[64 * 1024];
-  std::string error;
   zip_uint64_t total = 0;
   for (;;) {
-    const zip_int64_t n = zip_fread(source.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      error = zip_file_strerror(source.get());
-      break;
-    }
-    if (n == 0) break;
-    total += static_cast<zip_uint64_t>(n);
-    if (total > entry.size) {  // more than the directory promised
-      error = "the entry is larger than the archive says";
-      break;
-    }
+    const zip_int64_t n = zip_fread(source, buffer, sizeof buffer);
+    if (n < 0) return zip_file_strerror(source);
+    if (n == 0) return "";
+    const auto bytes = static_cast<zip_uint64_t>(n);
+    total += bytes;
+    if (total > entry.size) return "the entry is larger than the archive says";
+    if (total > entry.allowed) return "the entry is packed more tightly than " + std::to_string(limits.maxRatio) + ":1";
+    if (bytes > budget.left) return tooLarge(limits);
+    budget.left -= bytes;
     if (::write(out, buffer, static_cast<std::size_t>(n)) != n) {
-      error = std::error_code(errno, std::generic_category()).message();
-      break;
+      return std::error_code(errno, std::generic_category()).message();
     }
   }
-  ::close(out);
+}
+
+std::string writeEntry(zip_t* archive, const Entry& entry, ZipStaging& staging, Budget& budget,
+                       const ZipArchive::Limits& limits) {
+  EntryHandle source(zip_fopen_index(archive, entry.index, 0));
+  if (!source) return zip_strerror(archive);
+  std::string error;
+  const int out = staging.createFile(entry.relative, error);
+  if (out < 0) return error;
+  error = copyEntry(source.get(), out, entry, budget, limits);
+  if (::close(out) != 0 && error.empty()) error = std::error_code(errno, std::generic_category()).message();
   return error;
+}
+
+// Every entry checked by its name and declared size before any byte is written.
+ZipResult listEntries(zip_t* archive, const ZipArchive::Limits& limits, std::vector<Entry>& entries) {
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries) {
+    return refused("the archive has more than " + std::to_string(limits.maxEntries) + " entries");
+  }
+  std::uint64_t declaredLeft = limits.maxBytes;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    zip_stat_t stat;
+    if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0) {
+      return refused("entry " + std::to_string(i) + " of the archive cannot be read");
+    }
+    const std::string name = stat.name;
+    const std::string quoted = "refused entry \"" + name + "\": it ";
+    if (const std::string why = ZipArchive::refusalFor(name); !why.empty()) return refused(quoted + why);
+    if (isSymlink(archive, index)) return refused(quoted + "is a symbolic link");
+    if (isEncrypted(stat)) return refused(quoted + "is encrypted");
+    // Compared with what is left, so no declared size can wrap the sum.
+    if (stat.size > declaredLeft) return refused(tooLarge(limits));
+    declaredLeft -= stat.size;
+    const std::uint64_t allowed = allowedBytes(stat, limits.maxRatio);
+    if (stat.size > allowed) {
+      return refused(quoted + "is packed more tightly than " + std::to_string(limits.maxRatio) + ":1");
+    }
+    std::string relative = name;
+    for (char& c : relative) c = c == '\\' ? '/' : c;
+    entries.push_back(Entry{index, name, relative, stat.size, allowed, relative.back() == '/'});
+  }
+  return ZipResult{true, "", {}};
 }
 
 }  // namespace
 
 std::string ZipArchive::refusalFor(const std::string& name) {
   if (name.empty()) return "has an empty name";
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "has a control character in its name";
+  }
   if (name.front() == '/' || name.front() == '\\') return "has an absolute path";
   if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])) != 0) {
     return "has an absolute path";
@@ -87,8 +152,16 @@ std::string ZipArchive::refusalFor(const std::string& name) {
 
 ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
                               std::uint64_t maxBytes) {
+  Limits limits;
+  limits.maxBytes = maxBytes;
+  return extract(archivePath, folder, limits);
+}
+
+ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
+                              const Limits& limits) {
   int openError = 0;
-  ZipHandle archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
+  // ZIP_CHECKCONS: a local header that disagrees with the central directory is refused.
+  ZipHandle archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
   if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, openError);
@@ -96,40 +169,26 @@ ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const st
     zip_error_fini(&error);
     return result;
   }
-
   std::vector<Entry> entries;
-  std::uint64_t total = 0;
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const auto index = static_cast<zip_uint64_t>(i);
-    zip_stat_t stat;
-    if (zip_stat_index(archive.get(), index, ZIP_FL_ENC_RAW, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0) {
-      return refused("entry " + std::to_string(i) + " of the archive cannot be read");
-    }
-    const std::string name = stat.name;
-    if (const std::string why = refusalFor(name); !why.empty())
-      return refused("refused entry \"" + name + "\": it " + why);
-    if (isSymlink(archive.get(), index)) return refused("refused entry \"" + name + "\": it is a symbolic link");
-    total += stat.size;
-    if (total > maxBytes) return refused("the archive unpacks to more than " + std::to_string(maxBytes) + " bytes");
-    entries.push_back(Entry{index, name, stat.size, name.back() == '/' || name.back() == '\\'});
-  }
+  if (ZipResult listed = listEntries(archive.get(), limits, entries); !listed.ok) return listed;
 
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return refused("cannot create " + folder.string() + ": " + ec.message());
+  ZipStaging staging(folder);
+  if (!staging.error().empty()) return refused(staging.error());
+  Budget budget{limits.maxBytes};
+  std::vector<std::string> files;
+  std::vector<std::string> folders;
+  for (const Entry& entry : entries) {
+    const std::string error = entry.folder ? staging.createFolder(entry.relative)
+                                           : writeEntry(archive.get(), entry, staging, budget, limits);
+    if (!error.empty()) return refused("cannot unpack \"" + entry.name + "\": " + error);
+    (entry.folder ? folders : files).push_back(entry.relative);
+  }
+  if (const std::string error = staging.moveIntoPlace(files, folders); !error.empty()) {
+    return refused("cannot move the unpacked files into " + folder.string() + ": " + error);
+  }
   ZipResult result{true, "", {}};
   for (const Entry& entry : entries) {
-    std::string relative = entry.name;
-    for (char& c : relative) c = c == '\\' ? '/' : c;
-    const std::filesystem::path target = folder / std::filesystem::path(relative).relative_path();
-    std::filesystem::create_directories(entry.folder ? target : target.parent_path(), ec);
-    if (ec) return refused("cannot create the folder for \"" + entry.name + "\": " + ec.message());
-    if (entry.folder) continue;
-    if (const std::string error = writeEntry(archive.get(), entry, target); !error.empty()) {
-      return refused("cannot unpack \"" + entry.name + "\": " + error);
-    }
-    result.written.push_back(entry.name);
+    if (!entry.folder) result.written.push_back(entry.name);
   }
   return result;
 }

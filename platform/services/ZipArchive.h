@@ -13,14 +13,26 @@ struct ZipResult {
 };
 
 // Unpacks downloaded archives. Every entry is checked before anything is
-// written: absolute names, ".." and symbolic links are refused, so no entry
-// can write outside the folder.
+// written: absolute names, "..", control characters, symbolic links and
+// encrypted entries are refused, so no entry can write outside the folder.
+// The archive is unpacked into a temporary folder beside the target and moved
+// into place only when every entry came out whole, so a refused archive
+// leaves the folder as it was.
 class ZipArchive {
  public:
-  static constexpr std::uint64_t kDefaultMaxBytes = 256ull * 1024 * 1024;  // all entries unpacked
+  static constexpr std::uint64_t kDefaultMaxBytes = 256ull * 1024 * 1024;
+  struct Limits {
+    std::uint64_t maxBytes = kDefaultMaxBytes;  // all entries, as actually written
+    std::uint64_t maxEntries = 4096;
+    std::uint64_t maxRatio = 200;  // unpacked to packed size of one entry
+  };
+  // Entries this small may be packed as tightly as they like.
+  static constexpr std::uint64_t kRatioFreeBytes = 1024 * 1024;
 
   static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
                            std::uint64_t maxBytes = kDefaultMaxBytes);
+  static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                           const Limits& limits);
   // Why an entry name may not be unpacked; empty when it may.
   static std::string refusalFor(const std::string& entryName);
 };

@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri
   libbullet-dev libsqlite3-dev libcurl4-openssl-dev libzip-dev libstb-dev
-  libglm-dev nlohmann-json3-dev libcli11-dev
+  libglm-dev nlohmann-json3-dev libcli11-dev libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )

@@ -6,12 +6,17 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/services/PixelImage.h"
 
 namespace gm {
-
-std::shared_ptr<Texture> decodeImageBytes(const std::vector<unsigned char>& bytes, std::string name);
-
 namespace {
+
+// One decoder for every picture, the project's own and downloaded ones alike.
+std::shared_ptr<Texture> decodeImageBytes(const std::vector<unsigned char>& bytes, std::string name) {
+  std::optional<PixelImage> image = PixelImage::decode(bytes);
+  if (!image) return nullptr;
+  return std::make_shared<Texture>(std::move(name), image->width, image->height, std::move(image->rgba));
+}
 
 struct Registry {
   std::string assetRoot = "assets";

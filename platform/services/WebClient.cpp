@@ -2,44 +2,25 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
+#include <algorithm>
+#include <vector>
 
 namespace gm {
 namespace {
-
-struct Transfer {
-  WebRequest* request;
-  const std::atomic<bool>* stopping;
-  std::size_t maxBytes;
-  std::vector<std::uint8_t> body;
-  bool tooLarge = false;
-};
-
-std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* transfer = static_cast<Transfer*>(user);
-  const std::size_t bytes = size * count;
-  if (transfer->body.size() + bytes > transfer->maxBytes) {
-    transfer->tooLarge = true;
-    return 0;  // aborts the transfer
-  }
-  transfer->body.insert(transfer->body.end(), data, data + bytes);
-  return bytes;
-}
-
-int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto* transfer = static_cast<Transfer*>(user);
-  return transfer->request->cancelRequested() || transfer->stopping->load() ? 1 : 0;
-}
 
 void initialiseCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+const WebResult kCancelled{WebResult::Status::Cancelled, 0, {}, "cancelled"};
+
 }  // namespace
 
 WebClient::WebClient(Limits limits) : limits_(limits) {
   initialiseCurlOnce();
+  limits_.maxParallel = std::max(1, limits_.maxParallel);
+  multi_ = curl_multi_init();
   thread_ = std::thread([this] { run(); });
 }
 
@@ -49,7 +30,9 @@ WebClient::~WebClient() {
     stopping_ = true;
   }
   wake_.notify_one();
+  curl_multi_wakeup(static_cast<CURLM*>(multi_));
   thread_.join();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 std::shared_ptr<WebRequest> WebClient::get(std::string url) {
@@ -59,6 +42,7 @@ std::shared_ptr<WebRequest> WebClient::get(std::string url) {
     queue_.push_back(request);
   }
   wake_.notify_one();
+  curl_multi_wakeup(static_cast<CURLM*>(multi_));
   return request;
 }
 
@@ -68,68 +52,47 @@ WebClient& WebClient::shared() {
 }
 
 void WebClient::run() {
+  auto* multi = static_cast<CURLM*>(multi_);
+  std::vector<std::unique_ptr<WebTransfer>> running;
   for (;;) {
-    std::shared_ptr<WebRequest> request;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (running.empty()) wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (stopping_) {
-        for (auto& waiting : queue_) waiting->finish(WebResult{WebResult::Status::Cancelled, 0, {}, "cancelled"});
+        for (auto& waiting : queue_) waiting->finish(kCancelled);
         queue_.clear();
-        return;
+        break;
       }
-      request = std::move(queue_.front());
-      queue_.pop_front();
+      while (!queue_.empty() && static_cast<int>(running.size()) < limits_.maxParallel) {
+        auto transfer = std::make_unique<WebTransfer>(std::move(queue_.front()), limits_, stopping_);
+        queue_.pop_front();
+        if (transfer->handle() == nullptr) {
+          transfer->request().finish(WebResult{WebResult::Status::NetworkError, 0, {}, "could not start a transfer"});
+          continue;
+        }
+        curl_multi_add_handle(multi, transfer->handle());
+        running.push_back(std::move(transfer));
+      }
     }
-    request->finish(fetch(*request));
+    int active = 0;
+    curl_multi_perform(multi, &active);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      const auto it = std::find_if(running.begin(), running.end(),
+                                   [&](const auto& t) { return t->handle() == message->easy_handle; });
+      if (it == running.end()) continue;
+      const int code = message->data.result;
+      curl_multi_remove_handle(multi, (*it)->handle());
+      (*it)->request().finish((*it)->result(code));
+      running.erase(it);
+    }
+    if (!running.empty()) curl_multi_poll(multi, nullptr, 0, 200, nullptr);
   }
-}
-
-WebResult WebClient::fetch(WebRequest& request) {
-  WebResult result;
-  CURL* curl = curl_easy_init();
-  if (curl == nullptr) return WebResult{WebResult::Status::NetworkError, 0, {}, "could not start a transfer"};
-  Transfer transfer{&request, &stopping_, limits_.maxBytes, {}, false};
-  char errorText[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl, CURLOPT_URL, request.url().c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits_.stallSeconds);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Gravmoor");
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpCode);
-  curl_easy_cleanup(curl);
-
-  if (code == CURLE_ABORTED_BY_CALLBACK) {
-    result.status = WebResult::Status::Cancelled;
-    result.error = "cancelled";
-  } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-    result.status = WebResult::Status::NetworkError;
-    result.error = "the file is larger than " + std::to_string(limits_.maxBytes) + " bytes";
-  } else if (code != CURLE_OK) {
-    result.status = WebResult::Status::NetworkError;
-    result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
-  } else if (result.httpCode >= 400) {
-    result.status = WebResult::Status::HttpError;
-    result.error = "HTTP error " + std::to_string(result.httpCode);
-  } else {
-    result.status = WebResult::Status::Success;
-    result.body = std::move(transfer.body);
+  for (auto& transfer : running) {
+    curl_multi_remove_handle(multi, transfer->handle());
+    transfer->request().finish(kCancelled);
   }
-  return result;
 }
 
 }  // namespace gm

@@ -9,18 +9,16 @@
 #include <thread>
 
 #include "platform/services/WebRequest.h"
+#include "platform/services/WebTransfer.h"
 
 namespace gm {
 
-// GETs of whole files over http or https (libcurl), one after another on a
-// thread of the client's own.
+// GETs of whole files over http or https (libcurl), on a thread of the
+// client's own. Up to Limits::maxParallel transfers run side by side, each
+// with its own total deadline, so one slow server holds up no other request.
 class WebClient {
  public:
-  struct Limits {
-    long connectSeconds = 15;
-    long stallSeconds = 30;                    // gives up when nothing arrives for this long
-    std::size_t maxBytes = 64u * 1024u * 1024u;  // a larger file is an error
-  };
+  using Limits = WebLimits;
 
   explicit WebClient(Limits limits);
   WebClient() : WebClient(Limits{}) {}
@@ -34,13 +32,13 @@ class WebClient {
 
  private:
   void run();
-  WebResult fetch(WebRequest& request);
 
   Limits limits_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::shared_ptr<WebRequest>> queue_;
   std::atomic<bool> stopping_{false};
+  void* multi_ = nullptr;  // the curl multi handle, woken when a request comes in
   std::thread thread_;
 };
 

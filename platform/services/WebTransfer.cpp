@@ -1,0 +1,80 @@
+#include "platform/services/WebTransfer.h"
+
+#include <string>
+
+namespace gm {
+
+WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const WebLimits& limits,
+                         const std::atomic<bool>& stopping)
+    : request_(std::move(request)), limits_(limits), stopping_(stopping), curl_(curl_easy_init()) {
+  if (curl_ == nullptr) return;
+  curl_easy_setopt(curl_, CURLOPT_URL, request_->url().c_str());
+  curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
+  curl_easy_setopt(curl_, CURLOPT_TIMEOUT, limits_.totalSeconds);
+  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, limits_.stallSeconds);
+  curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+  curl_easy_setopt(curl_, CURLOPT_USERAGENT, "Gravmoor");
+  curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorText_);
+  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, receive);
+  curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, progress);
+  curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
+  curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+}
+
+WebTransfer::~WebTransfer() {
+  if (curl_ != nullptr) curl_easy_cleanup(curl_);
+}
+
+std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<WebTransfer*>(user);
+  const std::size_t bytes = size * count;
+  if (bytes > transfer->limits_.maxBytes - transfer->body_.size()) {
+    transfer->tooLarge_ = true;
+    return 0;  // aborts the transfer
+  }
+  transfer->body_.insert(transfer->body_.end(), data, data + bytes);
+  return bytes;
+}
+
+int WebTransfer::progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* transfer = static_cast<WebTransfer*>(user);
+  return transfer->request_->cancelRequested() || transfer->stopping_.load() ? 1 : 0;
+}
+
+WebResult WebTransfer::result(int curlCode) {
+  const auto code = static_cast<CURLcode>(curlCode);
+  WebResult result;
+  curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &result.httpCode);
+  const std::string curlText = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
+  result.status = WebResult::Status::NetworkError;
+  if (code == CURLE_ABORTED_BY_CALLBACK && !tooLarge_) {
+    result.status = WebResult::Status::Cancelled;
+    result.error = "cancelled";
+  } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+    result.error = "the file is larger than " + std::to_string(limits_.maxBytes) + " bytes";
+  } else if (code == CURLE_OPERATION_TIMEDOUT) {
+    result.error = "gave up: " + curlText;
+  } else if (code != CURLE_OK) {
+    result.error = curlText;
+  } else if (result.httpCode >= 300 && result.httpCode < 400) {
+    // A redirect that was not followed: no Location, or one curl could not use.
+    result.status = WebResult::Status::HttpError;
+    result.error = "HTTP " + std::to_string(result.httpCode) + " redirect without a usable Location";
+  } else if (result.httpCode < 200 || result.httpCode >= 300) {
+    result.status = WebResult::Status::HttpError;
+    result.error = "HTTP error " + std::to_string(result.httpCode);
+  } else {
+    result.status = WebResult::Status::Success;
+    result.body = std::move(body_);
+  }
+  return result;
+}
+
+}  // namespace gm

@@ -27,7 +27,9 @@ WebClient::Limits tightLimits() {
 
 TEST(HostileServer, EveryMisbehaviourEndsInAnErrorNeverASuccess) {
   test::HostileHttpServer server;
-  WebClient client(tightLimits());
+  WebClient::Limits limits = tightLimits();
+  limits.totalSeconds = 4;  // ends the 6 s drip; leaves room for the redirects on a busy machine
+  WebClient client(limits);
   struct Case {
     const char* path;
     WebResult::Status status;

@@ -83,7 +83,13 @@ class HostileHttpServer {
     return !stopping_;
   }
 
-  void say(int client, const std::string& text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
+  // Every answer closes its connection, so curl never reuses one the server has dropped.
+  void say(int client, std::string text) {
+    if (const std::size_t end = text.find("\r\n"); text.starts_with("HTTP/1.1") && end != std::string::npos) {
+      text.insert(end, "\r\nConnection: close");
+    }
+    send(client, text.data(), text.size(), MSG_NOSIGNAL);
+  }
 
   void answer(int client) {
     const std::string path = readPath(client);

@@ -162,7 +162,14 @@ void GamePlay::subscribeButton(const gm::Ref<gm::SceneObject>& button, void (Gam
 
 void GamePlay::setMovementEnabled(bool enabled) {
   if (!GorrilaObject) return;
-  if (auto* movement = GorrilaObject->getComponentInParent<Gorrila>()) movement->setEnabled(enabled);
+  if (auto* movement = GorrilaObject->getComponentInParent<Gorrila>()) {
+    // A kill while the hold lasted keeps the gorilla down for the rest of the scene.
+    if (enabled) {
+      movement->enableUnlessKilled();
+    } else {
+      movement->setEnabled(false);
+    }
+  }
 }
 
 void GamePlay::setJoystickEnabled(bool enabled) {

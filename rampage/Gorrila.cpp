@@ -76,6 +76,15 @@ void Gorrila::JumbButton_OnClick(gm::SceneObject& sender) {
   jump();
 }
 
+void Gorrila::killForGood() {
+  killed = true;
+  setEnabled(false);
+}
+
+void Gorrila::enableUnlessKilled() {
+  if (!killed) setEnabled(true);
+}
+
 bool Gorrila::CheckRaycasting() {
   // The offset is along the world's x axis, whatever the gorilla's facing.
   const glm::vec3 origin = transform().position() + glm::vec3(-5.0f, 2.0f, 0.0f);

@@ -38,6 +38,11 @@ class Gorrila : public gm::Behaviour {
   void onDestroy() override;
 
   void JumbButton_OnClick(gm::SceneObject& sender);
+  // A hunter's kill or a soldier's shot: off for the rest of the scene.
+  void killForGood();
+  bool isKilled() const { return killed; }
+  // Back on after a timed hold (a close-up, the chest beat), unless killed meanwhile.
+  void enableUnlessKilled();
   bool CheckRaycasting();
   bool RayCastWater_Colision();
 
@@ -48,6 +53,8 @@ class Gorrila : public gm::Behaviour {
   static std::string attackClipFor(const std::string& animalName);
 
  private:
+  bool killed = false;
+
   void reactToAnimals();
   void calmAllAnimals();
   void reactToAnimalNear(gm::SceneObject& animal, float distance);

@@ -149,5 +149,12 @@ void GorrilaCollisionScript::playDeath(gm::SceneObject& colliderObject) {
 }
 
 void GorrilaCollisionScript::setMovementEnabled(bool enabled) {
-  if (auto* movement = sceneObject().getComponentInParent<Gorrila>()) movement->setEnabled(enabled);
+  if (auto* movement = sceneObject().getComponentInParent<Gorrila>()) {
+    // A kill while the hold lasted keeps the gorilla down for the rest of the scene.
+    if (enabled) {
+      movement->enableUnlessKilled();
+    } else {
+      movement->setEnabled(false);
+    }
+  }
 }

@@ -1,0 +1,114 @@
+#include "rampage_levels/GameTimer.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+#include "platform/render/Resources.h"
+#include "platform/render/gui/Gui.h"
+#include "rampage_levels/Utils.h"
+
+namespace {
+double now() { return static_cast<double>(gm::Time::timeSinceLevelLoad()); }
+}  // namespace
+
+void GameTimer::onCreate() {
+  texture_gameplay_timebar_clock = gm::Resources::loadTexture("GamePlay/timebar_clock");
+  texture_gameplay_timebar = gm::Resources::loadTexture("GamePlay/timebar");
+  texture_gameplay_timerbar_back = gm::Resources::loadTexture("GamePlay/timebar_back");
+  const float height = texture_gameplay_timebar ? static_cast<float>(texture_gameplay_timebar->height()) : 0.0f;
+  // The height goes through getX as well, so the bar keeps its thickness to its length.
+  timebar_rect = gm::Rect{Utils::getX(525.0f), Utils::getY(25.0f), Utils::getX(barWidth()), Utils::getX(height)};
+}
+
+void GameTimer::onGui(gm::Gui& gui) {
+  gui.setDepth(kGuiDepth);
+  drawAt(gui, texture_gameplay_timerbar_back, 520.0f, 20.0f, -5.0f);
+  if (isStarted && !isPaused) shrinkBar();
+  if (texture_gameplay_timebar) gui.drawTexture(timebar_rect, texture_gameplay_timebar);
+  drawAt(gui, texture_gameplay_timebar_clock, 445.0f, 0.0f, -10.0f);
+}
+
+// A zero duration is over at once, rather than dividing by zero.
+void GameTimer::SetTimeDuration(float t) {
+  timeDelay = t;
+  offsetx = t > 0.0f ? barWidth() / t : 0.0f;
+}
+
+void GameTimer::StartTime() {
+  reset();
+  start = now();
+  isStarted = true;
+}
+
+void GameTimer::reset() {
+  ResetTime();
+  isStarted = false;
+  isPaused = false;
+  start_paused_seconds = 0.0;
+  paused_seconds = 0.0;
+  start = now();
+  startTime = 0.0;
+}
+
+void GameTimer::ResetTime() {
+  timebar_rect.width = Utils::getX(barWidth());
+  start = now();
+}
+
+void GameTimer::Pause() {
+  start_paused_seconds = now();
+  isPaused = true;
+}
+
+void GameTimer::Resume() {
+  isPaused = false;
+  paused_seconds += now() - start_paused_seconds;
+}
+
+void GameTimer::Increment(float t) {
+  start += t;
+  if (start > now()) reset();
+}
+
+void GameTimer::Decrement(float t) {
+  start -= t;
+  if (start < 0.0) reset();
+}
+
+int GameTimer::GetElapsedTime() {
+  if (!isPaused) seconds = now() - start - paused_seconds;
+  return static_cast<int>(seconds);
+}
+
+bool GameTimer::Toggle() {
+  if (isPaused) return false;
+  seconds = now() - start - paused_seconds;
+  if (seconds - startTime < timeDelay) return false;
+  startTime = seconds;
+  return true;
+}
+
+float GameTimer::barWidth() const {
+  return texture_gameplay_timebar ? static_cast<float>(texture_gameplay_timebar->width()) : 0.0f;
+}
+
+void GameTimer::drawAt(gm::Gui& gui, const std::shared_ptr<gm::Texture>& texture, float x, float y, float offsetY) {
+  if (!texture) return;
+  const float width = static_cast<float>(texture->width());
+  const float height = static_cast<float>(texture->height());
+  gui.drawTexture(gm::Rect{Utils::getX(x), Utils::getY(y), Utils::getX(width),
+                           Utils::getY(height + height * offsetY / 100.0f)},
+                  texture);
+}
+
+// Linear from full width at the start to nothing after timeDelay seconds, and
+// never below nothing once the time is over.
+void GameTimer::shrinkBar() {
+  if (timeDelay <= 0.0f) {
+    timebar_rect.width = 0.0f;
+    return;
+  }
+  const double elapsed = now() - start - paused_seconds;
+  const float width = Utils::getX(barWidth()) - Utils::getX(offsetx) * static_cast<float>(elapsed);
+  timebar_rect.width = std::max(0.0f, width);
+}

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "scenes/DemoScene.h"
 #include "scenes/ads/ConsentScene.h"
 #include "scenes/hunt/HuntMenuScene.h"
@@ -8,6 +9,11 @@
 #include "scenes/rampage/RampageMenuScenes.h"
 
 void registerGameScenes(gm::SceneManager& scenes) {
+  // A soldier's shot leaves the game in slow motion; only gameplay, whose
+  // gorilla brings it back, keeps it. Results and menus run at real speed.
+  scenes.setBeforeBuild([](const std::string& name) {
+    if (name != "GamePlay") gm::Time::setTimeScale(1.0f);
+  });
   scenes.registerScene("rampage", "Consent", buildConsentScene);
   scenes.registerScene("rampage", "Mainmenu2", buildRampageMainMenuScene);
   scenes.registerScene("rampage", "Mode Selection", buildRampageModeSelectionScene);

@@ -116,6 +116,7 @@ void SceneManager::build(int buildIndex) {
   engine_->unloadSceneObjects();
   active_ = std::make_unique<Scene>(*engine_, entry.name, buildIndex);
   engine_->resetSceneClock();
+  if (beforeBuild_) beforeBuild_(entry.name);
   engine_->beginBuild();
   entry.build(*active_);
   engine_->endBuild();

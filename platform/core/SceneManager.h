@@ -53,6 +53,9 @@ class SceneManager {
 
   // Engine hook at the end of the frame.
   void applyPendingLoad();
+  // Runs with the scene's name before every scene is built: the games set
+  // process-wide state that each scene starts from.
+  void setBeforeBuild(std::function<void(const std::string& name)> hook) { beforeBuild_ = std::move(hook); }
 
  private:
   struct Entry {
@@ -74,6 +77,7 @@ class SceneManager {
   std::string game_;
   std::unique_ptr<Scene> active_;
   std::optional<PendingLoad> pending_;
+  std::function<void(const std::string& name)> beforeBuild_;
 };
 
 }  // namespace gm

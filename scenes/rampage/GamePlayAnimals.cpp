@@ -20,7 +20,9 @@ struct AnimalPlan {
 };
 
 // One of every kind, spread around the gorilla's start; the lion stands straight ahead.
-const std::array<AnimalPlan, 10> kAnimals{{
+// Then more of the kinds some career levels ask several of (three zebras, two
+// of lions, cheetahs, panthers, elephants, deer, wolves and bears).
+const std::array<AnimalPlan, 19> kAnimals{{
     {"LION", "lion", {0.0f, 20.0f}, 0.6f},
     {"Wolf", "wolf", {-14.0f, 36.0f}},
     {"BEAR", "beer", {16.0f, 40.0f}},
@@ -31,6 +33,15 @@ const std::array<AnimalPlan, 10> kAnimals{{
     {"panther", "panther", {22.0f, -30.0f}},
     {"ELEPHANT", "elephent", {-22.0f, -40.0f}},
     {"Gorilla2", "gorila", {2.0f, -36.0f}},
+    {"LION", "lion", {8.0f, 52.0f}},
+    {"Deer new2", "deer", {24.0f, 16.0f}},
+    {"ZEBRA", "zebra", {-14.0f, -22.0f}},
+    {"ZEBRA", "zebra", {-42.0f, -8.0f}},
+    {"cheetahh", "cheetah", {-46.0f, 30.0f}},
+    {"panther", "panther", {34.0f, -14.0f}},
+    {"ELEPHANT", "elephent", {-4.0f, -52.0f}},
+    {"Wolf", "wolf", {-24.0f, 52.0f}},
+    {"BEAR", "beer", {32.0f, 44.0f}},
 }};
 
 PathWay& buildPath(gm::Scene& scene, const AnimalPlan& plan) {

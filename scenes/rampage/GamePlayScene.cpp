@@ -1,5 +1,6 @@
 #include "scenes/rampage/GamePlayScene.h"
 
+#include <array>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -7,7 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "rampage/GamePlay.h"
 #include "rampage/Gorrila.h"
-#include "scenes/rampage/FreePlayStart.h"
+#include "rampage_levels/Objectives.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/RampageSounds.h"
 
@@ -23,9 +24,29 @@ void addMovement(const GamePlaySceneParts& parts) {
   });
 }
 
+// Beside GamePlay, whose joystick, score and pause dialog it reaches.
+void addObjectives(gm::SceneObject& controller, const GamePlaySceneParts& parts) {
+  controller.addComponent<Objectives>([&](Objectives& objectives) {
+    objectives.objectivesDialouge = parts.objectivesDialog;
+    std::array<gm::Ref<gm::SceneObject>*, 11> icons{
+        &objectives.zebraObjective, &objectives.lionObjective,     &objectives.cheetaObjective,
+        &objectives.pantherObjective, &objectives.elephantObjective, &objectives.deerObjective,
+        &objectives.hipoObjective,   &objectives.wolfObjective,     &objectives.beerObjective,
+        &objectives.GorilaObjective, &objectives.HunterObjective};
+    for (std::size_t i = 0; i < icons.size(); ++i) *icons[i] = parts.objectiveIcons[i];
+    std::array<gm::Ref<gm::SceneObject>*, 8> slots{&objectives.place1, &objectives.place2, &objectives.place3,
+                                                   &objectives.place4, &objectives.place5, &objectives.place6,
+                                                   &objectives.place7, &objectives.place8};
+    for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = parts.objectiveSlots[i];
+    objectives.playButton = parts.playButton;
+    objectives.helpButton = parts.helpButton;
+    objectives.gameTimer = parts.levelTimer;
+    objectives.pause_Dialog = parts.pauseDialog;
+  });
+}
+
 void addController(gm::Scene& scene, const GamePlaySceneParts& parts) {
   gm::SceneObject& object = scene.createObject("GamePlay");
-  object.addComponent<FreePlayStart>();
   object.addComponent<GamePlay>([&](GamePlay& game) {
     game.goat = parts.gorillaRoot;
     game.scoreObject = parts.scoreLabel;
@@ -52,6 +73,7 @@ void addController(gm::Scene& scene, const GamePlaySceneParts& parts) {
     game.MainCam = parts.mainCamera;
     game.cam2 = parts.closeUpCamera;
   });
+  addObjectives(object, parts);
 }
 
 }  // namespace
@@ -62,6 +84,8 @@ void buildRampageGamePlayScene(gm::Scene& scene) {
   buildGamePlayAnimals(scene);
   buildGamePlayGorilla(scene, parts);
   buildGamePlayHud(scene, parts);
+  buildGamePlayObjectives(scene, parts);
+  buildGamePlayEnemies(scene, parts);
   addMovement(parts);
   addController(scene, parts);
 }

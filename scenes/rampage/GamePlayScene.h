@@ -4,6 +4,8 @@ namespace gm {
 class Scene;
 }
 
-// The rampage "GamePlay" scene in free play: an open level with obstacles and
-// animals of every kind, the gorilla with its cameras, and the touch HUD.
+// The rampage "GamePlay" scene, a career level or free play by the stored
+// "Level": an open level with obstacles, animals of every kind, hunters and
+// soldiers, the gorilla with its cameras, the touch HUD, the objectives dialog
+// and the level clock.
 void buildRampageGamePlayScene(gm::Scene& scene);

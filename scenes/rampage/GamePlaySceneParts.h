@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -26,6 +28,13 @@ struct GamePlaySceneParts {
   gm::Ref<gm::SceneObject> restartButton;
   gm::Ref<gm::SceneObject> mainMenuButton;
   gm::Ref<gm::SceneObject> tutorialPanel;
+  // The career level's dialog, in the HUD.
+  gm::Ref<gm::SceneObject> objectivesDialog;
+  gm::Ref<gm::SceneObject> playButton;
+  gm::Ref<gm::SceneObject> helpButton;
+  gm::Ref<gm::SceneObject> levelTimer;  // the clock's text and the time bar, shown when play starts
+  std::array<gm::Ref<gm::SceneObject>, 11> objectiveIcons;  // in the objectives' kind order
+  std::array<gm::Ref<gm::SceneObject>, 8> objectiveSlots;
 };
 
 // The pieces, in the order the scene builds them.
@@ -33,3 +42,5 @@ void buildGamePlayLevel(gm::Scene& scene);
 void buildGamePlayAnimals(gm::Scene& scene);
 void buildGamePlayGorilla(gm::Scene& scene, GamePlaySceneParts& parts);
 void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts);
+void buildGamePlayObjectives(gm::Scene& scene, GamePlaySceneParts& parts);
+void buildGamePlayEnemies(gm::Scene& scene, const GamePlaySceneParts& parts);

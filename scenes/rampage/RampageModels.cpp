@@ -111,6 +111,21 @@ bool RampageModels::dressAnimal(gm::SceneObject& animal) {
   return true;
 }
 
+void RampageModels::dressHunter(gm::SceneObject& hunter) {
+  gm::ModelBuilder::dress(hunter, gm::ModelKind::Hunter);
+  if (auto* animation = hunter.getComponent<gm::Animation>()) {
+    addGameClips(*animation, gm::ModelKind::Hunter,
+                 {{"Run", "Run", WrapMode::Loop}, {"Daying_on_belt", "Daying_on_belt", WrapMode::ClampForever}});
+  }
+}
+
+void RampageModels::dressSoldier(gm::SceneObject& soldier) {
+  gm::ModelBuilder::dress(soldier, gm::ModelKind::Soldier);
+  if (auto* animation = soldier.getComponent<gm::Animation>()) {
+    addGameClips(*animation, gm::ModelKind::Soldier, {{"FireReady_squat", "FireReady_squat", WrapMode::ClampForever}});
+  }
+}
+
 void RampageModels::dressGorilla(gm::SceneObject& model) {
   gm::ModelBuilder::dress(model, gm::ModelKind::Gorilla);
   gm::Animation* animation = model.getComponent<gm::Animation>();

@@ -30,6 +30,10 @@ class RampageModels {
   // An animal of the level by its object name ("LION", "Wolf", "Gorilla2", ...);
   // false, with an error logged, for a name no model kind stands for.
   static bool dressAnimal(gm::SceneObject& animal);
+  // A hunter: runs off with "Run", falls with "Daying_on_belt" and stays down.
+  static void dressHunter(gm::SceneObject& hunter);
+  // A soldier: squats to fire with "FireReady_squat".
+  static void dressSoldier(gm::SceneObject& soldier);
   // The player's gorilla model, with the chest-beat move on "Fight Idle 01".
   static void dressGorilla(gm::SceneObject& model);
 

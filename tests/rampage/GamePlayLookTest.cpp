@@ -79,7 +79,12 @@ TEST_F(GamePlayLookTest, EveryClipTheGamePlaysOnAModelMovesItsParts) {
   for (const char* clip : {"Walk", "Run", "Jump", "Fight Idle", "Attack", "Attack Combo In Place", "Fight Idle 01"}) {
     expectMovingClip(object("Gorilla"), clip);
   }
-  EXPECT_EQ(engine.findAllWithTag("Enemy").size(), kDeaths.size());
+  // The level holds several of some kinds; every animal in it is one of these.
+  for (const gm::SceneObject* enemy : engine.findAllWithTag("Enemy")) {
+    EXPECT_TRUE(std::any_of(kDeaths.begin(), kDeaths.end(),
+                            [&](const AnimalDeath& death) { return enemy->name() == death.animal; }))
+        << enemy->name();
+  }
 }
 
 TEST_F(GamePlayLookTest, AKilledAnimalFallsAndStaysDownWhileTheGorillaPunches) {

@@ -202,6 +202,7 @@ TEST_F(CollisionHandlerTest, TheSameColliderTwiceRaisesOneEventButDiesOnBoth) {
   touch("Gorilla2");
   auto& animation = *object("Gorilla2").getComponent<gm::Animation>();
   animation.stop();
+  object("Gorilla2").setTag("Hurdle");  // the objectives untag what they count; a collider they did not reach
   touch("Gorilla2");
   EXPECT_EQ(hits, 1);
   EXPECT_TRUE(animation.isPlaying("Death Back"));

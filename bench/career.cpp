@@ -1,0 +1,97 @@
+// One frame of career level 15 headless, with every animal, hunter and soldier
+// awake near the gorilla: the animals' reactions and paths, each hunter's
+// overlap query and attack clock, each soldier's range check and aiming clock,
+// the objectives' completion test, the level clock and the time bar. The game
+// is held paused (the in-range clocks stand still) so no enemy ends the run
+// during the measurement; everything else runs as in play. Heap allocations
+// per frame after warm-up are counted and reported.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the counting operator new below pairs malloc with free
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "rampage/GamePlay.h"
+#include "rampage/DialogButton.h"
+#include "rampage_levels/HunterScript.h"
+#include "rampage_levels/Soldier_Fire.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Places objects in a ring round the gorilla at the given distances.
+void ringAround(const std::vector<gm::SceneObject*>& objects, glm::vec3 centre, float from, float to) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const float angle = static_cast<float>(i) * 2.399963f;  // golden angle spreads them evenly
+    const float distance = from + (to - from) * static_cast<float>(i % 7) / 7.0f;
+    objects[i]->transform().setPosition(centre + glm::vec3(std::cos(angle) * distance, 0.0f, std::sin(angle) * distance));
+  }
+}
+
+void CareerLevel15Frame(benchmark::State& state) {
+  gm::Log::setEcho(false);
+  gm::PreferenceStore::openInMemory();
+  gm::PreferenceStore::setInt("Level", 15);
+  gm::PreferenceStore::setInt("tutorial", 1);
+  gm::Engine engine{gm::EngineConfig{}};
+  registerGameScenes(engine.scenes());
+  engine.scenes().setGame("rampage");
+  engine.scenes().loadNow("GamePlay");
+  engine.runFrames(2);
+  gm::SceneObject& play = *engine.find("PlayButton");
+  play.getComponent<DialogButton>()->TouchDown_Click_Event.invoke(play);
+  engine.runFrames(2);
+  engine.find("GamePlay")->getComponent<GamePlay>()->pauseGame();
+  const glm::vec3 centre = engine.find("Gorilla")->transform().position();
+  ringAround(engine.findAllWithTag("Enemy"), centre, 9.0f, 14.0f);
+  std::vector<gm::SceneObject*> hunters, soldiers;
+  for (HunterScript* h : engine.findObjectsOfType<HunterScript>()) hunters.push_back(&h->sceneObject());
+  for (Soldier_Fire* s : engine.findObjectsOfType<Soldier_Fire>()) soldiers.push_back(&s->sceneObject());
+  ringAround(hunters, centre, 5.0f, 7.5f);   // alerted: facing the gorilla, their attack clocks held
+  ringAround(soldiers, centre, 3.0f, 4.5f);  // in range: aiming, their clocks held
+  engine.runFrames(120);                     // warm-up: every list and buffer at its size
+  long allocated = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    const long before = allocations.load(std::memory_order_relaxed);
+    engine.step();
+    allocated += allocations.load(std::memory_order_relaxed) - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+  state.counters["hunters_alerted"] = 0;
+  int alerted = 0;
+  for (HunterScript* h : engine.findObjectsOfType<HunterScript>()) alerted += h->Hunter_Bool ? 1 : 0;
+  state.counters["hunters_alerted"] = alerted;
+  state.counters["soldiers_aiming"] = 0;
+  int aiming = 0;
+  for (Soldier_Fire* s : engine.findObjectsOfType<Soldier_Fire>()) aiming += s->isAiming() ? 1 : 0;
+  state.counters["soldiers_aiming"] = aiming;
+  state.counters["animals"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
+}
+
+}  // namespace
+
+BENCHMARK(CareerLevel15Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

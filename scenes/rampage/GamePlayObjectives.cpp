@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "assets/ModelKind.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/TextMesh.h"
+#include "rampage/DialogButton.h"
+#include "rampage/MultiResGameObject.h"
+#include "rampage_levels/GameTimer.h"
+#include "rampage_levels/LevelTime.h"
+#include "scenes/rampage/ButtonClickSound.h"
+#include "scenes/rampage/GamePlaySceneParts.h"
+#include "scenes/rampage/HudSprites.h"
+#include "scenes/rampage/HudTextures.h"
+#include "scenes/rampage/RampageSounds.h"
+#include "scenes/rampage/TimeBarStart.h"
+#include "scenes/rampage/TimeBarTextures.h"
+
+namespace {
+
+constexpr int kDialogOrder = 10;  // over the HUD, like the pause dialog
+const gm::Color kPanelRim(0.95f, 0.8f, 0.3f, 0.9f);
+const glm::vec2 kIconSize(2.4f, 1.5f);
+
+// The icons in the objectives' kind order: what the player reads and the model colour it wears.
+struct IconPlan {
+  const char* objectName;
+  const char* caption;
+  gm::ModelKind model;
+};
+const std::array<IconPlan, 11> kIcons{{
+    {"zebraObjective", "ZEBRA", gm::ModelKind::Zebra},
+    {"lionObjective", "LION", gm::ModelKind::Lion},
+    {"cheetaObjective", "CHEETAH", gm::ModelKind::Cheetah},
+    {"pantherObjective", "PANTHER", gm::ModelKind::Panther},
+    {"elephantObjective", "ELEPHANT", gm::ModelKind::Elephant},
+    {"deerObjective", "DEER", gm::ModelKind::Deer},
+    {"hipoObjective", "HIPPO", gm::ModelKind::Hippo},
+    {"wolfObjective", "WOLF", gm::ModelKind::Wolf},
+    {"beerObjective", "BEAR", gm::ModelKind::Bear},
+    {"GorilaObjective", "GORILLA", gm::ModelKind::Gorilla},
+    {"HunterObjective", "HUNTER", gm::ModelKind::Hunter},
+}};
+
+gm::Color brighter(gm::Color c) { return {std::min(c.r * 1.3f, 1.0f), std::min(c.g * 1.3f, 1.0f), std::min(c.b * 1.3f, 1.0f), c.a}; }
+
+struct Click {
+  gm::Ref<gm::AudioSource> source;
+  std::shared_ptr<gm::AudioClip> clip;
+};
+
+void addClick(gm::SceneObject& button, const Click& click) {
+  button.addComponent<ButtonClickSound>([&](ButtonClickSound& sound) {
+    sound.source = click.source;
+    sound.click = click.clip;
+  });
+}
+
+// Text on a picture sized in HUD units, whatever the picture's scale.
+gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::string& name, const std::string& text,
+                         float characterSize, float up, int sortingOrder) {
+  gm::SceneObject& label =
+      HudSprites::label(name, picture.transform(), glm::vec2(0.0f, up / size.y), text, characterSize, sortingOrder);
+  label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
+  return label;
+}
+
+gm::SceneObject& boxButton(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
+                           const std::string& text, gm::Color fill, const Click& click) {
+  const auto normal = HudTextures::roundedBox(name + " normal", size, fill, kPanelRim);
+  const auto pressed = HudTextures::roundedBox(name + " pressed", size, brighter(fill), kPanelRim);
+  gm::SceneObject& object = HudSprites::picture(name, parent, at, size, normal, kDialogOrder + 1, true);
+  object.addComponent<DialogButton>([&](DialogButton& button) {
+    button.hasTexture = true;
+    button.texture1 = normal;
+    button.texture2 = pressed;
+    button.offsetX = size.x * 0.05f;
+    button.offsetY = size.y * 0.05f;
+  });
+  caption(object, size, name + " Label", text, 0.45f, 0.0f, kDialogOrder + 2);
+  addClick(object, click);
+  return object;
+}
+
+// The help button sits on the HUD beside the pause button, round like it.
+gm::SceneObject& helpButton(gm::Transform& hud, const Click& click) {
+  const float diameter = 1.1f;
+  const gm::Color fill(0.25f, 0.6f, 0.85f), rim(0.08f, 0.25f, 0.45f);
+  const auto normal = HudTextures::disc("HelpButton normal", fill, rim);
+  const auto pressed = HudTextures::disc("HelpButton pressed", brighter(fill), rim);
+  gm::SceneObject& object = HudSprites::picture("HelpButton", hud, {6.0f, 4.0f}, glm::vec2(diameter), normal, 2, true);
+  object.addComponent<DialogButton>([&](DialogButton& button) {
+    button.hasTexture = true;
+    button.texture1 = normal;
+    button.texture2 = pressed;
+    button.offsetX = diameter * 0.15f;
+    button.offsetY = diameter * 0.15f;
+    button.maintainAspectRation = true;
+  });
+  caption(object, glm::vec2(diameter), "HelpButton Label", "?", 0.5f, 0.0f, 6);
+  addClick(object, click);
+  object.setActive(false);  // shown once play starts
+  return object;
+}
+
+// Eight places in two rows of four.
+void buildSlots(gm::Transform& dialog, GamePlaySceneParts& parts) {
+  for (std::size_t i = 0; i < parts.objectiveSlots.size(); ++i) {
+    gm::SceneObject& slot = gm::SceneObject::create("place" + std::to_string(i + 1), &dialog);
+    slot.setLayer(gm::Layers::kUI);
+    const float x = -4.05f + 2.7f * static_cast<float>(i % 4);
+    const float y = i < 4 ? 0.75f : -1.05f;
+    slot.transform().setLocalPosition(glm::vec3(x, y, 0.0f));
+    parts.objectiveSlots[i] = slot;
+  }
+}
+
+// Each icon's first text is its count ("x2", later "1/2"); its name follows.
+void buildIcons(gm::Transform& dialog, GamePlaySceneParts& parts) {
+  for (std::size_t i = 0; i < kIcons.size(); ++i) {
+    const IconPlan& plan = kIcons[i];
+    const gm::Color colour = gm::modelBodyColor(plan.model);
+    gm::SceneObject& icon = HudSprites::picture(
+        plan.objectName, dialog, glm::vec2(0.0f), kIconSize,
+        HudTextures::roundedBox(std::string(plan.objectName) + " icon", kIconSize, colour, gm::Color(1, 1, 1, 0.9f)),
+        kDialogOrder + 1);
+    gm::SceneObject& count =
+        caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f, -0.22f, kDialogOrder + 3);
+    count.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.92f, 0.35f);
+    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.3f, 0.4f, kDialogOrder + 3);
+    icon.setActive(false);  // the objectives show their level's icons
+    parts.objectiveIcons[i] = icon;
+  }
+}
+
+gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySceneParts& parts) {
+  gm::SceneObject& dialog = gm::SceneObject::create("ObjectivesDialog", &hud);
+  dialog.setLayer(gm::Layers::kUI);
+  const glm::vec2 size(11.6f, 7.4f);
+  HudSprites::picture("ObjectivesPanel", dialog.transform(), glm::vec2(0.0f, -0.2f), size,
+                      HudTextures::roundedBox("ObjectivesPanel", size, gm::Color(0.08f, 0.09f, 0.14f, 1.0f), kPanelRim),
+                      kDialogOrder);
+  HudSprites::label("ObjectivesTitle", dialog.transform(), glm::vec2(0.0f, 2.65f), "OBJECTIVES", 0.55f,
+                    kDialogOrder + 2);
+  gm::SceneObject& hint = HudSprites::label("ObjectivesHint", dialog.transform(), glm::vec2(0.0f, 1.95f),
+                                            "Kill these before the time runs out", 0.3f, kDialogOrder + 2);
+  hint.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
+  buildSlots(dialog.transform(), parts);
+  buildIcons(dialog.transform(), parts);
+  parts.playButton = boxButton("PlayButton", dialog.transform(), {0.0f, -2.85f}, {3.6f, 1.0f}, "PLAY",
+                               gm::Color(0.2f, 0.55f, 0.25f), click);
+  return dialog;
+}
+
+// The clock's text left of the time bar's clock picture; the bar itself is
+// drawn in the GUI pass by the GameTimer beside it.
+gm::SceneObject& buildLevelTimer(gm::Transform& hud) {
+  TimeBarTextures::registerAll();
+  gm::SceneObject& timer = HudSprites::label("LevelTimer", hud, {-1.0f, 4.55f}, "0:00", 0.5f, 5,
+                                             gm::TextAnchor::MiddleRight);
+  timer.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.92f, 0.35f);
+  timer.addComponent<LevelTime>();
+  timer.addComponent<GameTimer>();
+  timer.addComponent<TimeBarStart>();
+  timer.addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.MultiresScale = false; });
+  timer.setActive(false);  // the objectives show it when play starts
+  return timer;
+}
+
+}  // namespace
+
+void buildGamePlayObjectives(gm::Scene& scene, GamePlaySceneParts& parts) {
+  (void)scene;
+  gm::Transform& hud = *parts.pauseButton->transform().parent();
+  const Click click{parts.hudCamera->getComponent<gm::AudioSource>(), RampageSounds::clip("buttonClick", "click")};
+  parts.levelTimer = buildLevelTimer(hud);
+  parts.helpButton = helpButton(hud, click);
+  parts.objectivesDialog = buildDialog(hud, click, parts);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The three pictures of the time bar, painted in code and served under the
+// resource paths the bar loads: "GamePlay/timebar_back", "GamePlay/timebar"
+// and "GamePlay/timebar_clock". Sizes are pixels of the 960 x 640 reference.
+class TimeBarTextures {
+ public:
+  TimeBarTextures() = delete;
+
+  static void registerAll();
+};

@@ -45,15 +45,20 @@ DialogButton::DialogButton(const DialogButton& other)
       MultiresScale(other.MultiresScale),
       DefaultScreenHeight(other.DefaultScreenHeight),
       DefaultScreenWidth(other.DefaultScreenWidth),
-      maintainAspectRation(other.maintainAspectRation) {}
+      maintainAspectRation(other.maintainAspectRation),
+      fitReference_(other.fitReference_) {}
+
+void DialogButton::onEnable() {
+  screenListener_ = gm::Screen::sizeChanged().add([this] { refitToScreen(); });
+  if (fitReference_.stale()) refitToScreen();
+}
 
 void DialogButton::onFirstFrame() {
   if (!cam) {
     if (gm::SceneObject* hud = engine().findWithTag("HUDCamera")) cam = hud->getComponent<gm::Camera>();
   }
-  if (MultiresScale || MultiresPosition) makeMultiresolution(MultiresScale, MultiresPosition);
-  px = transform().localScale().x;
-  py = transform().localScale().y;
+  fitReference_.take(transform());
+  fitToScreen();
   render = getComponent<gm::SpriteRenderer>();
 }
 
@@ -71,6 +76,8 @@ void DialogButton::onFrame() {
   if (gm::Input::getMouseButton(0)) handlePhase(kMoved, mouse);
   if (gm::Input::getMouseButtonUp(0)) handlePhase(kEnded, mouse);
 }
+
+void DialogButton::onDisable() { gm::Screen::sizeChanged().remove(screenListener_); }
 
 void DialogButton::Normal() {
   if (hasTexture && render) render->sprite = texture1;
@@ -133,6 +140,20 @@ bool DialogButton::hitTestIs(const gm::SceneObject& object, glm::vec2 point) con
 float DialogButton::spreadToScreen(float value) const {
   return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
          static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+}
+
+void DialogButton::fitToScreen() {
+  if (MultiresScale || MultiresPosition) makeMultiresolution(MultiresScale, MultiresPosition);
+  px = transform().localScale().x;
+  py = transform().localScale().y;
+  fitReference_.markFitted();
+}
+
+void DialogButton::refitToScreen() {
+  if (!fitReference_.taken()) return;  // the first frame fits it
+  gm::TweenFacility::stop(sceneObject(), gm::TweenKind::Scale);  // a press shrink would end at the old size
+  fitReference_.restore(transform());
+  fitToScreen();
 }
 
 void DialogButton::showPressedLook() {

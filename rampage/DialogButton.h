@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "rampage/ScreenFitReference.h"
 
 // The rampage game's touch button: a sprite with a collider in front of the HUD
 // camera. A tap that begins on it and ends on it raises TouchDown_Click_Event;
@@ -39,8 +40,10 @@ class DialogButton : public gm::Behaviour {
   // A copy starts with no listeners: they belong to the original's subscribers.
   DialogButton(const DialogButton& other);
 
+  void onEnable() override;
   void onFirstFrame() override;
   void onFrame() override;
+  void onDisable() override;
 
   void SetActive(bool active) { isActive = active; }
   bool GetActive() const { return isActive; }
@@ -60,4 +63,9 @@ class DialogButton : public gm::Behaviour {
   void showPressedLook();
   void showRestLook();
   void scaleTo(float x, float y);
+  void fitToScreen();
+  void refitToScreen();  // a new screen size: adapt the scene's layout again
+
+  ScreenFitReference fitReference_;
+  gm::Event<>::ListenerId screenListener_ = 0;
 };

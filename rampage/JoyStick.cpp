@@ -2,6 +2,7 @@
 
 #include "platform/core/CloneMap.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/physics/Physics.h"
 
@@ -14,9 +15,12 @@ float JoyStick::DragPlane::raycast(const gm::Ray& r) const {
 void JoyStick::onFirstFrame() {
   oldPosition = transform().position();
   _camera = cameraObject ? cameraObject->getComponent<gm::Camera>() : nullptr;
+  restLocal_ = transform().localPosition();
+  sceneRadius_ = radius;
 }
 
 void JoyStick::onFrame() {
+  if (fittedFor_ != gm::Screen::sizeVersion()) followScreenFit();
   if (!joystickEnabled || !_camera) return;
   if (gm::Application::isPhone()) {
     readTouches();
@@ -31,6 +35,18 @@ glm::vec3 JoyStick::GetPosition() const { return (transform().position() - oldPo
 void JoyStick::onCloned(const gm::CloneMap& map) {
   cameraObject = map.remap(cameraObject);
   _camera = map.remap(_camera);
+}
+
+void JoyStick::followScreenFit() {
+  fittedFor_ = gm::Screen::sizeVersion();
+  const gm::Transform* parent = transform().parent();
+  const float parentScale = parent != nullptr ? parent->lossyScale().x : 1.0f;
+  if (parentScale <= 0.0f) return;
+  transform().setLocalPosition(restLocal_);  // a held knob lets go: its rest moved under the finger
+  oldPosition = transform().position();
+  radius = sceneRadius_ * parentScale;
+  fingerId = -1;
+  keyboardHolds = false;
 }
 
 void JoyStick::readTouches() {

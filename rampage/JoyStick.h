@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -27,7 +29,9 @@ class JoyStick : public gm::Behaviour {
   gm::Ref<gm::Camera> _camera;
   glm::vec3 v3Offset{0.0f};  // knob minus the touch point on the drag plane, at drag start
   DragPlane plane;
-  float radius = 3.0f;   // world units of the largest travel; also the output's divisor
+  // World units of the largest travel; also the output's divisor. When a
+  // screen fit scales the knob's parent, the travel scales with it.
+  float radius = 3.0f;
   float fingerId = -1;   // the finger holding the knob; -1 for none
   bool joystickEnabled = true;
   gm::Ray ray;           // the last camera ray made from a touch or the mouse
@@ -52,5 +56,12 @@ class JoyStick : public gm::Behaviour {
   void dragMove(glm::vec2 point);
   void dragEnd();
 
+  // The rest pose follows the screen fit of the knob's parent: taken again
+  // on the first frame's step and after every change of screen size.
+  void followScreenFit();
+
   bool keyboardHolds = false;  // the knob sits where the keys pushed it
+  glm::vec3 restLocal_{0.0f};
+  float sceneRadius_ = 0.0f;   // radius as the scene gave it, for an unscaled parent
+  std::uint64_t fittedFor_ = ~std::uint64_t{0};
 };

@@ -5,17 +5,36 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 
+void MultiResGameObject::onEnable() {
+  screenListener_ = gm::Screen::sizeChanged().add([this] { refitToScreen(); });
+  if (fitReference_.stale()) refitToScreen();
+}
+
 void MultiResGameObject::onFirstFrame() {
   gm::Screen::setOrientation(gm::ScreenOrientation::LandscapeLeft);
   if (!camera) camera = gm::Camera::main();
+  fitReference_.take(transform());
+  fitToScreen();
+}
+
+void MultiResGameObject::onDisable() { gm::Screen::sizeChanged().remove(screenListener_); }
+
+void MultiResGameObject::onCloned(const gm::CloneMap& map) { camera = map.remap(camera); }
+
+void MultiResGameObject::fitToScreen() {
   if (isBackground) {
     fillView();
   } else {
     spreadAcross();
   }
+  fitReference_.markFitted();
 }
 
-void MultiResGameObject::onCloned(const gm::CloneMap& map) { camera = map.remap(camera); }
+void MultiResGameObject::refitToScreen() {
+  if (!fitReference_.taken()) return;  // the first frame fits it
+  fitReference_.restore(transform());
+  fitToScreen();
+}
 
 void MultiResGameObject::fillView() {
   auto* sprite = getComponent<gm::SpriteRenderer>();
@@ -38,6 +57,7 @@ void MultiResGameObject::spreadAcross() {
   if (MultiresScale) {
     glm::vec3 s = t.localScale();
     s.x = spread(s.x);
+    if (maintainAspectRation) s.y = spread(s.y);
     t.setLocalScale(s);
   }
   if (MultiresPosition) {

@@ -2,12 +2,14 @@
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
+#include "rampage/ScreenFitReference.h"
 
-// Adapts a HUD or background sprite to the screen on its first frame: spread
-// across the width like the buttons, or, for a background, stretched to fill
-// the camera's view.
+// Adapts a HUD or background sprite to the screen: spread across the width like
+// the buttons, or, for a background, stretched to fill the camera's view. It
+// adapts on its first frame and again whenever the screen changes size.
 class MultiResGameObject : public gm::Behaviour {
  public:
   bool MultiresPosition = true;
@@ -16,11 +18,21 @@ class MultiResGameObject : public gm::Behaviour {
   std::int32_t DefaultScreenWidth = 800;
   std::int32_t DefaultScreenHeight = 480;
   bool isBackground = false;
+  // Scale y by the same factor as x, as DialogButton may: round controls and
+  // whole panels stay in shape (and so inside a narrow screen). Off by default.
+  bool maintainAspectRation = false;
 
+  void onEnable() override;
   void onFirstFrame() override;
+  void onDisable() override;
   void onCloned(const gm::CloneMap& map) override;
 
  private:
+  void fitToScreen();
+  void refitToScreen();
   void fillView();
   void spreadAcross();
+
+  ScreenFitReference fitReference_;
+  gm::Event<>::ListenerId screenListener_ = 0;
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "platform/core/Event.h"
 
 namespace gm {
 
@@ -10,7 +13,12 @@ class Screen {
  public:
   static int width();   // pixels
   static int height();  // pixels
+  // A change of size tells sizeChanged's listeners at once (the window calls
+  // this between frames), so screen-fit layouts follow the window.
   static void setResolution(int width, int height);
+  static Event<>& sizeChanged();
+  // Counts the changes of size, for consumers that look on their own frame.
+  static std::uint64_t sizeVersion();
   static float dpi();
   static void setDpi(float dpi);
   static ScreenOrientation orientation();

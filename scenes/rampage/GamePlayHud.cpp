@@ -10,6 +10,7 @@
 #include "rampage/DialogButton.h"
 #include "rampage/FlashText.h"
 #include "rampage/JoyStick.h"
+#include "rampage/MultiResGameObject.h"
 #include "rampage/ScoreScript.h"
 #include "scenes/rampage/ButtonClickSound.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
@@ -70,6 +71,25 @@ gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::st
   return label;
 }
 
+// A group of HUD pictures that keeps its place and shape on any screen: its
+// position spreads with the screen's width like the buttons', and it scales as
+// a whole by the same factor, so it stays inside narrow and portrait windows.
+// Made before its contents, so it is fitted before they take their rest poses.
+gm::SceneObject& screenFitGroup(const std::string& name, gm::Transform& parent, glm::vec2 at) {
+  gm::SceneObject& group = gm::SceneObject::create(name, &parent);
+  group.setLayer(gm::Layers::kUI);
+  group.transform().setLocalPosition(glm::vec3(at, 0.0f));
+  group.addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.maintainAspectRation = true; });
+  return group;
+}
+
+// Buttons inside a fitted group move and scale with it, not on their own.
+void fitWithGroup(gm::SceneObject& button) {
+  auto* dialog = button.getComponent<DialogButton>();
+  dialog->MultiresPosition = false;
+  dialog->MultiresScale = false;
+}
+
 void addClick(gm::SceneObject& button, const ClickSound& click) {
   button.addComponent<ButtonClickSound>([&](ButtonClickSound& sound) {
     sound.source = click.source;
@@ -114,12 +134,13 @@ gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, gl
 }
 
 void buildJoystick(gm::Transform& hud, gm::SceneObject& hudCamera, GamePlaySceneParts& parts) {
-  const glm::vec2 at(-6.1f, -2.7f);
+  gm::Transform& corner = screenFitGroup("JoystickCorner", hud, {-6.1f, -2.7f}).transform();
+  const glm::vec2 at(0.0f);
   parts.joystickBase = HudSprites::picture(
-      "JoystickBase", hud, at, glm::vec2(2.0f * kKnobTravel + 0.6f),
+      "JoystickBase", corner, at, glm::vec2(2.0f * kKnobTravel + 0.6f),
       HudTextures::ring("JoystickBase", gm::Color(0.1f, 0.1f, 0.12f, 0.35f), gm::Color(1, 1, 1, 0.75f)), 0);
   gm::SceneObject& knob = HudSprites::picture(
-      "JoyStick", hud, at, glm::vec2(1.5f),
+      "JoyStick", corner, at, glm::vec2(1.5f),
       HudTextures::disc("JoyStick", gm::Color(0.92f, 0.92f, 0.95f, 0.95f), gm::Color(0.55f, 0.55f, 0.6f, 0.95f)), 1,
       true);
   knob.addComponent<JoyStick>([&](JoyStick& stick) {
@@ -129,18 +150,26 @@ void buildJoystick(gm::Transform& hud, gm::SceneObject& hudCamera, GamePlayScene
   parts.joystick = knob;
 }
 
+// The score panel in the top-left corner, and beside it the points of the last
+// hit, kept out of the middle of the view.
 void buildScore(gm::Transform& hud, GamePlaySceneParts& parts) {
-  const glm::vec2 at(-6.6f, 4.0f), size(3.0f, 1.5f);
-  HudSprites::picture("ScorePanel", hud, at, size, HudTextures::roundedBox("ScorePanel", size, kPanel, kPanelRim), 3);
-  HudSprites::label("ScoreCaption", hud, at + glm::vec2(0.0f, 0.38f), "SCORE", 0.24f, 5);
-  gm::SceneObject& score = HudSprites::label("Score", hud, at + glm::vec2(0.0f, -0.18f), "0", 0.5f, 5);
+  gm::Transform& corner = screenFitGroup("ScoreCorner", hud, {-6.6f, 4.0f}).transform();
+  const glm::vec2 at(0.0f), size(3.0f, 1.5f);
+  HudSprites::picture("ScorePanel", corner, at, size, HudTextures::roundedBox("ScorePanel", size, kPanel, kPanelRim),
+                      3);
+  HudSprites::label("ScoreCaption", corner, at + glm::vec2(0.0f, 0.38f), "SCORE", 0.24f, 5);
+  gm::SceneObject& score = HudSprites::label("Score", corner, at + glm::vec2(0.0f, -0.18f), "0", 0.5f, 5);
   score.addComponent<ScoreScript>();
   parts.scoreLabel = score;
+  gm::SceneObject& points =
+      HudSprites::label("FlashText", corner, at + glm::vec2(size.x * 0.5f + 0.3f, -0.18f), "", 0.5f, 5,
+                        gm::TextAnchor::MiddleLeft);
+  points.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
+  points.addComponent<FlashText>();
 }
 
 void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlaySceneParts& parts) {
-  gm::SceneObject& dialog = gm::SceneObject::create("PauseDialog", &hud);
-  dialog.setLayer(gm::Layers::kUI);
+  gm::SceneObject& dialog = screenFitGroup("PauseDialog", hud, {0.0f, 0.0f});
   const glm::vec2 size(7.0f, 7.0f);
   HudSprites::picture("PausePanel", dialog.transform(), glm::vec2(0.0f), size,
                       HudTextures::roundedBox("PausePanel", size, gm::Color(0.08f, 0.09f, 0.14f, 0.92f), kPanelRim),
@@ -149,6 +178,7 @@ void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlayScene
   parts.resumeButton = dialogButton("ResumeButton", dialog.transform(), {0.0f, 1.0f}, "Resume", click);
   parts.restartButton = dialogButton("RestartButton", dialog.transform(), {0.0f, -0.4f}, "Restart", click);
   parts.mainMenuButton = dialogButton("MainMenuButton", dialog.transform(), {0.0f, -1.8f}, "Main menu", click);
+  for (const auto& button : {parts.resumeButton, parts.restartButton, parts.mainMenuButton}) fitWithGroup(*button);
   dialog.setActive(false);
   parts.pauseDialog = dialog;
 }
@@ -159,29 +189,28 @@ std::shared_ptr<gm::Sprite> spriteOf(const gm::Ref<gm::SceneObject>& object) {
 }
 
 // One line of the tutorial: a picture of the control and what it does.
-void tutorialLine(gm::Transform& panel, float y, const std::string& name, std::shared_ptr<gm::Sprite> icon,
+void tutorialLine(gm::Transform& panel, glm::vec2 at, const std::string& name, std::shared_ptr<gm::Sprite> icon,
                   const std::string& text) {
-  HudSprites::picture(name + "Icon", panel, glm::vec2(-5.0f, y), glm::vec2(0.7f), std::move(icon), 9);
-  HudSprites::label(name + "Text", panel, glm::vec2(-4.3f, y), text, 0.3f, 9, gm::TextAnchor::MiddleLeft);
+  HudSprites::picture(name + "Icon", panel, at, glm::vec2(0.55f), std::move(icon), 9);
+  HudSprites::label(name + "Text", panel, at + glm::vec2(0.45f, 0.0f), text, 0.24f, 9, gm::TextAnchor::MiddleLeft);
 }
 
+// A low band between the joystick and the buttons, over the ground in front of
+// the gorilla, so the animals ahead and the first target stay in sight.
 void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
-  gm::SceneObject& panel = gm::SceneObject::create("TutorialPanel", &hud);
-  panel.setLayer(gm::Layers::kUI);
-  panel.transform().setLocalPosition(glm::vec3(0.0f, 0.4f, 0.0f));
-  const glm::vec2 size(12.0f, 5.0f);
+  gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -3.72f});
+  const glm::vec2 size(7.5f, 2.3f);
   HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
                       HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
-  HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 1.9f), "HOW TO PLAY", 0.45f, 9);
+  HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 0.78f), "HOW TO PLAY", 0.3f, 9);
   gm::Transform& t = panel.transform();
-  tutorialLine(t, 0.9f, "TutorialStick", spriteOf(parts.joystick),
-               "Drag the stick to run and turn (keys: arrows / WASD)");
-  HudSprites::picture("TutorialStickBase", t, glm::vec2(-5.0f, 0.9f), glm::vec2(0.95f), spriteOf(parts.joystickBase),
-                      8);
-  tutorialLine(t, 0.0f, "TutorialJump", spriteOf(parts.jumpButton), "Tap JUMP to leap");
-  tutorialLine(t, -0.9f, "TutorialBeat", spriteOf(parts.beatButton), "Tap BEAT to pound your chest and roar");
-  gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -1.85f),
-                                            "Smash animals and obstacles for points!", 0.34f, 9);
+  const glm::vec2 stick(-3.3f, 0.22f);
+  tutorialLine(t, stick, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run and turn (arrows / WASD)");
+  HudSprites::picture("TutorialStickBase", t, stick, glm::vec2(0.75f), spriteOf(parts.joystickBase), 8);
+  tutorialLine(t, {-3.3f, -0.34f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
+  tutorialLine(t, {0.1f, -0.34f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats your chest");
+  gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -0.86f),
+                                            "Smash animals and obstacles for points!", 0.24f, 9);
   goal.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
   panel.setActive(false);
   parts.tutorialPanel = panel;
@@ -211,8 +240,6 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
       touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,
                   {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk}, click);
   buildScore(hud, parts);
-  gm::SceneObject& flash = HudSprites::label("FlashText", hud, {0.0f, 3.4f}, "", 0.7f);
-  flash.addComponent<FlashText>();
 
   buildPauseDialog(hud, click, parts);
   buildTutorial(hud, parts);

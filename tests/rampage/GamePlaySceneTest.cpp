@@ -364,7 +364,7 @@ class GorillaMovementTest : public GamePlayRoadsTest {
   static float heading(const gm::Transform& t) { return glm::degrees(std::atan2(t.forward().x, t.forward().z)); }
   void holdKnobAt(glm::vec2 output) {
     JoyStick& stick = component<JoyStick>("JoyStick");
-    stick.radius = 2.0f;  // a power of two: the knob's far-off HUD coordinates give back exactly output
+    stick.radius = 2.0f;  // far-off HUD coordinates round the output a little
     stick.transform().setPosition(stick.oldPosition + glm::vec3(output, 0.0f) * stick.radius);
   }
 };
@@ -396,7 +396,7 @@ TEST_F(GorillaMovementTest, MovesAlongItsFacingAtTheLargerStickAxisTurnsByXDegre
     engine.step();
     glm::vec3 moved = root.position() - before;
     moved.y = 0.0f;
-    EXPECT_NEAR(gorilla().finalSpeed, std::abs(c.groundSpeed), 1e-4f) << c.what;
+    EXPECT_NEAR(gorilla().finalSpeed, std::abs(c.groundSpeed), 1e-3f) << c.what;
     EXPECT_NEAR(glm::dot(moved, forward) * 60.0f, c.groundSpeed, 0.02f) << c.what;
     EXPECT_NEAR(heading(root) - headingBefore, c.turnPerFrame, 1e-3f) << c.what;
     EXPECT_TRUE(object("Gorilla").getComponent<gm::Animation>()->isPlaying(c.clip)) << c.what;

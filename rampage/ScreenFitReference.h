@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
+
+// The local scale and position that a screen-fit component adapts from, as the
+// scene gave them. A new screen size adapts these again, never the already
+// adapted values, so a window resized back and forth ends where it started.
+class ScreenFitReference {
+ public:
+  void take(const gm::Transform& t) {
+    scale_ = t.localScale();
+    position_ = t.localPosition();
+    taken_ = true;
+    markFitted();
+  }
+  void restore(gm::Transform& t) const {
+    t.setLocalScale(scale_);
+    t.setLocalPosition(position_);
+  }
+  bool taken() const { return taken_; }
+  // The screen changed size since the last fit (while the component was off, say).
+  bool stale() const { return taken_ && fittedFor_ != gm::Screen::sizeVersion(); }
+  void markFitted() { fittedFor_ = gm::Screen::sizeVersion(); }
+
+ private:
+  glm::vec3 scale_{1.0f};
+  glm::vec3 position_{0.0f};
+  bool taken_ = false;
+  std::uint64_t fittedFor_ = 0;
+};

@@ -1,5 +1,7 @@
 #include "app/GameOptions.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 void addGameOptions(CLI::App& cli, GameOptions& o) {
@@ -14,6 +16,14 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(320, 7680));
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(240, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
+  cli.add_option("--resize", o.resize, "Resize the window to WxH before frame N (WxH@N), as a user would")
+      ->check([](const std::string& value) {
+        int w = 0, h = 0, frame = 0;
+        char end = 0;
+        const bool ok = std::sscanf(value.c_str(), "%dx%d@%d%c", &w, &h, &frame, &end) == 3 && w >= 320 &&
+                        h >= 240 && frame >= 0;
+        return ok ? std::string() : std::string("--resize wants WIDTHxHEIGHT@FRAME, e.g. 1000x700@30");
+      });
   cli.add_flag("--verbose", o.verbose, "Show debug log lines (also GRAVMOOR_LOG=debug)");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames")->needs(frames);
 }

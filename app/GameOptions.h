@@ -19,6 +19,7 @@ struct GameOptions {
   int height = 720;
   bool fullscreen = false;
   std::string screenshot;
+  std::string resize;  // "WxH@FRAME": the window takes that size before that frame (for tests)
   bool verbose = false;  // debug log lines on standard error
 };
 

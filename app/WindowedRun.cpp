@@ -86,6 +86,12 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
     gl.setDrawableSize(drawable);
     gm::Screen::setResolution(drawable.x, drawable.y);
   };
+  hooks.beforeFrame = [&options, &window](int frame) {
+    int w = 0, h = 0, at = 0;
+    if (!options.resize.empty() && std::sscanf(options.resize.c_str(), "%dx%d@%d", &w, &h, &at) == 3 && frame == at) {
+      window->resize({w, h});
+    }
+  };
   bool shotTaken = false;
   hooks.beforeSwap = [&](int frame) {
     if (options.screenshot.empty() || frame + 1 != options.frames) return;

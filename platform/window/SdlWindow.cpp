@@ -114,6 +114,14 @@ int SdlWindow::refreshRate() const {
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
+void SdlWindow::resize(glm::ivec2 points) { SDL_SetWindowSize(window_, points.x, points.y); }
+
+bool SdlWindow::setFullscreen(bool fullscreen) {
+  return SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 }  // namespace gm

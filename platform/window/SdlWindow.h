@@ -24,6 +24,11 @@ class SdlWindow {
   glm::ivec2 drawableSize() const;  // pixels; larger than the window on high-DPI screens
   void swap();
   void setTitle(const std::string& title);
+  // Screen points; the loop hears of the new drawable size through SDL's events.
+  void resize(glm::ivec2 points);
+  // Fullscreen on the window's display at the display's own size, or back to a window.
+  bool setFullscreen(bool fullscreen);
+  bool fullscreen() const;
   SDL_Window* handle() const { return window_; }
   bool vsyncOn() const { return vsync_; }
   // The refresh rate of the window's display, or 60 when the display does not say.

@@ -18,6 +18,7 @@ WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, std::shared_ptr<SdlInp
 
 void WindowLoop::run(int frames) {
   for (int frame = 0; (frames < 0 || frame < frames) && !engine_->quitRequested(); ++frame) {
+    if (hooks_.beforeFrame) hooks_.beforeFrame(frame);
     pumpEvents();
     if (engine_->quitRequested()) break;
     const float measured = pacer_.nextDelta();

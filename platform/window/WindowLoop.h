@@ -22,6 +22,7 @@ class WindowLoop {
   struct Hooks {
     std::function<void(bool focused)> onFocusChanged;     // sound pause and resume
     std::function<void(glm::ivec2 drawable)> onResized;   // drawable pixels
+    std::function<void(int frame)> beforeFrame;           // before the frame's events are read
     std::function<void(int frame)> beforeSwap;            // the frame is drawn, not yet shown
   };
 

@@ -29,7 +29,7 @@ AppRun runGravmoor(const std::string& arguments, bool windowed, const std::strin
   // Parallel test runs each look for a free display from a different start.
   if (windowed) {
     command += "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
-               " -s '-screen 0 1280x720x24' ";
+               " -s '-screen 0 1920x1280x24' ";
   }
   command += "'" + gravmoorPath() + "' " + arguments;
   // Saved data goes to a folder of the test's own, never the user's.

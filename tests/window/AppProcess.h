@@ -11,8 +11,9 @@ struct AppRun {
 // The gravmoor binary of this build, or empty when it is not there.
 std::string gravmoorPath();
 bool xvfbAvailable();
-// Runs gravmoor with the arguments; windowed runs go under xvfb-run with
-// Mesa's software renderer and no sound device.
+// Runs gravmoor with the arguments; windowed runs go under xvfb-run (a
+// 1920 x 1280 screen, larger than every window tested) with Mesa's software
+// renderer and no sound device.
 AppRun runGravmoor(const std::string& arguments, bool windowed);
 // The same with a command prefix that sets up the environment ("env -u DISPLAY").
 AppRun runGravmoor(const std::string& arguments, bool windowed, const std::string& environment);

@@ -130,6 +130,13 @@ TEST_P(HudCorners, EveryCornerControlIsWhollyOnScreenAndShowsInTheWindow) {
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HudCorners,
                          ::testing::Values(WindowCase{{1280, 720}}, WindowCase{{1920, 1080}}, WindowCase{{800, 480}},
                                            WindowCase{{1000, 700}}, WindowCase{{720, 1280}},
-                                           WindowCase{{1280, 720}, {1000, 700}}));
+                                           WindowCase{{1280, 720}, {1000, 700}}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                           const WindowCase& c = info.param;
+                           std::string name = std::to_string(c.size.x) + "x" + std::to_string(c.size.y);
+                           if (c.resizedTo.x > 0) name += "ResizedTo" + std::to_string(c.resizedTo.x) + "x" +
+                                                         std::to_string(c.resizedTo.y);
+                           return name;
+                         });
 
 }  // namespace

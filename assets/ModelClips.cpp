@@ -244,7 +244,10 @@ std::vector<std::pair<std::string, Recipe>> recipesFor(ModelKind kind) {
       add("Sleeping", lie);
       add("Wake Up", wake);
       break;
-    case ModelKind::Lion: add("jumpAttack", leap); break;
+    case ModelKind::Lion:
+      add("jumpAttack", leap);
+      add("4LegsRoar", [](const ClipMaker& m, const std::string& n) { return m.roar(n, 25.0f); });
+      break;
     case ModelKind::Wolf:
       add("Rest", lie);
       add("lopp Sleep", lie);

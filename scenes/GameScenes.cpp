@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "scenes/DemoScene.h"
 #include "scenes/ads/ConsentScene.h"
+#include "scenes/hunt/HuntGamePlayScene.h"
 #include "scenes/hunt/HuntMenuScene.h"
 #include "scenes/rampage/GamePlayScene.h"
 #include "scenes/rampage/RampageMenuScenes.h"
@@ -25,6 +26,7 @@ void registerGameScenes(gm::SceneManager& scenes) {
   scenes.registerScene("hunt", "Consent", buildConsentScene);
   scenes.registerScene("hunt", "Menu", buildHuntMenuScene);
   scenes.registerScene("hunt", "Demo", buildDemoScene);
+  scenes.registerScene("hunt", "GamePlay", buildHuntGamePlayScene);
 }
 
 // A normal start opens build position 0, the consent question, which moves on to the game's first menu.

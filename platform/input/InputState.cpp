@@ -108,13 +108,13 @@ void InputState::fingerEnd(int id, TouchPhase phase) {
 }
 
 float InputState::axis(std::string_view name) const {
+  float keys = 0.0f;
   if (name == "Horizontal") {
-    return static_cast<float>((key(Key::D) || key(Key::Right)) - (key(Key::A) || key(Key::Left)));
+    keys = static_cast<float>((key(Key::D) || key(Key::Right)) - (key(Key::A) || key(Key::Left)));
+  } else if (name == "Vertical") {
+    keys = static_cast<float>((key(Key::W) || key(Key::Up)) - (key(Key::S) || key(Key::Down)));
   }
-  if (name == "Vertical") {
-    return static_cast<float>((key(Key::W) || key(Key::Up)) - (key(Key::S) || key(Key::Down)));
-  }
-  return 0.0f;
+  return std::clamp(keys + screenAxes_.value(name), -1.0f, 1.0f);
 }
 
 bool InputState::button(std::string_view name) const { return name == "Jump" && key(Key::Space); }

@@ -10,6 +10,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Key.h"
+#include "platform/input/ScreenAxes.h"
 #include "platform/input/Touch.h"
 
 namespace gm {
@@ -43,8 +44,10 @@ class InputState {
   bool keyUp(Key k) const { return keysUp_.test(static_cast<std::size_t>(k)); }
   bool anyKey() const { return keysHeld_.any() || mouseHeld_[0]; }
 
-  // "Horizontal" and "Vertical" in -1..1 from WASD and the arrows; 0 for unknown names.
+  // "Horizontal" and "Vertical" in -1..1 from WASD and the arrows plus what
+  // on-screen controls feed under the same name; 0 for unknown names.
   float axis(std::string_view name) const;
+  ScreenAxes& screenAxes() { return screenAxes_; }
   // "Jump" is Space.
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
@@ -66,6 +69,7 @@ class InputState {
   std::bitset<static_cast<std::size_t>(Key::Count)> keysHeld_;
   std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_;
   std::bitset<static_cast<std::size_t>(Key::Count)> keysUp_;
+  ScreenAxes screenAxes_;
 };
 
 }  // namespace gm

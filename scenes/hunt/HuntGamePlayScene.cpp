@@ -1,0 +1,40 @@
+#include "scenes/hunt/HuntGamePlayScene.h"
+
+#include "hunt/GameController.h"
+#include "hunt/PlayerController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "scenes/hunt/HuntIcons.h"
+#include "scenes/hunt/HuntLevels.h"
+#include "scenes/hunt/HuntSceneParts.h"
+
+namespace {
+
+void wirePlayer(const HuntSceneParts& parts) {
+  if (auto* controller = parts.player->getComponent<Kelvo::PlayerController>()) controller->HealthBar = parts.healthBar;
+}
+
+void addController(gm::Scene& scene, const HuntSceneParts& parts) {
+  std::vector<Kelvo::LevelData> levels = HuntLevels::build(scene);
+  scene.createObject("GameController").addComponent<Kelvo::GameController>([&](Kelvo::GameController& game) {
+    Kelvo::LevelController& level = game.levelController;
+    level.player = parts.player;
+    level.TimerText = parts.timerText;
+    level.AnimalPrefab = parts.rowTemplate;
+    level.Container = parts.rowContainer;
+    level.AnimalSprits = HuntIcons::byKind();
+    level.Levels = std::move(levels);
+  });
+}
+
+}  // namespace
+
+void buildHuntGamePlayScene(gm::Scene& scene) {
+  HuntSceneParts parts;
+  buildHuntGround(scene);
+  buildHuntAnimals(scene);
+  buildHuntPlayer(scene, parts);
+  buildHuntHud(scene, parts);
+  wirePlayer(parts);
+  addController(scene, parts);
+}

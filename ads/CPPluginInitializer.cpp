@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "hunt_menus/UpdateManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -29,6 +30,7 @@ void CPPluginInitializer::onCreate() {
     gm::Log::debug("******* CPK: Please provice bundle id");
     return;
   }
+  updateManager = getComponent<Kelvo::UpdateManager>();
   if (instance && instance.get() != this) {
     // A second initializer (a scene loaded again) goes, and nothing of it runs on.
     engine().destroy(sceneObject());
@@ -82,7 +84,9 @@ void CPPluginInitializer::setupPaths() {
   downloadedFilePath = downloadDirectoryPath + bundleID + ".zip";
 }
 
-void CPPluginInitializer::checkForWeeklyUpdate() {}
+void CPPluginInitializer::checkForWeeklyUpdate() {
+  if (updateManager) updateManager->CheckForDayUpdate();
+}
 
 void CPPluginInitializer::startDownload(float delay) {
   if (downloadRunning()) return;

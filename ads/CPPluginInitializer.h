@@ -11,6 +11,9 @@
 namespace gm {
 class WebClient;
 }
+namespace Kelvo {
+class UpdateManager;
+}
 
 // Fetches the promotion pictures once per install (and again when asked):
 // one instance per app run, kept across scene loads. A failed download is
@@ -23,6 +26,7 @@ class CPPluginInitializer : public gm::Behaviour {
   static gm::Ref<CPPluginInitializer> instance;  // empty until one is created, and once it is gone
 
   Store storeType = Store::Google;
+  gm::Ref<Kelvo::UpdateManager> updateManager;  // the one beside it; its redownload event calls DeleteAndRedownload
   std::string bundleID;
   std::string downloadDirectoryPath;  // <data>/CP Plugin/
   std::string fileToDownLoadPath;     // promotion server + bundleID + ".zip"

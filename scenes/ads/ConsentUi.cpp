@@ -15,7 +15,7 @@ constexpr const char* kTermsText =
     "to choose adverts that suit you? If you decline,\n"
     "you still see adverts, only not personalised ones.\n"
     "You can change your answer at any time with the\n"
-    "Privacy button in the menus.";
+    "Ad privacy button in the menus.";
 
 const gm::Color kPanelColour{0.12f, 0.16f, 0.22f, 0.96f};
 const gm::Color kAgreeColour{0.2f, 0.62f, 0.3f};
@@ -52,8 +52,8 @@ void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
 
 void addPrivacyButton(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
   const gm::Ref<UserConsentManager> consent = manager;
-  gm::SceneObject& button = AdsUi::button(scene, "PrivacyButton", canvas, {0.0f, 0.0f}, {60.0f, 22.0f},
-                                          {110.0f, 32.0f}, kLinkColour, "Privacy", [consent] {
+  gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", canvas, {0.0f, 0.0f}, {66.0f, 22.0f},
+                                          {120.0f, 32.0f}, kLinkColour, "Ad privacy", [consent] {
                                             if (consent && consent->TermsPanel) consent->TermsPanel->setActive(true);
                                           });
   button.setActive(false);

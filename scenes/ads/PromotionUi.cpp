@@ -3,6 +3,7 @@
 #include "ads/CPAnim.h"
 #include "ads/CPPlugin.h"
 #include "ads/CPPluginInitializer.h"
+#include "hunt_menus/UpdateManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ui/RectTransform.h"
@@ -25,10 +26,20 @@ gm::UiRawImage& addButton(gm::Scene& scene) {
   return picture.addComponent<gm::UiRawImage>();
 }
 
+// The weekly calendar check sits beside the initializer and asks it to fetch the pictures again.
+void addInitializer(gm::Scene& scene) {
+  gm::SceneObject& holder = scene.createObject("CPPluginInitializer");
+  Kelvo::UpdateManager& update = holder.addComponent<Kelvo::UpdateManager>();
+  const gm::Ref<CPPluginInitializer> initializer = holder.addComponent<CPPluginInitializer>();
+  update.redownload.add([initializer] {
+    if (initializer) initializer->DeleteAndRedownload();
+  });
+}
+
 }  // namespace
 
 gm::SceneObject& PromotionUi::addTo(gm::Scene& scene) {
-  scene.createObject("CPPluginInitializer").addComponent<CPPluginInitializer>();
+  addInitializer(scene);
   gm::UiRawImage& picture = addButton(scene);
   CPPlugin& plugin = scene.createObject("CPPlugin").addComponent<CPPlugin>(
       [&picture](CPPlugin& p) { p.adImage = picture; });

@@ -1,11 +1,11 @@
 #include "scenes/hunt/HuntMenuScene.h"
 
 #include "assets/SoundMaker.h"
-#include "hunt_menus/UpdateManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "scenes/ads/HuntMenuAdverts.h"
 #include "scenes/hunt/HuntUi.h"
 #include "scenes/hunt/MenuSceneParts.h"
 #include "scenes/hunt/OfferPanel.h"
@@ -44,7 +44,6 @@ void addMenuComponents(gm::Scene& scene, MenuSceneParts& parts) {
   parts.levels = &holder.addComponent<Kelvo::LevelSelection>();
   parts.store = &holder.addComponent<Kelvo::StoreManager>();
   parts.daily = &holder.addComponent<Kelvo::DailyRewardNew>();
-  scene.createObject("UpdateManager").addComponent<Kelvo::UpdateManager>();
 }
 
 }  // namespace
@@ -66,4 +65,5 @@ void buildHuntMenuScene(gm::Scene& scene) {
   parts.offer = &buildOfferPanel(*parts.canvas);
   parts.levels->videoADhandler = parts.offer;
   parts.store->videoADhandler = parts.offer;
+  addHuntMenuAdverts(parts);  // the weekly update manager sits with the promotion download
 }

@@ -146,7 +146,7 @@ TEST_F(ConsentOrderTest, ALaterSceneOffersThePrivacyButtonToChangeTheAnswerWitho
   UserConsentManager& consent = *object("UserConsentManager").getComponent<UserConsentManager>();
   EXPECT_FALSE(consent.TermsPanel->activeSelf());
   EXPECT_EQ(engine.find("Background"), nullptr);
-  click("PrivacyButton");
+  click("AdPrivacyButton");
   EXPECT_TRUE(consent.TermsPanel->activeSelf());
   ads->clearCalls();
   click("No");
@@ -155,7 +155,7 @@ TEST_F(ConsentOrderTest, ALaterSceneOffersThePrivacyButtonToChangeTheAnswerWitho
   EXPECT_FALSE(consent.TermsPanel->activeSelf());
   stepSeconds(3.0f);
   EXPECT_EQ(engine.scenes().activeScene().name(), "Menu");
-  click("PrivacyButton");
+  click("AdPrivacyButton");
   click("Yes");
   EXPECT_EQ(gm::PreferenceStore::getInt("userConsent"), 1);
   EXPECT_TRUE(ads->consent());

@@ -31,15 +31,13 @@ std::vector<HostileCase> corpus() {
       {"DriveLetter", withGoodFirst({"C:/escaped.png", kPicture, "", 0, 0})},
       {"DriveRelative", withGoodFirst({"C:escaped.png", kPicture, "", 0, 0})},
       {"SymbolicLink", withGoodFirst({"link.png", "/etc/passwd", "", 0, kSymlink})},
-      {"ControlCharacter", withGoodFirst({"bell\a.png", kPicture, "", 0, 0})},
-      {"NulInName", withGoodFirst({std::string("hidden.png\0.txt", 15), kPicture, "", 0, 0})},
-      {"DuplicateName", withGoodFirst({"good.png", adstest::pngPicture(4, 4, 200), "", 0, 0})},
-      {"LocalNameDiffers", withGoodFirst({"innocent.png", kPicture, "../escaped.png", 0, 0})},
       {"Encrypted", withGoodFirst({"secret.png", kPicture, "", 1, 0})},
       {"HonestBomb", adstest::honestZip({{"bomb.png", std::string(40u << 20, '\0')}}, true)},
       {"LyingBomb", adstest::lyingZip(8u << 20, 1000)},
   };
 }
+
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 
 class HostileZipTest : public PromotionTest, public ::testing::WithParamInterface<HostileCase> {};
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PromotionFixture.h"
+#include "platform/services/Clock.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ struct FailureCase {
   const char* error;       // a fragment of the error line
   const char* retryLine;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 const char* const kNetworkRetry = "************* CPK: Retrying in60 seconds";
 const char* const kHttpRetry = "************* CPK: Retrying in 60 seconds";
@@ -106,6 +109,26 @@ TEST_F(PromotionTest, TheWeeklyRedownloadReplacesThePicturesAndRunsOneDownloadAt
   initializer()->DeleteAndRedownload();
   initializer()->DeleteAndRedownload();  // while the first runs: ignored
   EXPECT_FALSE(initializer()->downloadedSuccessfully);
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(server.requestsFor(kZipPath), 2);
+  EXPECT_EQ(dataTree(), (std::vector<std::string>{"CP Plugin/", "CP Plugin/com.gravmoor.rampage.zip",
+                                                  "CP Plugin/new.png"}));
+}
+
+TEST_F(PromotionTest, AWeekAfterTheLastRefreshTheNextRunFetchesThePicturesAgain) {
+  serveZip(adstest::honestZip({{"old.png", adstest::pngPicture(4, 4, 1)}}));
+  openMenu();
+  ASSERT_TRUE(settle());
+  gm::PreferenceStore::setInt("DailyCounter", 0);
+  gm::PreferenceStore::setString("weeklyUpdateDate", "12/01/2026 10:00:00");
+  gm::Clock::setFixed(*gm::LocalDateTime::parse("12/09/2026 10:00:00"));
+  serveZip(adstest::honestZip({{"new.png", adstest::pngPicture(4, 4, 2)}}));
+
+  engine.destroy(object("CPPluginInitializer"));  // the run ends; the next one starts on the menu
+  engine.step();
+  openMenu();
+  gm::Clock::useSystemClock();
+  EXPECT_EQ(gm::PreferenceStore::getInt("DailyCounter"), 1);
   ASSERT_TRUE(settle());
   EXPECT_EQ(server.requestsFor(kZipPath), 2);
   EXPECT_EQ(dataTree(), (std::vector<std::string>{"CP Plugin/", "CP Plugin/com.gravmoor.rampage.zip",

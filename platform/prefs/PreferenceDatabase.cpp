@@ -7,11 +7,10 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/PreferenceCodec.h"
 
 namespace gm {
 namespace {
-
-enum Kind { KindInt = 0, KindFloat = 1, KindString = 2 };
 
 bool isCorruption(int code) {
   const int primary = code & 0xff;
@@ -31,43 +30,53 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
   return std::filesystem::path(file.string() + suffix);
 }
 
-PreferenceValue readValue(sqlite3_stmt* row) {
-  switch (sqlite3_column_int(row, 1)) {
-    case KindInt:
-      return sqlite3_column_int(row, 2);
-    case KindFloat:
-      return static_cast<float>(sqlite3_column_double(row, 2));
-    case KindString: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-      return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
-    }
-    default:
-      return std::monostate{};  // a kind this build does not know: skipped
+// Keys as read from a damaged file may hold anything; the log shows them printable.
+std::string listOfKeys(const std::vector<std::string>& keys) {
+  std::string list;
+  for (std::size_t i = 0; i < keys.size() && i < 10; ++i) {
+    std::string key = keys[i];
+    for (char& c : key) c = static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    list += (i == 0 ? "\"" : ", \"") + key + "\"";
   }
+  return keys.size() > 10 ? list + " and " + std::to_string(keys.size() - 10) + " more" : list;
+}
+
+std::string damageNote(const std::vector<std::string>& keys) {
+  if (keys.empty()) return "";
+  return std::to_string(keys.size()) + " damaged value" + (keys.size() == 1 ? "" : "s") +
+         " read as the default (" + listOfKeys(keys) + ")";
+}
+
+// A URI for the read-only fallback; only these three characters mean something in one.
+std::string immutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?immutable=1";
+}
+
+std::vector<PreferenceBatch> batchOf(const std::vector<std::pair<std::string, PreferenceValue>>& values) {
+  PreferenceBatch batch;
+  batch.clearFirst = true;
+  for (const auto& [key, value] : values) batch.changes.push_back(PreferenceChange{key, value});
+  return {std::move(batch)};
 }
 
 }  // namespace
 
 PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path& file) {
   Attempt first = attempt(file);
-  if (first.status == OpenStatus::Corrupt) {
-    std::string moveError;
-    const std::filesystem::path aside = moveAside(file, moveError);
-    if (aside.empty()) {
-      Log::error("Preferences: " + file.string() + " is unreadable (" + first.error +
-                 ") and could not be moved aside (" + moveError + "); keeping preferences in memory for this run");
-      return {};
-    }
-    Log::error("Preferences: " + file.string() + " is unreadable (" + first.error + "); moved it to " + aside.string() +
-               " and started a fresh store");
-    first = attempt(file);
+  if (first.status == OpenStatus::Corrupt) return salvage(file, first);
+  if (first.status != OpenStatus::Ok) return readOnly(file, first.error);
+  if (!first.loaded.damagedKeys.empty()) {
+    Log::error("Preferences: " + file.string() + ": " + damageNote(first.loaded.damagedKeys) +
+               "; the other values are kept");
   }
-  if (first.status != OpenStatus::Ok) {
-    Log::error("Preferences: cannot write " + file.string() + " (" + first.error +
-               "); keeping preferences in memory for this run");
-    return {};
-  }
-  return Opened{std::move(first.database), std::move(first.values)};
+  return Opened{std::move(first.database), std::move(first.loaded.values)};
 }
 
 PreferenceDatabase::~PreferenceDatabase() {
@@ -84,14 +93,80 @@ PreferenceDatabase::Attempt PreferenceDatabase::attempt(const std::filesystem::p
     result.status = isCorruption(code) ? OpenStatus::Corrupt : OpenStatus::Unavailable;
     return result;
   }
+  if (sqlite3_db_readonly(database->db_, "main") == 1) {
+    result.error = "the file is read-only";
+    return result;
+  }
   result.status = database->configure(result.error);
-  if (result.status == OpenStatus::Ok) result.status = database->loadValues(result.values, result.error);
+  if (result.status == OpenStatus::Ok) result.status = database->checkStructure(result.error);
+  if (result.status != OpenStatus::Unavailable) {
+    // Read even when the structure is damaged: the intact values are what a salvage keeps.
+    std::string loadError;
+    const OpenStatus loaded = database->loadValues(result.loaded, loadError);
+    if (result.status == OpenStatus::Ok && loaded != OpenStatus::Ok) {
+      result.status = loaded;
+      result.error = loadError;
+    }
+  }
+  if (result.status == OpenStatus::Ok && !database->repair(result.loaded)) {
+    result.status = OpenStatus::Unavailable;
+    result.error = database->lastError_;
+  }
   if (result.status == OpenStatus::Ok && !database->prepareStatements()) {
     result.status = OpenStatus::Unavailable;
     result.error = database->lastError_;
   }
-  if (result.status == OpenStatus::Ok) result.database = std::move(database);
+  result.database = std::move(database);
+  if (result.status != OpenStatus::Ok && result.status != OpenStatus::Corrupt) result.database.reset();
   return result;
+}
+
+PreferenceDatabase::Opened PreferenceDatabase::salvage(const std::filesystem::path& file, Attempt& damaged) {
+  std::vector<std::pair<std::string, PreferenceValue>> kept;
+  if (damaged.loaded.hadChecksums) kept = std::move(damaged.loaded.values);  // older files cannot be vouched for
+  damaged.database.reset();
+  const std::string what = file.string() + " is damaged (" + damaged.error + ")";
+  std::string moveError;
+  const std::filesystem::path aside = moveAside(file, moveError);
+  if (aside.empty()) {
+    Log::error("Preferences: " + what + " and could not be moved aside (" + moveError +
+               "); keeping preferences in memory for this run");
+    return Opened{nullptr, std::move(kept)};
+  }
+  Attempt fresh = attempt(file);
+  if (fresh.status != OpenStatus::Ok || !fresh.database->commit(batchOf(kept))) {
+    Log::error("Preferences: " + what + "; moved it to " + aside.string() +
+               " but cannot write a fresh store; keeping preferences in memory for this run");
+    return Opened{nullptr, std::move(kept)};
+  }
+  Log::error("Preferences: " + what + "; moved it to " + aside.string() + " and kept the " +
+             std::to_string(kept.size()) + " values that passed their checksums in a fresh store");
+  return Opened{std::move(fresh.database), std::move(kept)};
+}
+
+PreferenceDatabase::Opened PreferenceDatabase::readOnly(const std::filesystem::path& file, const std::string& why) {
+  Loaded loaded;
+  bool read = false;
+  for (const std::string& name : {file.string(), immutableUri(file)}) {
+    PreferenceDatabase reader(file);
+    if (!std::filesystem::exists(file)) break;
+    if (sqlite3_open_v2(name.c_str(), &reader.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      continue;
+    }
+    std::string error;
+    loaded = Loaded{};
+    if (reader.checkStructure(error) == OpenStatus::Ok && reader.loadValues(loaded, error) == OpenStatus::Ok) {
+      read = true;
+      break;
+    }
+  }
+  std::string line = "Preferences: cannot write " + file.string() + " (" + why + "); saving is off";
+  if (read) {
+    line += ", loaded the " + std::to_string(loaded.values.size()) + " saved values";
+    if (!loaded.damagedKeys.empty()) line += " (" + damageNote(loaded.damagedKeys) + ")";
+  }
+  Log::error(line + "; keeping preferences in memory for this run");
+  return Opened{nullptr, read ? std::move(loaded.values) : decltype(loaded.values){}};
 }
 
 std::filesystem::path PreferenceDatabase::moveAside(const std::filesystem::path& file, std::string& error) {
@@ -116,7 +191,8 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::configure(std::string& error)
   const char* const setup[] = {
       "PRAGMA journal_mode=WAL",
       "PRAGMA synchronous=FULL",
-      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, crc "
+      "INTEGER)",
   };
   for (const char* sql : setup) {
     char* message = nullptr;
@@ -131,40 +207,88 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::configure(std::string& error)
   return OpenStatus::Ok;
 }
 
-PreferenceDatabase::OpenStatus PreferenceDatabase::loadValues(std::vector<std::pair<std::string, PreferenceValue>>& out,
-                                                              std::string& error) {
-  // A damaged page deep in the file only shows when read; check the whole file once at start-up.
+PreferenceDatabase::OpenStatus PreferenceDatabase::checkStructure(std::string& error) {
+  // The whole check, not the quick one: it also compares the keys' index with
+  // the rows, so a damaged index cannot make a later save add a second row for a key.
   sqlite3_stmt* check = nullptr;
-  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  int code = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr);
   std::string verdict;
   if (code == SQLITE_OK && (code = sqlite3_step(check)) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     verdict = text ? text : "";
   }
   sqlite3_finalize(check);
-  if (verdict != "ok") {
-    error = verdict.empty() ? sqlite3_errmsg(db_) : "integrity check: " + verdict;
-    return verdict.empty() && !isCorruption(code) ? OpenStatus::Unavailable : OpenStatus::Corrupt;
+  if (verdict == "ok") return OpenStatus::Ok;
+  error = verdict.empty() ? sqlite3_errmsg(db_) : "integrity check: " + verdict;
+  return verdict.empty() && !isCorruption(code) && !isCorruption(sqlite3_extended_errcode(db_))
+             ? OpenStatus::Unavailable
+             : OpenStatus::Corrupt;
+}
+
+bool PreferenceDatabase::hasChecksumColumn() {
+  sqlite3_stmt* columns = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db_, "PRAGMA table_info(preferences)", -1, &columns, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(columns) == SQLITE_ROW) {
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 1));
+      found = found || (name != nullptr && std::string_view(name) == "crc");
+    }
   }
+  sqlite3_finalize(columns);
+  return found;
+}
+
+PreferenceDatabase::OpenStatus PreferenceDatabase::loadValues(Loaded& out, std::string& error) {
+  out.hadChecksums = hasChecksumColumn();
+  const char* sql = out.hadChecksums ? "SELECT rowid, key, kind, value, crc FROM preferences"
+                                     : "SELECT rowid, key, kind, value FROM preferences";
   sqlite3_stmt* rows = nullptr;
-  code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences", -1, &rows, nullptr);
+  int code = sqlite3_prepare_v2(db_, sql, -1, &rows, nullptr);
   while (rows != nullptr && (code = sqlite3_step(rows)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-    PreferenceValue value = readValue(rows);
-    if (key != nullptr && !std::holds_alternative<std::monostate>(value)) out.emplace_back(key, std::move(value));
+    PreferenceCodec::Row row = PreferenceCodec::read(rows, out.hadChecksums);
+    if (!row.intact) {
+      out.damagedKeys.push_back(std::move(row.key));
+      out.damagedRows.push_back(row.rowid);
+    } else if (!std::holds_alternative<std::monostate>(row.value)) {  // a kind this build does not know: skipped
+      out.values.emplace_back(std::move(row.key), std::move(row.value));
+    }
   }
   sqlite3_finalize(rows);
-  if (code != SQLITE_DONE) {
-    error = sqlite3_errmsg(db_);
-    return isCorruption(code) ? OpenStatus::Corrupt : OpenStatus::Unavailable;
+  if (code == SQLITE_DONE) return OpenStatus::Ok;
+  error = sqlite3_errmsg(db_);
+  return isCorruption(code) || isCorruption(sqlite3_extended_errcode(db_)) ? OpenStatus::Corrupt
+                                                                           : OpenStatus::Unavailable;
+}
+
+// A file from before checksums gets its column and every value rewritten
+// with one (floats as their bits); damaged rows are removed so they are
+// reported only once.
+bool PreferenceDatabase::repair(const Loaded& loaded) {
+  if (loaded.hadChecksums && loaded.damagedRows.empty()) return true;
+  if (!run("BEGIN IMMEDIATE")) return false;
+  bool ok = loaded.hadChecksums || run("ALTER TABLE preferences ADD COLUMN crc INTEGER");
+  ok = ok && prepareStatements();
+  for (std::size_t i = 0; ok && !loaded.hadChecksums && i < loaded.values.size(); ++i) {
+    ok = writeChange(PreferenceChange{loaded.values[i].first, loaded.values[i].second});
   }
-  return OpenStatus::Ok;
+  // Rows of kinds this build cannot read get no checksum and would read as damaged from now on.
+  ok = ok && (loaded.hadChecksums || run("DELETE FROM preferences WHERE crc IS NULL"));
+  for (std::size_t i = 0; ok && i < loaded.damagedRows.size(); ++i) {
+    ok = run(("DELETE FROM preferences WHERE rowid = " + std::to_string(loaded.damagedRows[i])).c_str());
+  }
+  finalizeStatements();
+  if (ok && run("COMMIT")) return true;
+  const std::string failure = lastError_;
+  run("ROLLBACK");
+  lastError_ = failure;
+  return false;
 }
 
 bool PreferenceDatabase::prepareStatements() {
+  finalizeStatements();
   const char* const upsert =
-      "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
-      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+      "INSERT INTO preferences (key, kind, value, crc) VALUES (?1, ?2, ?3, ?4) "
+      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value, crc = excluded.crc";
   if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM preferences WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK) {
     lastError_ = sqlite3_errmsg(db_);
@@ -200,16 +324,7 @@ bool PreferenceDatabase::writeChange(const PreferenceChange& change) {
   sqlite3_stmt* const statement = removing ? remove_ : upsert_;
   sqlite3_reset(statement);
   sqlite3_bind_text(statement, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_TRANSIENT);
-  if (const int* i = std::get_if<int>(&change.value)) {
-    sqlite3_bind_int(statement, 2, KindInt);
-    sqlite3_bind_int(statement, 3, *i);
-  } else if (const float* f = std::get_if<float>(&change.value)) {
-    sqlite3_bind_int(statement, 2, KindFloat);
-    sqlite3_bind_double(statement, 3, static_cast<double>(*f));
-  } else if (const std::string* s = std::get_if<std::string>(&change.value)) {
-    sqlite3_bind_int(statement, 2, KindString);
-    sqlite3_bind_text(statement, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-  }
+  if (!removing) PreferenceCodec::bind(statement, 2, 3, 4, change.key, change.value);
   if (sqlite3_step(statement) == SQLITE_DONE) return true;
   lastError_ = sqlite3_errmsg(db_);
   return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ struct sqlite3_stmt;
 namespace gm {
 
 // The SQLite file behind the preferences (WAL, synchronous FULL). Opened on the
-// frame thread at start-up, then used only by the writer thread.
+// frame thread at start-up, then used only by the writer thread. Every row
+// carries a checksum of its value; the file's structure is checked on open.
 class PreferenceDatabase {
  public:
   struct Opened {
@@ -21,8 +23,10 @@ class PreferenceDatabase {
     std::vector<std::pair<std::string, PreferenceValue>> values;
   };
 
-  // Never fails: a corrupt file is moved aside and replaced, an unwritable one
-  // leaves the database empty; each case writes one error line.
+  // Never fails, and each case below writes one error line: damaged values
+  // are dropped (they read as their defaults) and the rest kept; a file whose
+  // structure is damaged is moved aside and what can still be read intact is
+  // kept in a fresh one; an unwritable file is read but not written.
   static Opened open(const std::filesystem::path& file);
 
   ~PreferenceDatabase();
@@ -37,18 +41,29 @@ class PreferenceDatabase {
 
  private:
   enum class OpenStatus { Ok, Corrupt, Unavailable };
+  struct Loaded {
+    std::vector<std::pair<std::string, PreferenceValue>> values;
+    std::vector<std::string> damagedKeys;
+    std::vector<std::int64_t> damagedRows;
+    bool hadChecksums = true;
+  };
   struct Attempt {
     OpenStatus status = OpenStatus::Unavailable;
     std::string error;
     std::unique_ptr<PreferenceDatabase> database;
-    std::vector<std::pair<std::string, PreferenceValue>> values;
+    Loaded loaded;
   };
 
   explicit PreferenceDatabase(std::filesystem::path file) : file_(std::move(file)) {}
   static Attempt attempt(const std::filesystem::path& file);
+  static Opened salvage(const std::filesystem::path& file, Attempt& damaged);
+  static Opened readOnly(const std::filesystem::path& file, const std::string& why);
   static std::filesystem::path moveAside(const std::filesystem::path& file, std::string& error);
   OpenStatus configure(std::string& error);
-  OpenStatus loadValues(std::vector<std::pair<std::string, PreferenceValue>>& out, std::string& error);
+  OpenStatus checkStructure(std::string& error);
+  OpenStatus loadValues(Loaded& out, std::string& error);
+  bool hasChecksumColumn();
+  bool repair(const Loaded& loaded);
   bool prepareStatements();
   bool run(const char* sql);
   bool writeChange(const PreferenceChange& change);

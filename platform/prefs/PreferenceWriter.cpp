@@ -1,8 +1,33 @@
 #include "platform/prefs/PreferenceWriter.h"
 
+#include <algorithm>
+#include <map>
+
 #include "platform/core/Log.h"
 
 namespace gm {
+namespace {
+
+// Folds a backlog into one batch (the last value of each key wins), so a
+// long outage keeps one entry a key, not one a frame.
+void foldBacklog(std::vector<PreferenceBatch>& batches) {
+  constexpr std::size_t kFoldAbove = 32;
+  if (batches.size() <= kFoldAbove) return;
+  PreferenceBatch folded;
+  std::map<std::string, PreferenceValue> latest;
+  for (PreferenceBatch& batch : batches) {
+    if (batch.clearFirst) {
+      folded.clearFirst = true;
+      latest.clear();
+    }
+    for (PreferenceChange& change : batch.changes) latest[change.key] = std::move(change.value);
+  }
+  for (auto& [key, value] : latest) folded.changes.push_back(PreferenceChange{key, std::move(value)});
+  batches.clear();
+  batches.push_back(std::move(folded));
+}
+
+}  // namespace
 
 PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceDatabase> database)
     : database_(std::move(database)), thread_([this] { run(); }) {}
@@ -21,10 +46,6 @@ std::uint64_t PreferenceWriter::submit(PreferenceBatch batch) {
   {
     std::lock_guard lock(mutex_);
     sequence = ++submitted_;
-    if (failed_) {
-      committed_ = sequence;  // nothing reaches the disk any more; the values live on in memory
-      return sequence;
-    }
     queue_.push_back(std::move(batch));
   }
   wake_.notify_one();
@@ -33,8 +54,12 @@ std::uint64_t PreferenceWriter::submit(PreferenceBatch batch) {
 
 bool PreferenceWriter::waitDurable(std::uint64_t sequence) {
   std::unique_lock lock(mutex_);
-  durable_.wait(lock, [&] { return committed_ >= sequence || failed_; });
-  return !failed_;
+  if (committed_ >= sequence) return true;
+  const std::uint64_t triedBefore = attempts_;
+  urgent_ = true;
+  wake_.notify_one();
+  durable_.wait(lock, [&] { return committed_ >= sequence || (attempts_ > triedBefore && attemptedThrough_ >= sequence); });
+  return committed_ >= sequence;
 }
 
 std::uint64_t PreferenceWriter::lastSubmitted() const {
@@ -44,33 +69,57 @@ std::uint64_t PreferenceWriter::lastSubmitted() const {
 
 bool PreferenceWriter::failed() const {
   std::lock_guard lock(mutex_);
-  return failed_;
+  return failing_;
+}
+
+bool PreferenceWriter::shouldWake() const {
+  if (stopping_ || urgent_) return true;
+  if (!failing_) return !queue_.empty();
+  return Clock::now() >= retryAt_;
 }
 
 void PreferenceWriter::run() {
-  std::vector<PreferenceBatch> batches;
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty() && stopping_) return;
-    batches.swap(queue_);
-    const std::uint64_t last = submitted_;
-    lock.unlock();
-    commitAll(batches);
-    batches.clear();
-    lock.lock();
-    if (!failed_) committed_ = last;
+    if (failing_) {
+      wake_.wait_until(lock, retryAt_, [&] { return shouldWake(); });
+    } else {
+      wake_.wait(lock, [&] { return shouldWake(); });
+    }
+    const bool last = stopping_;
+    if (!queue_.empty() || !pending_.empty()) commitPending(lock);
+    urgent_ = false;
     durable_.notify_all();
+    if (last) return;
   }
 }
 
-void PreferenceWriter::commitAll(std::vector<PreferenceBatch>& batches) {
-  if (database_->commit(batches)) return;
-  // A full or read-only disk: said once, then play goes on with the values in memory.
-  Log::error("Preferences: could not write " + database_->file().string() + " (" + database_->lastError() +
-             "); keeping preferences in memory for this run");
-  std::lock_guard lock(mutex_);
-  failed_ = true;
+void PreferenceWriter::commitPending(std::unique_lock<std::mutex>& lock) {
+  for (PreferenceBatch& batch : queue_) pending_.push_back(std::move(batch));
+  queue_.clear();
+  const std::uint64_t through = submitted_;
+  lock.unlock();
+  const bool ok = database_->commit(pending_);
+  lock.lock();
+  ++attempts_;
+  attemptedThrough_ = through;
+  if (ok) {
+    pending_.clear();
+    committed_ = through;
+    if (failing_) Log::error("Preferences: saving to " + database_->file().string() + " works again");
+    failing_ = false;
+    retryPause_ = kFirstRetry;
+    return;
+  }
+  if (!failing_) {
+    // A full or read-only disk: said once; the values live on in memory and the commit is tried again.
+    Log::error("Preferences: could not write " + database_->file().string() + " (" + database_->lastError() +
+               "); keeping preferences in memory and trying again");
+  }
+  failing_ = true;
+  foldBacklog(pending_);
+  retryAt_ = Clock::now() + retryPause_;
+  retryPause_ = std::min<Clock::duration>(retryPause_ * 2, kLongestRetry);
 }
 
 }  // namespace gm

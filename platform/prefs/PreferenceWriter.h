@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -13,33 +14,49 @@ namespace gm {
 // Commits the handed-over frame batches on a thread of its own, so the frame
 // never waits for the disk. A frame's changes always share one transaction;
 // frames that queued up while the disk was busy are committed together.
+// A commit the disk refuses (full, for one) is kept and tried again with a
+// growing pause, and at once when someone saves; the failure is reported
+// once, and so is the first commit that works again.
 class PreferenceWriter {
  public:
   explicit PreferenceWriter(std::unique_ptr<PreferenceDatabase> database);
-  ~PreferenceWriter();  // commits what was handed over, then stops
+  ~PreferenceWriter();  // commits what was handed over (one last try), then stops
   PreferenceWriter(const PreferenceWriter&) = delete;
   PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
   // Returns the batch's number, for waitDurable.
   std::uint64_t submit(PreferenceBatch batch);
-  // Blocks until every batch up to `sequence` is on disk; false once the disk has failed.
+  // Tries to commit everything up to `sequence` now; true once it is on
+  // disk, false when the disk refused it this time.
   bool waitDurable(std::uint64_t sequence);
   std::uint64_t lastSubmitted() const;
+  // True while commits fail (the values live on in memory meanwhile).
   bool failed() const;
 
+  static constexpr std::chrono::milliseconds kFirstRetry{250};
+  static constexpr std::chrono::milliseconds kLongestRetry{30000};
+
  private:
+  using Clock = std::chrono::steady_clock;
+  bool shouldWake() const;
   void run();
-  void commitAll(std::vector<PreferenceBatch>& batches);
+  void commitPending(std::unique_lock<std::mutex>& lock);
 
   std::unique_ptr<PreferenceDatabase> database_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable durable_;
-  std::vector<PreferenceBatch> queue_;
+  std::vector<PreferenceBatch> queue_;    // handed over, not yet tried
+  std::vector<PreferenceBatch> pending_;  // the writer thread's: tried and refused, kept for the retry
   std::uint64_t submitted_ = 0;
   std::uint64_t committed_ = 0;
-  bool failed_ = false;
+  std::uint64_t attemptedThrough_ = 0;  // the last batch the latest attempt covered
+  std::uint64_t attempts_ = 0;
+  bool urgent_ = false;  // a save is waiting: try now, whatever the pause
+  bool failing_ = false;
   bool stopping_ = false;
+  Clock::duration retryPause_ = kFirstRetry;
+  Clock::time_point retryAt_{};
   std::thread thread_;
 };
 

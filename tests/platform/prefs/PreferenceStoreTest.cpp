@@ -153,14 +153,24 @@ TEST_F(PreferenceStoreTest, ACorruptDatabaseIsMovedAsideAndPlayGoesOnWithAFreshS
   EXPECT_EQ(reopen().getInt("Level"), 2);
 }
 
-TEST_F(PreferenceStoreTest, AReadOnlyDataFolderIsReportedOnceAndPlayGoesOnInMemory) {
+TEST_F(PreferenceStoreTest, AReadOnlyDataFolderLoadsTheSavedValuesSaysSavingIsOffAndPlayGoesOnInMemory) {
+  {
+    Preferences& prefs = reopen();
+    prefs.setInt("TotalEarning", 400);
+    prefs.setString("LastDateTime", "03/05/2024 10:00:00");
+    ASSERT_TRUE(prefs.save());
+    PreferenceStore::close();
+  }
   EXPECT_EXIT(
       {
         // Root ignores permission bits, so the check runs as an unprivileged user.
+        std::filesystem::permissions(file(), std::filesystem::perms(0444));
         std::filesystem::permissions(folder.path(), std::filesystem::perms(0555));
         if (geteuid() == 0) require(setgid(65534) == 0 && setuid(65534) == 0, "drop privileges");
         LogCapture log;
         Preferences& prefs = reopen();
+        require(prefs.getInt("TotalEarning") == 400, "the saved values are loaded");
+        require(prefs.getString("LastDateTime") == "03/05/2024 10:00:00", "strings too");
         prefs.setInt("TotalEarning", 500);
         prefs.flushFrame();
         require(!prefs.save(), "save reports that nothing is durable");
@@ -171,13 +181,29 @@ TEST_F(PreferenceStoreTest, AReadOnlyDataFolderIsReportedOnceAndPlayGoesOnInMemo
         int errors = 0;
         for (const LogLine& line : log.lines()) errors += line.level == LogLevel::Error ? 1 : 0;
         require(errors == 1, "exactly one error line");
-        require(log.containsError("keeping preferences in memory"), "the error says what happens");
+        require(log.containsError("saving is off, loaded the 2 saved values"), "the error says what happens");
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(PreferenceStoreTest, ADiskThatFillsUpDuringPlayIsReportedOnceAndPlayGoesOn) {
+TEST_F(PreferenceStoreTest, AReadOnlyEmptyDataFolderIsReportedOnceAndPlayGoesOnInMemory) {
+  EXPECT_EXIT(
+      {
+        std::filesystem::permissions(folder.path(), std::filesystem::perms(0555));
+        if (geteuid() == 0) require(setgid(65534) == 0 && setuid(65534) == 0, "drop privileges");
+        LogCapture log;
+        Preferences& prefs = reopen();
+        prefs.setInt("TotalEarning", 500);
+        require(!prefs.save(), "save reports that nothing is durable");
+        require(prefs.getInt("TotalEarning") == 500 && !prefs.persistent(), "values kept in memory");
+        require(log.lines().size() == 1 && log.containsError("keeping preferences in memory"), "one error line");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PreferenceStoreTest, ADiskThatFillsUpIsReportedOnceAndSavingResumesWhenThereIsRoomAgain) {
   EXPECT_EXIT(
       {
         Preferences& prefs = reopen();
@@ -186,23 +212,34 @@ TEST_F(PreferenceStoreTest, ADiskThatFillsUpDuringPlayIsReportedOnceAndPlayGoesO
         // Files may grow no further: the next commits fail as on a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = 64 * 1024;
+        require(getrlimit(RLIMIT_FSIZE, &limit) == 0, "read the file size limit");
+        const rlim_t roomy = limit.rlim_cur;
+        limit.rlim_cur = 64 * 1024;
         require(setrlimit(RLIMIT_FSIZE, &limit) == 0, "limit file sizes");
         LogCapture log;
         prefs.setString("LastDateTime", std::string(256 * 1024, 'x'));
         require(!prefs.save(), "save reports the failure");
         prefs.setInt("Level", 2);
         prefs.flushFrame();
-        prefs.save();
+        require(!prefs.save(), "still full");
         require(prefs.getInt("Level") == 2 && prefs.getString("LastDateTime").size() == 256 * 1024, "values kept");
-        require(!prefs.persistent(), "store in memory");
-        int errors = 0;
-        for (const LogLine& line : log.lines()) errors += line.level == LogLevel::Error ? 1 : 0;
-        require(errors == 1, "exactly one error line");
+        require(!prefs.persistent(), "store in memory meanwhile");
+        require(log.lines().size() == 1 && log.containsError("could not write"), "the failure is said once");
+
+        limit.rlim_cur = roomy;  // room again
+        require(setrlimit(RLIMIT_FSIZE, &limit) == 0, "lift the limit");
+        for (int save = 0; save < 5; ++save) {
+          prefs.setInt("Level", 3 + save);
+          require(prefs.save(), "every save after the room came back reaches the disk");
+        }
+        require(prefs.persistent(), "on disk again");
+        require(log.lines().size() == 2 && log.containsError("works again"), "the recovery is said once");
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(reopen().getInt("Level"), 1);  // what was saved before stays saved
+  Preferences& prefs = reopen();
+  EXPECT_EQ(prefs.getInt("Level"), 7);
+  EXPECT_EQ(prefs.getString("LastDateTime").size(), 256u * 1024u);  // the refused commit was kept and retried
 }
 
 TEST_F(PreferenceStoreTest, WithoutOpeningTheStoreLivesInMemory) {

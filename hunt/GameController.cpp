@@ -1,18 +1,31 @@
 #include "hunt/GameController.h"
 
 #include "hunt/ClickSound.h"
+#include "hunt/LevelProgress.h"
+#include "hunt/PlayerController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/Application.h"
+#include "platform/services/Settings.h"
 
 namespace Kelvo {
 
 void GameController::onFirstFrame() {
-  const int level = gm::PreferenceStore::getInt("CurrentLevel");
+  const int level = LevelProgress::CurrentLevel();
+  showObjective(level);
+  SetActivePanel(true, false, false, false, false);
+  TimeScale(1.0f);
   levelController.StartLevel(level - 1, [this] { ShowlevelComplete(); }, [this] { WatchVideo(); });
 }
 
-void GameController::onFrame() { levelController.DoUpdate(); }
+void GameController::onFrame() {
+  if (gm::Input::getKeyDown(gm::Key::Escape)) answerBackKey();
+  if (isGamePlay) TimeScale(1.0f);
+  levelController.DoUpdate();
+}
 
 void GameController::onDisable() {
   stopAllTasks();
@@ -20,21 +33,142 @@ void GameController::onDisable() {
   if (levelController.Timer) levelController.Timer->Stop();
 }
 
+void GameController::onDestroy() {
+  for (const gm::Ref<gm::SceneObject>& icon : iconAds) {
+    if (icon) icon->setActive(false);
+  }
+}
+
+void GameController::SetActivePanel(bool isgamply, bool ispause, bool islevelcomplete, bool islevelfailed,
+                                    bool isloading) {
+  const auto show = [](const gm::Ref<gm::SceneObject>& panel, bool isShown) {
+    if (panel) panel->setActive(isShown);
+  };
+  show(GamePlayPanel, isgamply);
+  show(PausePanel, ispause);
+  show(levelCompletePanel, islevelcomplete);
+  show(levelFailedPanel, islevelfailed);
+  show(loadingPanel, isloading);
+  isGamePlay = isgamply;
+  isPause = ispause;
+}
+
+void GameController::ShowGameplay() {
+  SetActivePanel(true, false, false, false, false);
+  TimeScale(1.0f);
+}
+
+void GameController::ShowPause() {
+  SetActivePanel(false, true, false, false, false);
+  TimeScale(ZeroTime);
+}
+
+void GameController::ShowLoading() { SetActivePanel(false, false, false, false, true); }
+
 void GameController::ShowlevelComplete() {
-  gm::Log::debug("Hunt level complete");
-  gm::Time::setTimeScale(0.0f);
+  if (finished()) return;
+  SetActivePanel(false, false, true, false, false);
+  // Replaying an older level unlocks nothing.
+  if (LevelProgress::UnlockLevel() == LevelProgress::CurrentLevel()) LevelProgress::raiseUnlockLevel();
+  TimeScale(ZeroTime);
 }
 
-void GameController::WatchVideo() {
-  gm::Log::debug("Hunt level failed: no revive offer exists yet");
-  gm::Time::setTimeScale(0.0f);
+void GameController::ShowLevelFailed() {
+  if (finished()) return;
+  SetActivePanel(false, false, false, true, false);
+  TimeScale(ZeroTime);
 }
 
-void GameController::WatchVideoForHealth() { gm::Log::debug("The player animal died: no revive offer exists yet"); }
+void GameController::WatchVideo() { openReviveOffer([this] { reviveWithTime(); }); }
+
+void GameController::WatchVideoForHealth() { openReviveOffer([this] { reviveWithHealth(); }); }
+
+void GameController::TimeScale(float value) { gm::Time::setTimeScale(value); }
+
+void GameController::LoadLevelAsync(const std::string& LevelName) {
+  TimeScale(1.0f);
+  ALLOperation = engine().scenes().loadSceneAsync(LevelName);
+}
+
+void GameController::OnClickHome() {
+  ClickSound::Click();
+  LoadLevelAsync("Menu");
+}
+
+void GameController::OnClickPause() {
+  ClickSound::Click();
+  ShowPause();
+}
+
+void GameController::OnClickResume() {
+  ClickSound::Click();
+  ShowGameplay();
+}
+
+void GameController::OnClickNext() {
+  ClickSound::Click();
+  gm::PreferenceStore::setInt("isLevelSelection", 1);
+  LoadLevelAsync("Menu");
+}
+
+void GameController::OnClickRestart() {
+  ClickSound::Click();
+  LoadLevelAsync("GamePlay");
+}
 
 void GameController::OnClickOK() {
   ClickSound::Click();
   if (levelController.Timer) levelController.Timer->isPlaying = true;
+}
+
+void GameController::OnClickShare() {
+  ClickSound::Click();
+  gm::Application::openURL(gm::Settings::current().shareStorePage);
+}
+
+bool GameController::shown(const gm::Ref<gm::SceneObject>& panel) { return panel && panel->activeSelf(); }
+
+void GameController::showObjective(int level) {
+  if (!objectiveText) return;
+  const auto entry = static_cast<std::size_t>(level - 1);
+  objectiveText->text = entry < objectiveStrs.size() ? objectiveStrs[entry] : std::string();
+}
+
+void GameController::answerBackKey() {
+  if (isGamePlay) {
+    ShowPause();
+  } else if (isPause) {
+    ShowGameplay();
+  }
+}
+
+// The game holds still while the offer is open; the per-frame step would
+// otherwise set the time running again.
+void GameController::openReviveOffer(WatchVideoAdHandler::Action success) {
+  if (finished()) return;
+  TimeScale(0.0f);
+  isGamePlay = false;
+  if (!videoADHandler) {
+    ShowLevelFailed();
+    return;
+  }
+  videoADHandler->CallWatchVideoAd("Revive", "Watch video ad to Continue!", std::move(success),
+                                   [this] { ShowLevelFailed(); });
+}
+
+void GameController::reviveWithTime() {
+  if (TimeCounter* timer = levelController.Timer.get()) {
+    timer->Plus(kReviveSeconds);
+    timer->Start(true);
+  }
+  OnClickResume();
+}
+
+void GameController::reviveWithHealth() {
+  if (gm::SceneObject* player = levelController.player.get()) {
+    if (auto* controller = player->getComponent<PlayerController>()) controller->Revive();
+  }
+  OnClickResume();
 }
 
 }  // namespace Kelvo

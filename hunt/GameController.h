@@ -1,16 +1,40 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "hunt/LevelController.h"
 #include "hunt/SingletonScene.h"
+#include "hunt/WatchVideoAdHandler.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/ui/UiText.h"
 
 namespace Kelvo {
 
 // The controller of the hunt "GamePlay" scene: reads the level to play,
-// starts it through its level controller and takes the level's outcome and
-// the player's death. Reachable as GameController::Instance() by the animals
-// and the player; Loaded() asks without making one.
+// starts it through its level controller, switches the overlay panels, drives
+// the time scale for pause and results, stores the next level's unlock, and
+// turns a failure or the player's death into a rewarded-video revive offer.
+// Reachable as GameController::Instance() by the animals and the player;
+// Loaded() asks without making one.
 class GameController : public SingletonScene<GameController> {
  public:
+  static constexpr float kReviveSeconds = 60.0f;
+
+  gm::Ref<gm::UiText> objectiveText;
+  std::vector<std::string> objectiveStrs;  // entry n - 1: the objective of level n
+  gm::Ref<gm::SceneObject> GamePlayPanel, PausePanel, ObjectivePanel, levelCompletePanel, levelFailedPanel,
+      loadingPanel;
+  gm::Ref<WatchVideoAdHandler> videoADHandler;
   LevelController levelController;  // scene data, started on the first frame
+  std::vector<gm::Ref<gm::SceneObject>> iconAds;
+
+  bool isGamePlay = false;
+  bool isPause = false;
+  float ZeroTime = 0.0f;  // the time scale of every paused state
+  std::shared_ptr<gm::AsyncSceneLoad> ALLOperation;
 
   // The registered controller of the loaded scene, or null: never makes one.
   static GameController* Loaded() { return instance.get(); }
@@ -18,14 +42,37 @@ class GameController : public SingletonScene<GameController> {
   void onFirstFrame() override;
   void onFrame() override;
   void onDisable() override;
+  void onDestroy() override;
 
-  // The level controller's callbacks.
+  void SetActivePanel(bool isgamply, bool ispause, bool islevelcomplete, bool islevelfailed, bool isloading);
+  void ShowGameplay();
+  void ShowPause();
+  void ShowLoading();
   void ShowlevelComplete();
+  void ShowLevelFailed();
+  // The level controller's failure: an offer of more time.
   void WatchVideo();
-  // The player animal died.
+  // The player animal died: an offer of full health.
   void WatchVideoForHealth();
-  // The objective panel's OK: the countdown starts (or resumes).
+  void TimeScale(float value);
+  void LoadLevelAsync(const std::string& LevelName);
+
+  void OnClickHome();
+  void OnClickPause();
+  void OnClickResume();
+  void OnClickNext();
+  void OnClickRestart();
   void OnClickOK();
+  void OnClickShare();
+
+ private:
+  static bool shown(const gm::Ref<gm::SceneObject>& panel);
+  bool finished() const { return shown(levelCompletePanel) || shown(levelFailedPanel); }
+  void showObjective(int level);
+  void answerBackKey();
+  void openReviveOffer(WatchVideoAdHandler::Action success);
+  void reviveWithTime();
+  void reviveWithHealth();
 };
 
 }  // namespace Kelvo

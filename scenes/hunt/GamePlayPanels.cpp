@@ -1,0 +1,134 @@
+#include "scenes/hunt/GamePlayPanels.h"
+
+#include <string>
+
+#include "assets/SoundMaker.h"
+#include "hunt/GameController.h"
+#include "hunt_menus/AudioController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/UiButton.h"
+#include "platform/render/ui/UiText.h"
+#include "scenes/hunt/HuntUi.h"
+#include "scenes/hunt/OfferPanel.h"
+#include "scenes/hunt/SceneCall.h"
+
+namespace {
+
+using Kelvo::GameController;
+
+constexpr int kPanelsOrder = 20;  // over the HUD
+const gm::Color kShade(0.02f, 0.03f, 0.05f, 0.7f);
+const gm::Color kGreen(0.28f, 0.62f, 0.3f);
+const gm::Color kBlue(0.25f, 0.45f, 0.75f);
+const gm::Color kGrey(0.42f, 0.45f, 0.5f);
+const gm::Color kGold(1.0f, 0.85f, 0.35f);
+const glm::vec2 kButton(220.0f, 54.0f);
+
+gm::SceneObject& dialog(gm::Transform& canvas, const std::string& name, const std::string& title, gm::Color ink) {
+  gm::SceneObject& panel = HuntUi::panel(name, canvas, kShade);
+  HuntUi::label(name + "Title", panel.transform(), {0.0f, 150.0f}, {600.0f, 64.0f}, 46, title, ink);
+  return panel;
+}
+
+// Leaving the scene shows the loading panel first, then loads.
+std::function<void()> leave(GameController& game, void (GameController::*operation)()) {
+  return [show = sceneCall(&game, &GameController::ShowLoading), go = sceneCall(&game, operation)] {
+    show();
+    go();
+  };
+}
+
+void addLeaveButtons(gm::Transform& at, GameController& game, float y, const std::string& prefix) {
+  HuntUi::button(prefix + "Restart", at, {-120.0f, y}, kButton, "Restart", kBlue, leave(game, &GameController::OnClickRestart));
+  HuntUi::button(prefix + "Home", at, {120.0f, y}, kButton, "Home", kGrey, leave(game, &GameController::OnClickHome));
+}
+
+gm::SceneObject& gamePlayPanel(gm::Transform& canvas, GameController& game) {
+  gm::SceneObject& panel = HuntUi::panel("GamePlayPanel", canvas, gm::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  gm::UiButton& pause = HuntUi::button("PauseButton", panel.transform(), {0.0f, 0.0f}, {110.0f, 46.0f}, "Pause",
+                                       kGrey, sceneCall(&game, &GameController::OnClickPause));
+  pause.getComponent<gm::RectTransform>()->place({1.0f, 1.0f}, {-70.0f, -35.0f}, {110.0f, 46.0f});
+  return panel;
+}
+
+gm::SceneObject& pausePanel(gm::Transform& canvas, GameController& game) {
+  gm::SceneObject& panel = dialog(canvas, "PausePanel", "PAUSED", gm::Color::white());
+  HuntUi::button("Resume", panel.transform(), {0.0f, 40.0f}, kButton, "Resume", kGreen,
+                 sceneCall(&game, &GameController::OnClickResume));
+  addLeaveButtons(panel.transform(), game, -50.0f, "Pause");
+  return panel;
+}
+
+gm::SceneObject& completePanel(gm::Transform& canvas, GameController& game) {
+  gm::SceneObject& panel = dialog(canvas, "levelCompletePanel", "LEVEL COMPLETE!", kGold);
+  HuntUi::button("Next", panel.transform(), {0.0f, 40.0f}, kButton, "Next level", kGreen,
+                 leave(game, &GameController::OnClickNext));
+  addLeaveButtons(panel.transform(), game, -50.0f, "Complete");
+  HuntUi::button("Share", panel.transform(), {0.0f, -130.0f}, {180.0f, 46.0f}, "Share", kGrey,
+                 sceneCall(&game, &GameController::OnClickShare));
+  return panel;
+}
+
+gm::SceneObject& failedPanel(gm::Transform& canvas, GameController& game) {
+  gm::SceneObject& panel = dialog(canvas, "levelFailedPanel", "LEVEL FAILED", gm::Color(1.0f, 0.5f, 0.4f));
+  HuntUi::label("FailedText", panel.transform(), {0.0f, 60.0f}, {600.0f, 40.0f}, 22, "The hunt is over. Try again?");
+  addLeaveButtons(panel.transform(), game, -20.0f, "Failed");
+  return panel;
+}
+
+gm::SceneObject& loadingPanel(gm::Transform& canvas) {
+  gm::SceneObject& panel = HuntUi::panel("loadingPanel", canvas, gm::Color(0.03f, 0.05f, 0.04f, 1.0f));
+  HuntUi::label("LoadingText", panel.transform(), {0.0f, 0.0f}, {500.0f, 60.0f}, 40, "Loading...");
+  return panel;
+}
+
+// "Kill 3 Deer and 2 Zebra before the time runs out."
+std::string objectiveOf(const Kelvo::LevelData& level) {
+  std::string kills;
+  const auto& lines = *level.animalsRequire;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) kills += i + 1 == lines.size() ? " and " : ", ";
+    kills += std::to_string(lines[i].requireKill) + " " + std::string(Kelvo::AnimalTypeName(lines[i].type));
+  }
+  return "Kill " + kills + "\nbefore the time runs out.\nA wrong kind fails the hunt.";
+}
+
+void wireObjective(GameController& game, gm::SceneObject* objectivePanel) {
+  if (objectivePanel == nullptr) return;
+  game.ObjectivePanel = objectivePanel;
+  if (gm::Transform* text = objectivePanel->transform().find("Objective Text")) {
+    game.objectiveText = text->sceneObject().getComponent<gm::UiText>();
+  }
+  game.objectiveStrs.clear();
+  for (const Kelvo::LevelData& level : game.levelController.Levels) game.objectiveStrs.push_back(objectiveOf(level));
+}
+
+void addAudioController(gm::Scene& scene) {
+  gm::SceneObject& holder = scene.createObject("AudioController");
+  gm::AudioSource& click = holder.addComponent<gm::AudioSource>([](gm::AudioSource& s) {
+    s.clip = gm::SoundMaker::clip("click");
+    s.playOnAwake = false;
+  });
+  holder.addComponent<Kelvo::AudioController>([&](Kelvo::AudioController& a) { a.clickAudio = click; });
+}
+
+}  // namespace
+
+void buildHuntGamePlayPanels(gm::Scene& scene, GameController& game, gm::SceneObject* objectivePanel) {
+  addAudioController(scene);
+  gm::Transform& canvas = HuntUi::canvas(scene, "PanelsCanvas", kPanelsOrder).transform();
+  game.GamePlayPanel = gamePlayPanel(canvas, game);
+  game.PausePanel = pausePanel(canvas, game);
+  game.levelCompletePanel = completePanel(canvas, game);
+  game.levelFailedPanel = failedPanel(canvas, game);
+  game.loadingPanel = loadingPanel(canvas);
+  game.videoADHandler = &buildOfferPanel(canvas);
+  for (const gm::Ref<gm::SceneObject>& panel :
+       {game.PausePanel, game.levelCompletePanel, game.levelFailedPanel, game.loadingPanel}) {
+    panel->setActive(false);
+  }
+  wireObjective(game, objectivePanel);
+}

@@ -9,8 +9,10 @@ class StoreTurntable : public gm::Behaviour {
   gm::Ref<Kelvo::StoreManager> store;
   float degreesPerSecond = 40.0f;  // real time: the store turns while time is stopped too
 
+  void onEnable() override;
   void onFrame() override;
 
  private:
+  void showOnly(int index);
   int shown_ = -1;
 };

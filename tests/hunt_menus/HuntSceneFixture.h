@@ -109,6 +109,13 @@ class HuntSceneTest : public ::testing::Test {
     for (const auto& call : ads->calls()) n += call.kind == kind && call.placement == placement ? 1 : 0;
     return n;
   }
+  // A log line holding fragment.
+  bool logged(std::string_view fragment) const {
+    for (const gm::LogLine& line : log.lines()) {
+      if (line.text.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+  }
   static int pref(const char* key) { return gm::PreferenceStore::getInt(key); }
 
   std::shared_ptr<gm::LocalAdService> ads = std::make_shared<gm::LocalAdService>();

@@ -48,9 +48,10 @@ void addLeaveButtons(gm::Transform& at, GameController& game, float y, const std
 
 gm::SceneObject& gamePlayPanel(gm::Transform& canvas, GameController& game) {
   gm::SceneObject& panel = HuntUi::panel("GamePlayPanel", canvas, gm::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  gm::UiButton& pause = HuntUi::button("PauseButton", panel.transform(), {0.0f, 0.0f}, {110.0f, 46.0f}, "Pause",
+  gm::UiButton& pause = HuntUi::button("PauseButton", panel.transform(), {0.0f, 0.0f}, {100.0f, 40.0f}, "Pause",
                                        kGrey, sceneCall(&game, &GameController::OnClickPause));
-  pause.getComponent<gm::RectTransform>()->place({1.0f, 1.0f}, {-70.0f, -35.0f}, {110.0f, 46.0f});
+  // Under the health bar, clear of the HUD along the top edge.
+  pause.getComponent<gm::RectTransform>()->place({1.0f, 1.0f}, {-62.0f, -80.0f}, {100.0f, 40.0f});
   return panel;
 }
 

@@ -4,6 +4,7 @@
 #include "hunt/PlayerController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "scenes/hunt/GamePlayPanels.h"
 #include "scenes/hunt/HuntIcons.h"
 #include "scenes/hunt/HuntLevels.h"
 #include "scenes/hunt/HuntSceneParts.h"
@@ -14,9 +15,9 @@ void wirePlayer(const HuntSceneParts& parts) {
   if (auto* controller = parts.player->getComponent<Kelvo::PlayerController>()) controller->HealthBar = parts.healthBar;
 }
 
-void addController(gm::Scene& scene, const HuntSceneParts& parts) {
+Kelvo::GameController& addController(gm::Scene& scene, const HuntSceneParts& parts) {
   std::vector<Kelvo::LevelData> levels = HuntLevels::build(scene);
-  scene.createObject("GameController").addComponent<Kelvo::GameController>([&](Kelvo::GameController& game) {
+  return scene.createObject("GameController").addComponent<Kelvo::GameController>([&](Kelvo::GameController& game) {
     Kelvo::LevelController& level = game.levelController;
     level.player = parts.player;
     level.TimerText = parts.timerText;
@@ -36,5 +37,5 @@ void buildHuntGamePlayScene(gm::Scene& scene) {
   buildHuntPlayer(scene, parts);
   buildHuntHud(scene, parts);
   wirePlayer(parts);
-  addController(scene, parts);
+  buildHuntGamePlayPanels(scene, addController(scene, parts), parts.objectivePanel.get());
 }

@@ -133,13 +133,8 @@ TEST_F(MenuManagerTest, PlayWaitsFourRealSecondsOnTheLoadingPanelEvenWithTimeSto
   gm::Time::setTimeScale(0.0f);
   runSeconds(3.9f);
   EXPECT_EQ(menu().asyncLoader, nullptr);
-  runSeconds(0.2f);
-  // The load has begun; now that the hunt has its GamePlay scene it may have finished too.
-  if (findAny("MenuManager") != nullptr) {
-    EXPECT_NE(menu().asyncLoader, nullptr);
-  } else {
-    EXPECT_EQ(sceneName(), "GamePlay");
-  }
+  runSeconds(0.5f);
+  EXPECT_EQ(sceneName(), "GamePlay");
 }
 
 // Without a menu to write the defaults, a first start keeps everything muted.

@@ -1,0 +1,205 @@
+#include "hunt/GameController.h"
+#include "hunt/PlayerController.h"
+#include "platform/render/ui/UiImage.h"
+#include "platform/render/ui/UiText.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/Settings.h"
+#include "tests/hunt_menus/HuntSceneFixture.h"
+
+using Kelvo::AnimalTypes;
+using Kelvo::GameController;
+
+// The hunt "GamePlay" scene; level 1 asks for 3 deer in 120 seconds.
+class GameControllerTest : public HuntSceneTest {
+ protected:
+  void play(int level, int unlocked) {
+    gm::PreferenceStore::setInt("CurrentLevel", level);
+    gm::PreferenceStore::setInt("UnlockLevel", unlocked);
+    open("GamePlay");
+  }
+  GameController& game() { return component<GameController>("GameController"); }
+  Kelvo::TimeCounter& timer() { return *game().levelController.Timer; }
+  Kelvo::PlayerController& player() { return component<Kelvo::PlayerController>("Player"); }
+  void winLevel() {
+    for (const Kelvo::RequireAnimals& line : *game().levelController.currentLevel().animalsRequire) {
+      for (int i = 0; i < line.requireKill; ++i) game().levelController.UpdateResult(line.type);
+    }
+    engine.step();
+  }
+  void wrongKill() {
+    game().levelController.UpdateResult(AnimalTypes::Hippo);
+    engine.step();
+  }
+  void die() {
+    player().HealthBar->setFillAmount(0.001f);
+    player().ReduceHealth(1.0f);
+    engine.step();
+  }
+  void acceptOffer() {
+    ASSERT_TRUE(shown("WatchVideoAdPanel"));
+    tap("WatchVideo");
+    engine.runFrames(2);
+  }
+  std::string onlyPanel() {
+    std::string found;
+    for (const char* panel : {"GamePlayPanel", "PausePanel", "levelCompletePanel", "levelFailedPanel", "loadingPanel"}) {
+      if (shown(panel)) found += found.empty() ? panel : std::string("+") + panel;
+    }
+    return found;
+  }
+};
+
+TEST_F(GameControllerTest, TheStoredLevelStartsWithItsObjectiveAndTheCountdownHoldsUntilOK) {
+  play(2, 2);
+  EXPECT_EQ(game().levelController.currentLevelIndex(), 1);
+  EXPECT_EQ(component<gm::UiText>("Objective Text").text,
+            "Kill 4 Deer and 2 Zebra\nbefore the time runs out.\nA wrong kind fails the hunt.");
+  EXPECT_EQ(onlyPanel(), "GamePlayPanel");
+  EXPECT_EQ(gm::Time::timeScale(), 1.0f);
+  runSeconds(3.0f);
+  EXPECT_EQ(timer().incr, 0);
+  tap("OK");
+  EXPECT_FALSE(shown("Objective Panel"));
+  runSeconds(3.0f);
+  EXPECT_GE(timer().incr, 2);
+  game().OnClickOK();  // again: nothing more happens
+  EXPECT_TRUE(timer().isPlaying);
+}
+
+TEST_F(GameControllerTest, WinningRaisesTheUnlockOnlyForTheHighestLevelAndNeverPastTheLast) {
+  struct Case {
+    int current, unlocked, after;
+  };
+  const Case cases[] = {{3, 3, 4}, {2, 3, 3}, {15, 15, 15}, {15, 16, 15}};
+  for (const Case& c : cases) {
+    play(c.current, c.unlocked);
+    winLevel();
+    EXPECT_EQ(onlyPanel(), "levelCompletePanel") << c.current;
+    EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+    EXPECT_EQ(pref("UnlockLevel"), c.after) << c.current << " of " << c.unlocked;
+    wrongKill();  // a later outcome changes nothing
+    EXPECT_EQ(onlyPanel(), "levelCompletePanel");
+  }
+}
+
+TEST_F(GameControllerTest, NextAsksTheMenuToOpenOnTheLevelSelection) {
+  play(1, 1);
+  winLevel();
+  tap("Next");
+  EXPECT_EQ(pref("isLevelSelection"), 1);
+  EXPECT_EQ(gm::Time::timeScale(), 1.0f);
+  engine.runFrames(10);
+  EXPECT_EQ(sceneName(), "Menu");
+  engine.runFrames(2);
+  EXPECT_TRUE(shown("LevelSelectionPanel"));
+  EXPECT_EQ(pref("CurrentLevel"), 2);
+  EXPECT_EQ(pref("isLevelSelection"), 0);
+}
+
+TEST_F(GameControllerTest, EachAcceptedOfferAddsSixtySecondsCountedFromZero) {
+  play(1, 1);
+  tap("OK");
+  runSeconds(5.0f);
+  wrongKill();
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+  EXPECT_FALSE(game().isGamePlay);
+  EXPECT_EQ(component<gm::UiText>("TitleText").text, "Revive");
+  EXPECT_EQ(component<gm::UiText>("RewardforText").text, "Watch video ad to Continue!");
+  pressBack();  // the offer holds the game still
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+  EXPECT_FALSE(shown("PausePanel"));
+  acceptOffer();
+  EXPECT_EQ(timer().seconds, 180.0f);
+  EXPECT_EQ(timer().incr, 0);
+  EXPECT_EQ(onlyPanel(), "GamePlayPanel");
+  EXPECT_EQ(gm::Time::timeScale(), 1.0f);
+  runSeconds(2.5f);
+  EXPECT_EQ(timer().incr, 2);
+
+  game().WatchVideo();  // what the countdown's end calls
+  acceptOffer();
+  EXPECT_EQ(timer().seconds, 240.0f);
+  EXPECT_EQ(timer().incr, 0);
+}
+
+TEST_F(GameControllerTest, ASkippedOrMissingVideoFailsTheLevelWithTimeStopped) {
+  play(1, 1);
+  tap("OK");
+  ads->setRewardedVideoOutcome(gm::LocalAdService::VideoOutcome::Skipped);
+  wrongKill();
+  acceptOffer();
+  EXPECT_TRUE(shown("WatchVideoAdPanel"));  // skipped: the offer stays
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+  tap("Cancel");
+  EXPECT_EQ(onlyPanel(), "levelFailedPanel");
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+  pressBack();
+  EXPECT_EQ(onlyPanel(), "levelFailedPanel");
+
+  play(1, 1);
+  ads->setRewardedVideoAvailable(false);
+  tap("OK");
+  game().WatchVideo();
+  EXPECT_FALSE(shown("WatchVideoAdPanel"));
+  EXPECT_EQ(onlyPanel(), "levelFailedPanel");
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+}
+
+TEST_F(GameControllerTest, ThePlayersDeathOffersARevivalToFullHealth) {
+  play(1, 1);
+  tap("OK");
+  die();
+  EXPECT_TRUE(player().isDead());
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+  acceptOffer();
+  EXPECT_FALSE(player().isDead());
+  EXPECT_EQ(player().HealthBar->fillAmount, 1.0f);
+  EXPECT_EQ(onlyPanel(), "GamePlayPanel");
+  die();
+  tap("Cancel");
+  EXPECT_EQ(onlyPanel(), "levelFailedPanel");
+}
+
+TEST_F(GameControllerTest, PauseAndTheBackKey) {
+  play(1, 1);
+  tap("OK");
+  tap("PauseButton");
+  EXPECT_EQ(onlyPanel(), "PausePanel");
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+  const int counted = timer().incr;
+  runSeconds(2.0f);
+  EXPECT_EQ(timer().incr, counted);
+  pressBack();
+  EXPECT_EQ(onlyPanel(), "GamePlayPanel");
+  EXPECT_EQ(gm::Time::timeScale(), 1.0f);
+  pressBack();
+  EXPECT_EQ(onlyPanel(), "PausePanel");
+  tap("Resume");
+  EXPECT_EQ(onlyPanel(), "GamePlayPanel");
+  winLevel();
+  pressBack();
+  EXPECT_EQ(onlyPanel(), "levelCompletePanel");
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+}
+
+TEST_F(GameControllerTest, HomeRestartAndShareLeaveTheLevel) {
+  auto urls = std::make_shared<gm::RecordingUrlOpener>();
+  gm::Application::setUrlOpener(urls);
+  play(1, 1);
+  winLevel();
+  tap("Share");
+  ASSERT_EQ(urls->opened().size(), 1u);
+  EXPECT_EQ(urls->opened()[0], gm::Settings::current().shareStorePage);
+  tap("CompleteRestart");
+  EXPECT_EQ(onlyPanel(), "loadingPanel");
+  engine.runFrames(10);
+  EXPECT_EQ(sceneName(), "GamePlay");
+  EXPECT_EQ(gm::Time::timeScale(), 1.0f);
+  engine.runFrames(2);
+  tap("PauseButton");
+  tap("PauseHome");
+  engine.runFrames(10);
+  EXPECT_EQ(sceneName(), "Menu");
+  EXPECT_EQ(gm::Time::timeScale(), 1.0f);
+  gm::Application::setUrlOpener(std::make_shared<gm::RecordingUrlOpener>());
+}

@@ -53,11 +53,13 @@ gm::SceneObject& buildModel(gm::Scene& scene, gm::SceneObject& root) {
 
 gm::SceneObject& buildPopupTemplate(gm::Scene& scene, gm::SceneObject& root) {
   gm::SceneObject& popup = scene.createObject("ScorePopup", &root.transform());
-  popup.transform().setLocalPosition(glm::vec3(0.0f, 2.6f, 0.0f));
+  // Beside the head, on the close-up camera's side, and low enough that its
+  // rise stays inside that camera's view.
+  popup.transform().setLocalPosition(glm::vec3(1.2f, 1.8f, 1.2f));
   popup.transform().setLocalScale(glm::vec3(0.1f));
   popup.addComponent<gm::TextMesh>([](gm::TextMesh& text) {
     text.text.assign(1, '0');
-    text.characterSize = 0.8f;
+    text.characterSize = 2.0f;
     text.anchor = gm::TextAnchor::MiddleCenter;
     text.color = gm::Color::yellow();
     text.setEnabled(false);  // only the copies show

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlRenderBackend.h"
 
+#include "platform/render/TextFacing.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -187,7 +189,8 @@ void GlRenderBackend::drawFlatItems(const CameraPass& pass) {
       addSprite(item);
     } else if (item.kind == RenderKind::Text) {
       const float size = static_cast<float>(item.fontSize == 0 ? 10 : item.fontSize) * item.characterSize / 10.0f;
-      text_->drawInWorld(quads_, item.text, item.world, size, item.lineSpacing, item.anchor, item.alignment,
+      const glm::mat4 world = readableTextWorld(item.world, pass.view, pass.orthographic);
+      text_->drawInWorld(quads_, item.text, world, size, item.lineSpacing, item.anchor, item.alignment,
                          item.color.toVec4());
     }
   }

@@ -1,5 +1,7 @@
 // Colour names and hexadecimal colour codes of KvTools.
+#include <array>
 #include <map>
+#include <string_view>
 
 #include "util/KvTools.h"
 
@@ -27,10 +29,28 @@ const std::map<std::string, gm::Color>& m_colors() {
   return colors;
 }
 
-float nibble(const std::string& code, std::size_t at) { return KvTools::HexToDecimal(code[at]) * kNibbleScale; }
+// A colour code's characters, one per code point of its UTF-8 text: a code's
+// length counts characters, not bytes. Characters beyond ASCII are kept as NUL,
+// which, like every other non-digit, reads as 0.
+struct CodeCharacters {
+  static constexpr std::size_t kLongestCode = 9;
+  std::array<char, kLongestCode> at{};
+  std::size_t length = 0;
 
-float byteAt(const std::string& code, std::size_t at) {
-  return (KvTools::HexToDecimal(code[at]) * 16 + KvTools::HexToDecimal(code[at + 1])) * kByteScale;
+  explicit CodeCharacters(std::string_view text) {
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if ((byte & 0xC0u) == 0x80u) continue;  // continues the code point before it
+      if (length < kLongestCode) at[length] = byte < 0x80u ? c : '\0';
+      ++length;
+    }
+  }
+};
+
+float nibble(const CodeCharacters& code, std::size_t at) { return KvTools::HexToDecimal(code.at[at]) * kNibbleScale; }
+
+float byteAt(const CodeCharacters& code, std::size_t at) {
+  return (KvTools::HexToDecimal(code.at[at]) * 16 + KvTools::HexToDecimal(code.at[at + 1])) * kByteScale;
 }
 
 }  // namespace
@@ -45,13 +65,14 @@ int KvTools::HexToDecimal(char ch) {
 gm::Color KvTools::ParseColor(const std::string& col) {
   if (const auto named = m_colors().find(col); named != m_colors().end()) return named->second;
   if (col.empty() || col[0] != '#') return gm::Color::black();
-  switch (col.size()) {
+  const CodeCharacters code(col);
+  switch (code.length) {
     case 4:
     case 5:
-      return {nibble(col, 1), nibble(col, 2), nibble(col, 3), col.size() == 5 ? nibble(col, 4) : 1.0f};
+      return {nibble(code, 1), nibble(code, 2), nibble(code, 3), code.length == 5 ? nibble(code, 4) : 1.0f};
     case 7:
     case 9:
-      return {byteAt(col, 1), byteAt(col, 3), byteAt(col, 5), col.size() == 9 ? byteAt(col, 7) : 1.0f};
+      return {byteAt(code, 1), byteAt(code, 3), byteAt(code, 5), code.length == 9 ? byteAt(code, 7) : 1.0f};
     default:
       return gm::Color::black();
   }

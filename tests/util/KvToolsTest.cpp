@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"#ff8000", {1, 128 / 255.0f, 0, 1}}, ColorCase{"#FF000080", {1, 0, 0, 128 / 255.0f}},
                       ColorCase{"#12345", {0, 0, 0, 1}},  // no such length
                       ColorCase{"#GG0000", {0, 0, 0, 1}}, ColorCase{"", {0, 0, 0, 1}},
-                      ColorCase{"00FF00", {0, 0, 0, 1}}));
+                      ColorCase{"00FF00", {0, 0, 0, 1}},
+                      // Lengths count characters: each \u00e9 is one character of two bytes and reads as 0.
+                      ColorCase{"#\u00e9F0", {0, 1, 0, 1}}, ColorCase{"#F0\u00e9F", {1, 0, 0, 1}},
+                      ColorCase{"#FF\u00e9000", {1, 0, 0, 1}}, ColorCase{"#FF00FF\u00e90", {1, 0, 1, 0}},
+                      ColorCase{"#\u00e91234", {0, 0, 0, 1}}));
 
 TEST(KvToolsNumbers, AnglesWrapTheWayTheyAreDocumented) {
   const std::vector<std::pair<float, float>> clamp{{270, -90}, {-270, -270}, {180, 180}, {540, 180}, {725, 5}};

@@ -10,4 +10,9 @@ const std::string& Component::tag() const { return object_->tag(); }
 bool Component::compareTag(const std::string& tag) const { return object_->compareTag(tag); }
 Engine& Component::engine() const { return object_->engine(); }
 
+bool Component::createdBefore(const Component& other) const {
+  if (object_ != other.object_) return object_->serial() < other.object_->serial();
+  return serial_ < other.serial_;
+}
+
 }  // namespace gm

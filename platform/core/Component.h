@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ class Component : public RefTarget {
   template <class T>
   T* getComponent() const;
 
+  // Orders components as the objects were created, then as they were added to
+  // their object: the order of a walk over the scene.
+  bool createdBefore(const Component& other) const;
+
   // After instantiate copies an object tree: point references into the
   // template at the matching copies. The default keeps every reference.
   virtual void onCloned(const CloneMap& map) { (void)map; }
@@ -44,6 +49,7 @@ class Component : public RefTarget {
   friend class Engine;
   SceneObject* object_ = nullptr;
   const ComponentTypeInfo* type_ = nullptr;
+  std::uint64_t serial_ = 0;  // when it was added
   bool destroyRequested_ = false;
   bool destroyed_ = false;
 };

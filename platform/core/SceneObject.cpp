@@ -5,9 +5,14 @@
 namespace gm {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), awakened_(!engine.building()), transform_(*this) {}
+    : engine_(&engine), serial_(nextSerial()), name_(&NameTable::intern(name)), awakened_(!engine.building()), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
+
+std::uint64_t SceneObject::nextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
 
 SceneObject& SceneObject::create(std::string name, Transform* parent) {
   return Engine::current().createObject(std::move(name), parent);
@@ -41,6 +46,7 @@ void SceneObject::refreshActiveInHierarchy() {
 void SceneObject::attach(std::unique_ptr<Component> component, const ComponentTypeInfo& type) {
   component->object_ = this;
   component->type_ = &type;
+  component->serial_ = nextSerial();
   components_.push_back(std::move(component));
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "platform/core/NameTable.h"
 #include "platform/core/RefTarget.h"
 #include "platform/core/Transform.h"
 
@@ -27,8 +30,9 @@ class SceneObject : public RefTarget {
   // Creates an object in the running engine's current scene.
   static SceneObject& create(std::string name, Transform* parent = nullptr);
 
-  const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  // Valid for the life of the process, also after a rename (see NameTable).
+  const std::string& name() const { return *name_; }
+  void setName(std::string_view name) { name_ = &NameTable::intern(name); }
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(const std::string& tag) const { return tag_ == tag; }
@@ -109,6 +113,9 @@ class SceneObject : public RefTarget {
 
   // Called by Transform when the parent changes.
   void hierarchyChanged();
+  // Counts up as objects and components are made: their creation order.
+  std::uint64_t serial() const { return serial_; }
+  static std::uint64_t nextSerial();
 
  private:
   friend class Engine;
@@ -127,7 +134,8 @@ class SceneObject : public RefTarget {
   void markDestroyed();
 
   Engine* engine_;
-  std::string name_;
+  std::uint64_t serial_;
+  const std::string* name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

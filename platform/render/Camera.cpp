@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 
 namespace gm {
@@ -20,24 +21,40 @@ glm::vec2 toNdc(const Rect& viewport, glm::vec2 pixel) {
 }
 }  // namespace
 
+void Camera::onEnable() {
+  if (auto* render = engine().findSystem<RenderSystem>()) render->cameras().add(*this);
+}
+
+void Camera::onDisable() {
+  if (auto* render = engine().findSystem<RenderSystem>()) render->cameras().remove(*this);
+}
+
 Camera* Camera::main() {
-  if (!Engine::hasCurrent()) return nullptr;
-  for (SceneObject* object : Engine::current().findAllWithTag("MainCamera")) {
-    for (Camera* camera : object->getComponents<Camera>()) {
-      if (camera->isActiveAndEnabled()) return camera;
-    }
+  RenderSystem* render = RenderSystem::find();
+  if (render == nullptr) return nullptr;
+  // The list is in creation order, as the objects are.
+  for (Camera* camera : render->cameras().items()) {
+    if (camera->sceneObject().tag() == "MainCamera") return camera;
   }
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
-  if (!Engine::hasCurrent()) return cameras;
-  for (Camera* camera : Engine::current().findObjectsOfType<Camera>()) {
-    if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-  }
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  allCameras(cameras);
   return cameras;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+  out.clear();
+  RenderSystem* render = RenderSystem::find();
+  if (render == nullptr) return;
+  // Insertion sort keeps creation order among equal depths and needs no buffer; there are few cameras.
+  for (Camera* camera : render->cameras().items()) {
+    auto at = out.end();
+    while (at != out.begin() && (*(at - 1))->depth > camera->depth) --at;
+    out.insert(at, camera);
+  }
 }
 
 Rect Camera::pixelRect() const {

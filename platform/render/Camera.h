@@ -35,10 +35,15 @@ class Camera : public Behaviour {
   // Per layer: objects further than this from the camera are not drawn; 0 means the far plane.
   std::array<float, kLayerCount> layerCullDistances{};
 
+  void onEnable() final;  // joins the rendering system's cameras
+  void onDisable() final;
+
   // The enabled camera tagged "MainCamera" (the first such in creation order), or null.
   static Camera* main();
   // The enabled cameras of the running engine, lowest depth first (ties: creation order).
   static std::vector<Camera*> allCameras();
+  // The same into a list kept by the caller, so a frame allocates nothing.
+  static void allCameras(std::vector<Camera*>& out);
 
   // Viewport in screen pixels, y up.
   Rect pixelRect() const;

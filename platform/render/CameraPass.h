@@ -15,7 +15,7 @@ namespace gm {
 // What one camera draws this frame. Items: meshes in creation order, then
 // sprites and texts by sorting order, far to near within one order.
 struct CameraPass {
-  std::string camera;  // name of the camera's object
+  std::string_view camera;  // name of the camera's object (an interned name: lasts)
   float depth = 0.0f;
   Rect pixelRect;      // viewport, pixels, y up
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -16,7 +16,7 @@ namespace gm {
 
 // One renderer as a camera sees it this frame: what to draw and where.
 struct DrawItem {
-  std::string object;  // name of the scene object
+  std::string_view object;  // name of the scene object (an interned name: lasts)
   RenderKind kind = RenderKind::Mesh;
   Color color;
   glm::mat4 world{1.0f};       // the object's local-to-world matrix
@@ -26,14 +26,15 @@ struct DrawItem {
   float distance = 0.0f;       // from the camera to the bounds centre, world units
   int layer = 0;
   int sortingOrder = 0;
+  int sequence = 0;            // the renderer's place in creation order, for stable sorting
   // Meshes.
   PrimitiveMesh mesh = PrimitiveMesh::Box;
   // Sprites.
   std::shared_ptr<Sprite> sprite;
   bool flipX = false;
   bool flipY = false;
-  // Texts.
-  std::string text;
+  // Texts; the text lives in the frame record's text store.
+  std::string_view text;
   int fontSize = 10;
   float characterSize = 1.0f;
   float lineSpacing = 1.0f;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -80,7 +81,7 @@ bool projectBounds(const Projector& camera, const Bounds& bounds, Rect& out) {
   return out.x <= viewport.xMax() && viewport.x <= out.xMax() && out.y <= viewport.yMax() && viewport.y <= out.yMax();
 }
 
-void fillKind(const Renderer& renderer, DrawItem& item) {
+void fillKind(const Renderer& renderer, TextArena& texts, DrawItem& item) {
   switch (renderer.kind()) {
     case RenderKind::Mesh: item.mesh = static_cast<const MeshRenderer&>(renderer).mesh; break;
     case RenderKind::Sprite: {
@@ -92,7 +93,7 @@ void fillKind(const Renderer& renderer, DrawItem& item) {
     }
     case RenderKind::Text: {
       const auto& text = static_cast<const TextMesh&>(renderer);
-      item.text = text.text;
+      item.text = texts.store(text.text);
       item.fontSize = text.fontSize;
       item.characterSize = text.characterSize;
       item.lineSpacing = text.lineSpacing;
@@ -103,33 +104,35 @@ void fillKind(const Renderer& renderer, DrawItem& item) {
   }
 }
 
+// Meshes first in creation order, then sprites and texts by sorting order, far
+// to near; creation order breaks ties, so no stable sort (and its buffer) is needed.
 bool drawsBefore(const DrawItem& a, const DrawItem& b) {
   const bool aMesh = a.kind == RenderKind::Mesh, bMesh = b.kind == RenderKind::Mesh;
   if (aMesh != bMesh) return aMesh;
-  if (aMesh) return false;  // meshes keep creation order
-  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-  return a.distance > b.distance;
+  if (!aMesh) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.distance != b.distance) return a.distance > b.distance;
+  }
+  return a.sequence < b.sequence;
 }
 
 }  // namespace
 
-void FrameBuilder::build(Engine& engine, FrameRecord& frame) {
+void FrameBuilder::build(const Engine& engine, RenderSystem& render, FrameRecord& frame) {
   frame.frame = engine.time().frameCount;
   frame.screenWidth = Screen::width();
   frame.screenHeight = Screen::height();
-  frame.cameras.clear();
+  frame.textStore.reset();
   frame.ui.clear();
   frame.gui.clear();
-  std::vector<Renderer*> renderers;
-  for (Renderer* renderer : engine.findObjectsOfType<Renderer>()) {
-    if (renderer->isActiveAndEnabled()) renderers.push_back(renderer);
-  }
-  for (const Camera* camera : Camera::allCameras()) frame.cameras.push_back(passFor(*camera, renderers));
-  addUi(engine, frame);
+  Camera::allCameras(cameras_);
+  // Passes are kept, not cleared, so their item lists keep their storage.
+  frame.cameras.resize(cameras_.size());
+  for (std::size_t i = 0; i < cameras_.size(); ++i) fillPass(*cameras_[i], render, frame, frame.cameras[i]);
+  addUi(render, frame);
 }
 
-CameraPass FrameBuilder::passFor(const Camera& camera, const std::vector<Renderer*>& renderers) {
-  CameraPass pass;
+void FrameBuilder::fillPass(const Camera& camera, RenderSystem& render, FrameRecord& frame, CameraPass& pass) {
   pass.camera = camera.name();
   pass.depth = camera.depth;
   pass.pixelRect = camera.pixelRect();
@@ -139,15 +142,21 @@ CameraPass FrameBuilder::passFor(const Camera& camera, const std::vector<Rendere
   pass.view = camera.viewMatrix();
   pass.projection = camera.projectionMatrix();
   pass.position = camera.transform().position();
+  pass.items.clear();
   const Projector projector(camera);
-  for (const Renderer* renderer : renderers) {
+  int sequence = 0;
+  for (const Renderer* renderer : render.renderers().items()) {
     const int layer = renderer->sceneObject().layer();
     if (!camera.drawsLayer(layer)) continue;
-    DrawItem item;
-    item.bounds = renderer->bounds();
-    item.distance = glm::length(item.bounds.center - pass.position);
-    if (item.distance > camera.cullDistanceFor(layer)) continue;
-    if (!projectBounds(projector, item.bounds, item.screenRect)) continue;
+    const Bounds bounds = renderer->bounds();
+    const float distance = glm::length(bounds.center - pass.position);
+    if (distance > camera.cullDistanceFor(layer)) continue;
+    Rect screenRect;
+    if (!projectBounds(projector, bounds, screenRect)) continue;
+    DrawItem& item = pass.items.emplace_back();
+    item.bounds = bounds;
+    item.distance = distance;
+    item.screenRect = screenRect;
     item.object = renderer->name();
     item.kind = renderer->kind();
     item.color = renderer->color;
@@ -155,24 +164,23 @@ CameraPass FrameBuilder::passFor(const Camera& camera, const std::vector<Rendere
     item.screenPosition = projector.toScreen(glm::vec3(item.world[3]));
     item.layer = layer;
     item.sortingOrder = renderer->sortingOrder;
-    fillKind(*renderer, item);
-    pass.items.push_back(std::move(item));
+    item.sequence = sequence++;
+    fillKind(*renderer, frame.textStore, item);
   }
-  std::stable_sort(pass.items.begin(), pass.items.end(), drawsBefore);
-  return pass;
+  std::sort(pass.items.begin(), pass.items.end(), drawsBefore);
 }
 
-void FrameBuilder::addUi(Engine& engine, FrameRecord& frame) {
-  for (const UiDrawOrder::Entry& entry : UiDrawOrder::collect(engine)) {
+void FrameBuilder::addUi(RenderSystem& render, FrameRecord& frame) {
+  for (const UiDrawOrder::Entry& entry : uiOrder_.collect(render.canvases())) {
     const UiGraphic& graphic = *entry.graphic;
-    UiItem item;
+    UiItem& item = frame.ui.emplace_back();
     item.object = graphic.name();
     item.rect = graphic.screenRect();
     item.color = graphic.color;
     item.canvasOrder = entry.canvasOrder;
     if (const auto* text = dynamic_cast<const UiText*>(&graphic)) {
       item.kind = UiKind::Text;
-      item.text = text->text;
+      item.text = frame.textStore.store(text->text);
       const Canvas* canvas = graphic.canvas();
       item.fontSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
                                                    (canvas != nullptr ? canvas->scaleFactor() : 1.0f)));
@@ -190,6 +198,7 @@ void FrameBuilder::addUi(Engine& engine, FrameRecord& frame) {
       item.texture = raw->texture;
       item.uvRect = raw->uvRect;
     } else {
+      frame.ui.pop_back();
       continue;
     }
     if (const UiButton* button = graphic.getComponent<UiButton>(); button != nullptr && button->isActiveAndEnabled()) {
@@ -203,7 +212,6 @@ void FrameBuilder::addUi(Engine& engine, FrameRecord& frame) {
         }
       }
     }
-    frame.ui.push_back(std::move(item));
   }
 }
 

@@ -2,22 +2,28 @@
 #include <vector>
 
 #include "platform/render/FrameRecord.h"
+#include "platform/render/ui/UiDrawOrder.h"
 
 namespace gm {
 
 class Camera;
 class Engine;
-class Renderer;
+class RenderSystem;
 
-// Fills a frame record from the scene: what each enabled camera draws and the
-// canvases' elements. The immediate-mode GUI pass is the rendering system's.
+// Fills a frame record from the rendering system's enabled cameras, renderers
+// and canvases. The record and the builder keep their storage from frame to
+// frame, so a steady frame allocates nothing. The immediate-mode GUI pass is
+// the rendering system's.
 class FrameBuilder {
  public:
-  static void build(Engine& engine, FrameRecord& frame);
+  void build(const Engine& engine, RenderSystem& render, FrameRecord& frame);
 
  private:
-  static CameraPass passFor(const Camera& camera, const std::vector<Renderer*>& renderers);
-  static void addUi(Engine& engine, FrameRecord& frame);
+  void fillPass(const Camera& camera, RenderSystem& render, FrameRecord& frame, CameraPass& pass);
+  void addUi(RenderSystem& render, FrameRecord& frame);
+
+  std::vector<Camera*> cameras_;
+  UiDrawOrder uiOrder_;
 };
 
 }  // namespace gm

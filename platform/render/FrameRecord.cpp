@@ -59,14 +59,14 @@ std::vector<std::string> FrameRecord::texts() const {
   std::vector<std::string> out;
   for (const CameraPass& pass : cameras) {
     for (const DrawItem& item : pass.items) {
-      if (item.kind == RenderKind::Text) out.push_back(item.text);
+      if (item.kind == RenderKind::Text) out.emplace_back(item.text);
     }
   }
   for (const UiItem& item : ui) {
-    if (item.kind == UiKind::Text) out.push_back(item.text);
+    if (item.kind == UiKind::Text) out.emplace_back(item.text);
   }
   for (const GuiItem& item : gui) {
-    if (item.kind != GuiKind::Texture && !item.text.empty()) out.push_back(item.text);
+    if (item.kind != GuiKind::Texture && !item.text.empty()) out.emplace_back(item.text);
   }
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/render/CameraPass.h"
 #include "platform/render/DebugLine.h"
+#include "platform/render/TextArena.h"
 #include "platform/render/gui/GuiItem.h"
 #include "platform/render/ui/UiItem.h"
 
@@ -23,6 +24,9 @@ struct FrameRecord {
   // Development lines asked for this frame (or still showing); world space, not
   // drawn in the game view.
   std::vector<DebugLine> lines;
+  // Holds the items' texts; names are interned and not copied. Rebuilding the
+  // record reuses all of its storage.
+  TextArena textStore;
 
   const CameraPass* camera(std::string_view cameraObject) const;
   // Whether a renderer of the object is drawn by the camera (of that object name).

@@ -28,7 +28,7 @@ void RenderSystem::beginFrame(Engine& engine) {
 }
 
 void RenderSystem::render(Engine& engine) {
-  FrameBuilder::build(engine, frame_);
+  builder_.build(engine, *this, frame_);
   runGuiPass(engine);
   collectDebugLines(engine);
   backend_->beginFrame(frame_.screenWidth, frame_.screenHeight);
@@ -54,7 +54,7 @@ void RenderSystem::collectDebugLines(const Engine& engine) {
 
 FrameRecord RenderSystem::buildFrame(Engine& engine) {
   FrameRecord frame;
-  FrameBuilder::build(engine, frame);
+  if (RenderSystem* render = engine.findSystem<RenderSystem>()) FrameBuilder().build(engine, *render, frame);
   return frame;
 }
 
@@ -80,15 +80,17 @@ void RenderSystem::trackGuiPointers(Engine& engine) {
 }
 
 void RenderSystem::runGuiPass(Engine& engine) {
-  Gui gui(frame_.gui, guiReleases_);
+  Gui gui(frame_, guiReleases_);
   engine.forEachGuiBehaviour([&gui](Behaviour& behaviour) {
     if (!behaviour.isActiveAndEnabled()) return;
     gui.beginBehaviour(behaviour.name());
     behaviour.onGui(gui);
   });
-  // Highest depth first, so the lowest depth is drawn last, on top.
-  std::stable_sort(frame_.gui.begin(), frame_.gui.end(),
-                   [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
+  // Highest depth first, so the lowest depth is drawn last, on top; call order
+  // breaks ties, so no stable sort (and its buffer) is needed.
+  std::sort(frame_.gui.begin(), frame_.gui.end(), [](const GuiItem& a, const GuiItem& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
+  });
 }
 
 }  // namespace gm

@@ -6,7 +6,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/render/FrameBuilder.h"
 #include "platform/render/FrameRecord.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/gui/Gui.h"
@@ -14,7 +16,10 @@
 
 namespace gm {
 
+class Camera;
+class Canvas;
 class Engine;
+class Renderer;
 
 // Each frame: the UI input pass before the frame callbacks; after them, the
 // frame record (cameras, canvases, the immediate-mode GUI pass) handed to the
@@ -33,6 +38,10 @@ class RenderSystem : public EngineSystem {
   void setBackend(std::unique_ptr<RenderBackend> backend);
   RenderBackend& backend() { return *backend_; }
   UiEventSystem& uiEvents() { return uiEvents_; }
+  // What a frame draws: the enabled renderers, cameras and canvases, in creation order.
+  EnabledList<Renderer>& renderers() { return renderers_; }
+  EnabledList<Camera>& cameras() { return cameras_; }
+  EnabledList<Canvas>& canvases() { return canvases_; }
   // The last frame built; empty before the first render.
   const FrameRecord& lastFrame() const { return frame_; }
   bool screenshot(const std::string& path) { return backend_->screenshot(path); }
@@ -50,6 +59,10 @@ class RenderSystem : public EngineSystem {
 
   std::unique_ptr<RenderBackend> backend_;
   UiEventSystem uiEvents_;
+  EnabledList<Renderer> renderers_;
+  EnabledList<Camera> cameras_;
+  EnabledList<Canvas> canvases_;
+  FrameBuilder builder_;
   FrameRecord frame_;
   // Where each pointer's press began (y down), for immediate-mode buttons.
   std::map<int, glm::vec2> guiPresses_;

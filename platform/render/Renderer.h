@@ -8,9 +8,12 @@ namespace gm {
 enum class RenderKind { Mesh, Sprite, Text };
 
 // Something a camera draws for its object. Disabled, or on an inactive
-// object, it is not drawn.
+// object, it is not drawn: it is on the rendering system's list only while enabled.
 class Renderer : public Behaviour {
  public:
+  void onEnable() final;
+  void onDisable() final;
+
   Color color = Color::white();  // tint; alpha below 1 draws see-through
   int sortingOrder = 0;          // among sprites and texts: higher draws later (on top)
 

@@ -2,16 +2,16 @@
 
 namespace gm {
 
-Gui::Gui(std::vector<GuiItem>& out, std::vector<GuiRelease> releases) : out_(&out), releases_(std::move(releases)) {}
+Gui::Gui(FrameRecord& frame, const std::vector<GuiRelease>& releases) : frame_(&frame), releases_(&releases) {}
 
-void Gui::beginBehaviour(std::string owner) {
-  owner_ = std::move(owner);
+void Gui::beginBehaviour(std::string_view owner) {
+  owner_ = owner;
   depth_ = 0;
   color_ = Color::white();
 }
 
 GuiItem& Gui::add(GuiKind kind, const Rect& rect) {
-  GuiItem& item = out_->emplace_back();
+  GuiItem& item = frame_->gui.emplace_back();
   item.kind = kind;
   item.rect = rect;
   item.color = color_;
@@ -23,7 +23,7 @@ GuiItem& Gui::add(GuiKind kind, const Rect& rect) {
 
 void Gui::label(const Rect& rect, std::string_view text, const GuiStyle& style) {
   GuiItem& item = add(GuiKind::Label, rect);
-  item.text = std::string(text);
+  item.text = frame_->textStore.store(text);
   item.style = style;
 }
 
@@ -37,15 +37,15 @@ void Gui::drawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture,
 
 void Gui::box(const Rect& rect, std::string_view text, const GuiStyle& style) {
   GuiItem& item = add(GuiKind::Box, rect);
-  item.text = std::string(text);
+  item.text = frame_->textStore.store(text);
   item.style = style;
 }
 
 bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style) {
   GuiItem& item = add(GuiKind::Button, rect);
-  item.text = std::string(text);
+  item.text = frame_->textStore.store(text);
   item.style = style;
-  for (const GuiRelease& release : releases_) {
+  for (const GuiRelease& release : *releases_) {
     if (rect.contains(release.pressPosition) && rect.contains(release.releasePosition)) return true;
   }
   return false;

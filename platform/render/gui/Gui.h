@@ -9,6 +9,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
+#include "platform/render/FrameRecord.h"
 #include "platform/render/gui/GuiItem.h"
 #include "platform/render/gui/GuiStyle.h"
 
@@ -26,7 +27,8 @@ struct GuiRelease {
 // behaviour.
 class Gui {
  public:
-  Gui(std::vector<GuiItem>& out, std::vector<GuiRelease> releases);
+  // Drawings go into the frame's GUI list, their texts into its text store.
+  Gui(FrameRecord& frame, const std::vector<GuiRelease>& releases);
 
   void label(const Rect& rect, std::string_view text, const GuiStyle& style = {});
   void drawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture,
@@ -41,14 +43,14 @@ class Gui {
   void setColor(Color color) { color_ = color; }
 
   // Called by the rendering system before each behaviour's onGui.
-  void beginBehaviour(std::string owner);
+  void beginBehaviour(std::string_view owner);  // an interned object name
 
  private:
   GuiItem& add(GuiKind kind, const Rect& rect);
 
-  std::vector<GuiItem>* out_;
-  std::vector<GuiRelease> releases_;
-  std::string owner_;
+  FrameRecord* frame_;
+  const std::vector<GuiRelease>* releases_;
+  std::string_view owner_;
   int depth_ = 0;
   Color color_ = Color::white();
   int sequence_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
@@ -17,14 +17,14 @@ enum class ScaleMode { StretchToFill, ScaleAndCrop, ScaleToFit };
 struct GuiItem {
   GuiKind kind = GuiKind::Label;
   Rect rect;
-  std::string text;
+  std::string_view text;  // in the frame record's text store
   std::shared_ptr<Texture> texture;
   ScaleMode scaleMode = ScaleMode::StretchToFill;
   GuiStyle style;
   Color color = Color::white();  // the GUI tint when it was drawn
   int depth = 0;                 // lower draws on top
   int sequence = 0;              // order of the call within the frame
-  std::string owner;             // name of the object whose behaviour drew it
+  std::string_view owner;        // name of the object whose behaviour drew it (interned)
 };
 
 }  // namespace gm

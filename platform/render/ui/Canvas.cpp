@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 
 namespace gm {
+
+void Canvas::onEnable() {
+  if (auto* render = engine().findSystem<RenderSystem>()) render->canvases().add(*this);
+}
+
+void Canvas::onDisable() {
+  if (auto* render = engine().findSystem<RenderSystem>()) render->canvases().remove(*this);
+}
 
 float Canvas::scaleFactor() const {
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;

@@ -12,6 +12,9 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // scaleFactor() screen pixels. Canvases draw in sorting order, then creation order.
 class Canvas : public Behaviour {
  public:
+  void onEnable() final;  // joins the rendering system's canvases
+  void onDisable() final;
+
   CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
   glm::vec2 referenceResolution{800.0f, 600.0f};  // pixels (scale with screen size)
   float matchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height, between blends (log scale)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/UiGraphic.h"
@@ -16,23 +15,27 @@ bool isRootCanvas(const Canvas& canvas) {
 
 void walk(const SceneObject& object, int canvasOrder, std::vector<UiDrawOrder::Entry>& out) {
   if (!object.activeInHierarchy()) return;
-  for (UiGraphic* graphic : object.getComponents<UiGraphic>()) {
-    if (graphic->isActiveAndEnabled()) out.push_back({graphic, canvasOrder});
+  for (const auto& component : object.components()) {
+    if (component->isDestroyed()) continue;
+    auto* graphic = dynamic_cast<UiGraphic*>(component.get());
+    if (graphic != nullptr && graphic->isActiveAndEnabled()) out.push_back({graphic, canvasOrder});
   }
   for (const Transform* child : object.transform().children()) walk(child->sceneObject(), canvasOrder, out);
 }
 }  // namespace
 
-std::vector<UiDrawOrder::Entry> UiDrawOrder::collect(Engine& engine) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* canvas : engine.findObjectsOfType<Canvas>()) {
-    if (canvas->isActiveAndEnabled() && isRootCanvas(*canvas)) canvases.push_back(canvas);
+const std::vector<UiDrawOrder::Entry>& UiDrawOrder::collect(const EnabledList<Canvas>& canvases) {
+  roots_.clear();
+  for (Canvas* canvas : canvases.items()) {
+    if (isRootCanvas(*canvas)) roots_.push_back(canvas);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<Entry> out;
-  for (const Canvas* canvas : canvases) walk(canvas->sceneObject(), canvas->sortingOrder, out);
-  return out;
+  // The list is in creation order already: that breaks ties, without a stable sort's buffer.
+  std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->createdBefore(*b);
+  });
+  entries_.clear();
+  for (const Canvas* canvas : roots_) walk(canvas->sceneObject(), canvas->sortingOrder, entries_);
+  return entries_;
 }
 
 }  // namespace gm

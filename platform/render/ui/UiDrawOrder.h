@@ -1,21 +1,29 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/EnabledList.h"
+
 namespace gm {
 
-class Engine;
+class Canvas;
 class UiGraphic;
 
-// The visible UI elements of the engine's scene in draw order (later on top):
-// canvases by sorting order then creation order, each walked depth-first in
-// sibling order. Elements under no canvas are not drawn.
+// The visible UI elements of the enabled canvases in draw order (later on
+// top): root canvases by sorting order then creation order, each walked
+// depth-first in sibling order. Elements under no canvas are not drawn. The
+// lists are kept between frames, so collecting allocates nothing once warm.
 class UiDrawOrder {
  public:
   struct Entry {
     UiGraphic* graphic;
     int canvasOrder;
   };
-  static std::vector<Entry> collect(Engine& engine);
+  // Valid until the next collect.
+  const std::vector<Entry>& collect(const EnabledList<Canvas>& canvases);
+
+ private:
+  std::vector<Canvas*> roots_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace gm

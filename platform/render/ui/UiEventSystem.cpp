@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/ui/PointerHandler.h"
 #include "platform/render/ui/UiDrawOrder.h"
 #include "platform/render/ui/UiGraphic.h"
@@ -42,7 +43,10 @@ void send(const Ref<SceneObject>& target, Call call) {
 
 std::vector<UiGraphic*> UiEventSystem::raycastAll(Engine& engine, glm::vec2 point) const {
   std::vector<UiGraphic*> hits;
-  for (const UiDrawOrder::Entry& entry : UiDrawOrder::collect(engine)) {
+  RenderSystem* render = engine.findSystem<RenderSystem>();
+  if (render == nullptr) return hits;
+  UiDrawOrder order;  // only when a pointer goes down or up
+  for (const UiDrawOrder::Entry& entry : order.collect(render->canvases())) {
     if (entry.graphic->raycastTarget && entry.graphic->screenRect().contains(point)) hits.push_back(entry.graphic);
   }
   std::reverse(hits.begin(), hits.end());

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
@@ -15,12 +15,12 @@ enum class UiKind { Text, Image, RawImage };
 
 // One visible UI element of a frame, in draw order (later on top).
 struct UiItem {
-  std::string object;  // name of the scene object
+  std::string_view object;  // name of the scene object (an interned name: lasts)
   UiKind kind = UiKind::Image;
   Rect rect;           // pixels, y up
   Color color;         // including a pressed button's tint
   // Labels.
-  std::string text;
+  std::string_view text;  // in the frame record's text store
   int fontSize = 14;   // pixels on screen (canvas scale applied)
   TextAnchor alignment = TextAnchor::UpperLeft;
   // Images.

@@ -36,7 +36,7 @@ class CameraTest : public ::testing::Test {
   }
   std::vector<std::string> passOrder() {
     std::vector<std::string> names;
-    for (const CameraPass& pass : frame().cameras) names.push_back(pass.camera);
+    for (const CameraPass& pass : frame().cameras) names.emplace_back(pass.camera);
     return names;
   }
 

@@ -1,0 +1,67 @@
+#pragma once
+// Counts heap allocations made through the global operator new on the thread
+// that counts: other threads (the preference writer, a GL driver's workers)
+// are left out. Replacing operator new is program-wide, so exactly one source
+// file of a test program includes this header.
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <execinfo.h>
+#include <unistd.h>
+
+namespace allocation_counter {
+
+inline thread_local bool counting = false;
+inline thread_local std::size_t count = 0;
+
+// Counts while it lives.
+class Scope {
+ public:
+  Scope() {
+    count = 0;
+    counting = true;
+  }
+  ~Scope() { counting = false; }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+  std::size_t allocations() const { return count; }
+};
+
+inline void* allocate(std::size_t size, std::size_t alignment) {
+  if (counting) {
+    ++count;
+    if (std::getenv("ALLOC_TRACE")) {
+      counting = false;
+      void* frames[24];
+      int n = backtrace(frames, 24);
+      backtrace_symbols_fd(frames, n, 2);
+      write(2, "----\n", 5);
+      counting = true;
+    }
+  }
+  if (size == 0) size = 1;
+  void* p = alignment > alignof(std::max_align_t)
+                ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                : std::malloc(size);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
+}  // namespace allocation_counter
+
+void* operator new(std::size_t size) { return allocation_counter::allocate(size, 0); }
+void* operator new[](std::size_t size) { return allocation_counter::allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t a) {
+  return allocation_counter::allocate(size, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+  return allocation_counter::allocate(size, static_cast<std::size_t>(a));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }

@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-#include <execinfo.h>
-#include <unistd.h>
 
 namespace allocation_counter {
 
@@ -28,17 +26,7 @@ class Scope {
 };
 
 inline void* allocate(std::size_t size, std::size_t alignment) {
-  if (counting) {
-    ++count;
-    if (std::getenv("ALLOC_TRACE")) {
-      counting = false;
-      void* frames[24];
-      int n = backtrace(frames, 24);
-      backtrace_symbols_fd(frames, n, 2);
-      write(2, "----\n", 5);
-      counting = true;
-    }
-  }
+  if (counting) ++count;
   if (size == 0) size = 1;
   void* p = alignment > alignof(std::max_align_t)
                 ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)

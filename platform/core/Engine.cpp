@@ -19,6 +19,9 @@ constexpr double kStepTolerance = 1e-9;
 
 Engine::Engine(EngineConfig config) : config_(config), scenes_(*this), previous_(currentEngine) {
   currentEngine = this;
+  // Behaviours starting and the lists swapped with them grow once, not in a frame of play.
+  pendingLive_.reserve(256);
+  starting_.reserve(256);
   if (config_.installRuntimeSystems) installRuntimeSystems(*this);
 }
 
@@ -306,8 +309,10 @@ void Engine::teardown(SceneObject& object) {
   if (object.destroyed_) return;
   object.markDestroyed();
   for (std::size_t i = 0; i < object.components_.size(); ++i) teardownComponent(*object.components_[i]);
-  const std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) teardown(child->sceneObject());
+  // Children stay listed while their destroyed parent tears them down; by
+  // index, in case a callback changes the list.
+  const std::vector<Transform*>& children = object.transform().children();
+  for (std::size_t i = 0; i < children.size(); ++i) teardown(children[i]->sceneObject());
   object.expireRefs();
   if (Transform* parent = object.transform().parent(); parent && !parent->sceneObject().destroyed_) {
     auto& siblings = parent->children_;
@@ -335,11 +340,11 @@ void Engine::sweepDestroyed() {
     SceneObject& o = *objects_[i];
     if (o.destroyRequested_ && !o.destroyed_) teardown(o);
   }
-  std::vector<Ref<Component>> components;
-  components.swap(componentDestroys_);
-  for (const Ref<Component>& ref : components) {
+  std::swap(componentDestroys_, componentsTornDown_);  // teardown may ask for more destroys
+  for (const Ref<Component>& ref : componentsTornDown_) {
     if (Component* c = ref.get()) teardownComponent(*c);
   }
+  componentsTornDown_.clear();
   std::erase_if(pendingLive_, [](Behaviour* b) { return b->destroyed_ || b->sceneObject().destroyed_; });
   for (const auto& object : objects_) {
     if (object->destroyed_) continue;

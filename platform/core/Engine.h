@@ -172,6 +172,7 @@ class Engine {
   std::vector<SceneObject*> builtObjects_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Ref<Component>> componentDestroys_;
+  std::vector<Ref<Component>> componentsTornDown_;
   bool sweepNeeded_ = false;
   int building_ = 0;
   bool quitRequested_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsEntries.h"
 
 namespace gm {
@@ -25,6 +24,24 @@ bool reportable(const ColliderEntry& a, const ColliderEntry& b) {
 glm::vec3 velocityOf(const Ref<Rigidbody>& body) {
   const Rigidbody* b = body.get();
   return b != nullptr ? b->velocity() : glm::vec3(0.0f);
+}
+
+bool keyBefore(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t b2) {
+  return a1 != a2 ? a1 < a2 : b1 < b2;
+}
+
+bool overrides(const SceneObject* object, std::uint32_t bits) {
+  if (object == nullptr) return false;
+  for (const auto& c : object->components()) {
+    if (!c->isDestroyed() && (c->typeInfo().callbacks & bits) != 0) return true;
+  }
+  return false;
+}
+
+// Reports go to the collider's object and to its rigid body's object when that is another one.
+void receiversOf(SceneObject* (&out)[2], SceneObject* object, Rigidbody* body) {
+  out[0] = object;
+  out[1] = body != nullptr && &body->sceneObject() != object ? &body->sceneObject() : nullptr;
 }
 
 }  // namespace
@@ -52,94 +69,145 @@ void ContactTracker::gatherTouches(btCollisionDispatcher& dispatcher) {
       const bool swap = e1->collider->creationOrder() < e0->collider->creationOrder();
       const ColliderEntry* a = swap ? e1 : e0;
       const ColliderEntry* b = swap ? e0 : e1;
-      Point made;
-      made.onA = toGlm(swap ? point.m_positionWorldOnB : point.m_positionWorldOnA);
-      made.onB = toGlm(swap ? point.m_positionWorldOnA : point.m_positionWorldOnB);
-      made.normalOnB = toGlm(swap ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
-      made.distance = point.getDistance();
-      Touch& touch = touches_.try_emplace(Key{a->collider, b->collider}, Touch{a, b, {}}).first->second;
-      touch.points.push_back(made);
+      Touch& touch = touches_.emplace_back();
+      touch.a = a;
+      touch.b = b;
+      touch.orderA = a->collider->creationOrder();
+      touch.orderB = b->collider->creationOrder();
+      touch.sequence = static_cast<std::uint32_t>(touches_.size());
+      touch.point.onA = toGlm(swap ? point.m_positionWorldOnB : point.m_positionWorldOnA);
+      touch.point.onB = toGlm(swap ? point.m_positionWorldOnA : point.m_positionWorldOnB);
+      touch.point.normalOnB = toGlm(swap ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
+      touch.point.distance = point.getDistance();
     }
   }
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+    if (x.orderA != y.orderA || x.orderB != y.orderB) return keyBefore(x.orderA, x.orderB, y.orderA, y.orderB);
+    return x.sequence < y.sequence;
+  });
+}
+
+bool ContactTracker::hasReceiver(const Pair& pair) {
+  const std::uint32_t bits = pair.trigger ? kOnTrigger : kOnContact;
+  for (const Side* side : {&pair.a, &pair.b}) {
+    if (overrides(side->object.get(), bits)) return true;
+    if (const Rigidbody* body = side->body.get(); body != nullptr && overrides(&body->sceneObject(), bits)) return true;
+  }
+  return false;
+}
+
+void ContactTracker::queue(Kind kind, const Pair& pair, const Touch* first, std::size_t count) {
+  Event& event = queued_.events.emplace_back();
+  event.kind = kind;
+  event.serial = pair.serial;
+  event.a = pair.a;
+  event.b = pair.b;
+  event.trigger = pair.trigger;
+  event.firstPoint = static_cast<std::uint32_t>(queued_.points.size());
+  event.pointCount = static_cast<std::uint32_t>(count);
+  for (std::size_t i = 0; i < count; ++i) queued_.points.push_back(first[i].point);
+  event.velocityA = velocityOf(pair.a.body);
+  event.velocityB = velocityOf(pair.b.body);
 }
 
 void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
-  ++step_;
   gatherTouches(dispatcher);
-  for (auto& [key, touch] : touches_) {
-    auto found = pairs_.find(key);
-    if (found == pairs_.end()) {
-      Pair pair{sideOf(*touch.a), sideOf(*touch.b), touch.a->isTrigger || touch.b->isTrigger, nextSerial_++, step_};
-      found = pairs_.emplace(key, std::move(pair)).first;
-      queued_.push_back(makeEvent(Kind::Begin, key, found->second, std::move(touch.points)));
-    } else {
-      found->second.stamp = step_;
-      queued_.push_back(makeEvent(Kind::Stay, key, found->second, std::move(touch.points)));
-    }
-  }
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->second.stamp == step_) {
-      ++it;
+  // Both lists are in key order: one walk finds the pairs that began, stayed and ended.
+  nextPairs_.clear();
+  std::size_t t = 0, p = 0;
+  while (t < touches_.size() || p < pairs_.size()) {
+    const Touch* touch = t < touches_.size() ? &touches_[t] : nullptr;
+    const Pair* pair = p < pairs_.size() ? &pairs_[p] : nullptr;
+    const bool pairFirst = touch == nullptr ||
+                           (pair != nullptr && keyBefore(pair->a.order, pair->b.order, touch->orderA, touch->orderB));
+    if (pairFirst) {
+      queue(Kind::End, *pair, nullptr, 0);
+      ++p;
       continue;
     }
-    queued_.push_back(makeEvent(Kind::End, it->first, it->second, {}));
-    it = pairs_.erase(it);
+    std::size_t end = t + 1;
+    while (end < touches_.size() && touches_[end].orderA == touch->orderA && touches_[end].orderB == touch->orderB) {
+      ++end;
+    }
+    const bool same = pair != nullptr && pair->a.order == touch->orderA && pair->b.order == touch->orderB;
+    if (same) {
+      nextPairs_.push_back(*pair);
+      ++p;
+      if (hasReceiver(*pair)) queue(Kind::Stay, *pair, touch, end - t);
+    } else {
+      Pair& made = nextPairs_.emplace_back();
+      made.a = sideOf(*touch->a);
+      made.b = sideOf(*touch->b);
+      made.trigger = touch->a->isTrigger || touch->b->isTrigger;
+      made.serial = nextSerial_++;
+      queue(Kind::Begin, made, touch, end - t);
+    }
+    t = end;
   }
-  touches_.clear();
-}
-
-ContactTracker::Event ContactTracker::makeEvent(Kind kind, const Key& key, const Pair& pair,
-                                                std::vector<Point> points) const {
-  return Event{kind,   key,        pair.serial, pair.a, pair.b, pair.trigger, std::move(points),
-               velocityOf(pair.a.body), velocityOf(pair.b.body)};
+  std::swap(pairs_, nextPairs_);
 }
 
 void ContactTracker::sortEvents(std::vector<Event>& events) {
-  std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+  // Each pair has one report per step, so kind and pair order every report; no stable sort is needed.
+  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
     if (x.kind != y.kind) return x.kind < y.kind;
-    if (x.a.order != y.a.order) return x.a.order < y.a.order;
-    return x.b.order < y.b.order;
+    return keyBefore(x.a.order, x.b.order, y.a.order, y.b.order);
   });
 }
 
 void ContactTracker::dispatch(Engine& engine) {
-  std::vector<Event> events;
-  events.swap(queued_);
-  sortEvents(events);
-  for (const Event& event : events) deliver(event, engine);
+  std::swap(queued_, dispatching_);
+  queued_.events.clear();
+  queued_.points.clear();
+  sortEvents(dispatching_.events);
+  for (const Event& event : dispatching_.events) deliver(event, dispatching_.points, engine);
+  dispatching_.events.clear();
+  dispatching_.points.clear();
 }
 
 void ContactTracker::endPairsOf(const Collider& collider, Engine& engine) {
-  std::vector<Event> ended;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.a != &collider && it->first.b != &collider) {
-      ++it;
-      continue;
-    }
-    ended.push_back(makeEvent(Kind::End, it->first, it->second, {}));
-    it = pairs_.erase(it);
+  Batch ended;  // only when a collider leaves the world
+  std::swap(ended, queued_);
+  for (const Pair& pair : pairs_) {
+    if (pair.a.collider.get() == &collider || pair.b.collider.get() == &collider) queue(Kind::End, pair, nullptr, 0);
   }
-  sortEvents(ended);
-  for (const Event& event : ended) deliver(event, engine);
+  std::swap(ended, queued_);
+  std::erase_if(pairs_, [&collider](const Pair& pair) {
+    return pair.a.collider.get() == &collider || pair.b.collider.get() == &collider;
+  });
+  sortEvents(ended.events);
+  for (const Event& event : ended.events) deliver(event, ended.points, engine);
 }
 
-void ContactTracker::deliver(const Event& event, Engine& engine) {
+const ContactTracker::Pair* ContactTracker::findPair(std::uint64_t orderA, std::uint64_t orderB) const {
+  const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair(orderA, orderB),
+                                   [](const Pair& pair, const std::pair<std::uint64_t, std::uint64_t>& key) {
+                                     return keyBefore(pair.a.order, pair.b.order, key.first, key.second);
+                                   });
+  return it != pairs_.end() && it->a.order == orderA && it->b.order == orderB ? &*it : nullptr;
+}
+
+void ContactTracker::deliver(const Event& event, const std::vector<Point>& points, Engine& engine) {
   if (event.kind != Kind::End) {
     // An earlier callback may have ended this pair already.
-    const auto it = pairs_.find(event.key);
-    if (it == pairs_.end() || it->second.serial != event.serial) return;
+    const Pair* pair = findPair(event.a.order, event.b.order);
+    if (pair == nullptr || pair->serial != event.serial) return;
   }
-  deliverTo(event.a, event.b, event, true, engine);
-  deliverTo(event.b, event.a, event, false, engine);
+  deliverTo(event.a, event.b, event, points, true, engine);
+  deliverTo(event.b, event.a, event, points, false, engine);
 }
 
-void ContactTracker::deliverTo(const Side& self, const Side& other, const Event& event, bool selfIsA,
-                               Engine& engine) {
-  // Reports go to the collider's object and to its rigid body's object when that is another one.
-  SceneObject* receivers[2] = {self.object.get(), nullptr};
-  if (Rigidbody* body = self.body.get(); body != nullptr && &body->sceneObject() != receivers[0]) {
-    receivers[1] = &body->sceneObject();
+void ContactTracker::deliverTo(const Side& self, const Side& other, const Event& event,
+                               const std::vector<Point>& points, bool selfIsA, Engine& engine) {
+  SceneObject* receivers[2];
+  receiversOf(receivers, self.object.get(), self.body.get());
+  const std::uint32_t bits = event.trigger ? kOnTrigger : kOnContact;
+  bool anyone = false;
+  for (SceneObject* receiver : receivers) {
+    anyone = anyone || (receiver != nullptr && !receiver->isDestroyed() && receiver->activeInHierarchy() &&
+                        overrides(receiver, bits));
   }
+  if (!anyone) return;
   if (event.trigger) {
     Collider* otherCollider = other.collider.get();
     if (otherCollider == nullptr) return;  // nothing left to name
@@ -154,14 +222,17 @@ void ContactTracker::deliverTo(const Side& self, const Side& other, const Event&
     }
     return;
   }
-  Contact contact;
+  // A callback may cause reports of its own: each nesting level fills its own Contact.
+  if (depth_ == contacts_.size()) contacts_.emplace_back();
+  Contact& contact = contacts_[depth_++];
   contact.thisCollider = self.collider;
   contact.collider = other.collider;
   contact.sceneObject = other.object;
   contact.rigidbody = other.body;
   contact.relativeVelocity = selfIsA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
-  contact.points.reserve(event.points.size());
-  for (const Point& p : event.points) {
+  contact.points.clear();
+  for (std::uint32_t i = 0; i < event.pointCount; ++i) {
+    const Point& p = points[event.firstPoint + i];
     contact.points.push_back(selfIsA ? ContactPoint{p.onB, p.normalOnB, p.distance}
                                      : ContactPoint{p.onA, -p.normalOnB, p.distance});
   }
@@ -173,6 +244,7 @@ void ContactTracker::deliverTo(const Side& self, const Side& other, const Event&
       if (event.kind == Kind::End) b.onContactEnd(contact);
     });
   }
+  --depth_;
 }
 
 }  // namespace gm

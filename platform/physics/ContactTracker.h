@@ -1,13 +1,14 @@
 #pragma once
 // Which collider pairs touch, step to step, and the callbacks their changes cause.
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/Contact.h"
 
 namespace gm {
 
@@ -17,6 +18,10 @@ class Rigidbody;
 class SceneObject;
 struct ColliderEntry;
 
+// Pairs and reports live in lists sorted by the colliders' creation order and
+// kept from step to step, so a steady step allocates nothing; stay reports are
+// queued only for pairs someone receives, and a Contact is filled only for a
+// behaviour that takes it.
 class ContactTracker {
  public:
   // After a step: compare the touching pairs with the last step's and queue begin, stay and end.
@@ -40,51 +45,54 @@ class ContactTracker {
     glm::vec3 normalOnB{0.0f};  // points from B towards A
     float distance = 0.0f;
   };
-  struct Key {
-    const Collider* a;
-    const Collider* b;
-    bool operator==(const Key& other) const { return a == other.a && b == other.b; }
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
-    }
+  // One touching point found this step, sides ordered by creation.
+  struct Touch {
+    const ColliderEntry* a;
+    const ColliderEntry* b;
+    std::uint64_t orderA;
+    std::uint64_t orderB;
+    std::uint32_t sequence;  // keeps the points of a pair in the order Bullet gave them
+    Point point;
   };
   struct Pair {
     Side a;
     Side b;
     bool trigger = false;
     std::uint64_t serial = 0;
-    std::uint64_t stamp = 0;
-  };
-  struct Touch {
-    const ColliderEntry* a;
-    const ColliderEntry* b;
-    std::vector<Point> points;
   };
   struct Event {
     Kind kind;
-    Key key;
     std::uint64_t serial;
     Side a;
     Side b;
     bool trigger;
-    std::vector<Point> points;
+    std::uint32_t firstPoint;  // in the points list queued with it
+    std::uint32_t pointCount;
     glm::vec3 velocityA{0.0f};
     glm::vec3 velocityB{0.0f};
+  };
+  struct Batch {
+    std::vector<Event> events;
+    std::vector<Point> points;
   };
 
   void gatherTouches(btCollisionDispatcher& dispatcher);
   static Side sideOf(const ColliderEntry& entry);
-  Event makeEvent(Kind kind, const Key& key, const Pair& pair, std::vector<Point> points) const;
-  void deliver(const Event& event, Engine& engine);
-  void deliverTo(const Side& self, const Side& other, const Event& event, bool selfIsA, Engine& engine);
+  static bool hasReceiver(const Pair& pair);
+  void queue(Kind kind, const Pair& pair, const Touch* first, std::size_t count);
+  void deliver(const Event& event, const std::vector<Point>& points, Engine& engine);
+  void deliverTo(const Side& self, const Side& other, const Event& event, const std::vector<Point>& points,
+                 bool selfIsA, Engine& engine);
+  const Pair* findPair(std::uint64_t orderA, std::uint64_t orderB) const;
   static void sortEvents(std::vector<Event>& events);
 
-  std::unordered_map<Key, Pair, KeyHash> pairs_;
-  std::unordered_map<Key, Touch, KeyHash> touches_;
-  std::vector<Event> queued_;
-  std::uint64_t step_ = 0;
+  std::vector<Touch> touches_;
+  std::vector<Pair> pairs_;      // sorted by the sides' creation order
+  std::vector<Pair> nextPairs_;  // built by collect, then swapped in
+  Batch queued_;
+  Batch dispatching_;
+  std::deque<Contact> contacts_;  // one per nesting level of callbacks; a deque keeps them in place
+  std::size_t depth_ = 0;
   std::uint64_t nextSerial_ = 1;
 };
 

@@ -335,7 +335,8 @@ void PhysicsScene::updateMass(BodyEntry& entry) {
 // ---- stepping ----
 
 void PhysicsScene::syncTransforms() {
-  std::vector<Collider*> reparented;
+  std::vector<Collider*>& reparented = reparented_;
+  reparented.clear();
   for (const auto& entry : colliders_) {
     if (entry->collider->transform().parent() != entry->parent) {
       reparented.push_back(entry->collider);
@@ -389,9 +390,9 @@ void PhysicsScene::syncBody(BodyEntry& entry) {
   }
   const glm::quat bodyRotation = t.rotation();
   const glm::vec3 bodyPosition = t.position();
-  for (ColliderEntry* child : std::vector<ColliderEntry*>(entry.children)) {
-    syncCompoundChild(entry, *child, bodyPosition, bodyRotation);
-  }
+  // A child whose scale changed is taken out and put back at the end: walk a copy of the list.
+  compoundChildren_.assign(entry.children.begin(), entry.children.end());
+  for (ColliderEntry* child : compoundChildren_) syncCompoundChild(entry, *child, bodyPosition, bodyRotation);
   if (entry.massDirty) updateMass(entry);
 }
 

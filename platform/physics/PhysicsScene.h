@@ -99,6 +99,8 @@ class PhysicsScene {
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<const btCollisionObject*> overlapCandidates_;  // reused by every overlap query
+  std::vector<Collider*> reparented_;         // reused by every sync
+  std::vector<ColliderEntry*> compoundChildren_;
 };
 
 }  // namespace gm

@@ -43,7 +43,8 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
     float fraction;
     btVector3 normal;
   };
-  std::vector<Found> found;
+  std::vector<Found> found;  // every hit, when keeping all
+  Found nearest{nullptr, 1.0f, btVector3(0, 0, 0)};  // otherwise the nearest: no list to grow
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const ProxyInfo* info = infoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -66,7 +67,7 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
       found.push_back({entry, result.m_hitFraction, normal});
       return m_closestHitFraction;
     }
-    found.assign(1, {entry, result.m_hitFraction, normal});
+    nearest = {entry, result.m_hitFraction, normal};
     m_collisionObject = result.m_collisionObject;
     m_closestHitFraction = result.m_hitFraction;
     return m_closestHitFraction;
@@ -171,8 +172,8 @@ std::optional<RaycastHit> PhysicsScene::raycast(const glm::vec3& origin, const g
   const float length = std::min(maxDistance, kFarRay);
   RayCallback callback(QueryFilter{layerMask, hitTriggers}, origin, false);
   world_->rayTest(toBt(origin), toBt(origin + unit * length), callback);
-  if (callback.found.empty()) return std::nullopt;
-  const auto& f = callback.found.front();
+  if (callback.nearest.entry == nullptr) return std::nullopt;
+  const auto& f = callback.nearest;
   return makeHit(*f.entry, origin, unit, length, f.fraction, f.normal);
 }
 

@@ -2,7 +2,11 @@
 
 namespace gm {
 
-Gui::Gui(FrameRecord& frame, const std::vector<GuiRelease>& releases) : frame_(&frame), releases_(&releases) {}
+Gui::Gui(FrameRecord& frame, std::vector<GuiRelease> releases)
+    : out_(&frame.gui), texts_(&frame.textStore), releases_(std::move(releases)) {}
+
+Gui::Gui(std::vector<GuiItem>& out, std::vector<GuiRelease> releases)
+    : out_(&out), texts_(&ownTexts_), releases_(std::move(releases)) {}
 
 void Gui::beginBehaviour(std::string_view owner) {
   owner_ = owner;
@@ -11,7 +15,7 @@ void Gui::beginBehaviour(std::string_view owner) {
 }
 
 GuiItem& Gui::add(GuiKind kind, const Rect& rect) {
-  GuiItem& item = frame_->gui.emplace_back();
+  GuiItem& item = out_->emplace_back();
   item.kind = kind;
   item.rect = rect;
   item.color = color_;
@@ -23,7 +27,7 @@ GuiItem& Gui::add(GuiKind kind, const Rect& rect) {
 
 void Gui::label(const Rect& rect, std::string_view text, const GuiStyle& style) {
   GuiItem& item = add(GuiKind::Label, rect);
-  item.text = frame_->textStore.store(text);
+  item.text = texts_->store(text);
   item.style = style;
 }
 
@@ -37,15 +41,15 @@ void Gui::drawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture,
 
 void Gui::box(const Rect& rect, std::string_view text, const GuiStyle& style) {
   GuiItem& item = add(GuiKind::Box, rect);
-  item.text = frame_->textStore.store(text);
+  item.text = texts_->store(text);
   item.style = style;
 }
 
 bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style) {
   GuiItem& item = add(GuiKind::Button, rect);
-  item.text = frame_->textStore.store(text);
+  item.text = texts_->store(text);
   item.style = style;
-  for (const GuiRelease& release : *releases_) {
+  for (const GuiRelease& release : releases_) {
     if (rect.contains(release.pressPosition) && rect.contains(release.releasePosition)) return true;
   }
   return false;

@@ -28,7 +28,9 @@ struct GuiRelease {
 class Gui {
  public:
   // Drawings go into the frame's GUI list, their texts into its text store.
-  Gui(FrameRecord& frame, const std::vector<GuiRelease>& releases);
+  Gui(FrameRecord& frame, std::vector<GuiRelease> releases);
+  // Drawings go into a list of the caller's; their texts live as long as this Gui.
+  Gui(std::vector<GuiItem>& out, std::vector<GuiRelease> releases);
 
   void label(const Rect& rect, std::string_view text, const GuiStyle& style = {});
   void drawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture,
@@ -48,8 +50,10 @@ class Gui {
  private:
   GuiItem& add(GuiKind kind, const Rect& rect);
 
-  FrameRecord* frame_;
-  const std::vector<GuiRelease>* releases_;
+  std::vector<GuiItem>* out_;
+  TextArena* texts_;
+  TextArena ownTexts_;
+  std::vector<GuiRelease> releases_;
   std::string_view owner_;
   int depth_ = 0;
   Color color_ = Color::white();

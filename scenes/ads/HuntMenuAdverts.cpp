@@ -7,13 +7,22 @@
 #include "scenes/ads/PromotionUi.h"
 #include "scenes/hunt/MenuSceneParts.h"
 
+namespace {
+
+// A hooked panel starts hidden, so only a real showing asks for its advert;
+// the menu shows its panels itself.
+template <class Hook>
+void hook(const gm::Ref<gm::SceneObject>& panel, gm::SceneObject& promotion) {
+  if (!panel) return;
+  panel->setActive(false);
+  panel->addComponent<Hook>([&](Hook& h) { h.cp = promotion; });
+}
+
+}  // namespace
+
 void addHuntMenuAdverts(MenuSceneParts& parts) {
   gm::SceneObject& promotion = PromotionUi::addTo(*parts.scene);
   ConsentUi::addTo(*parts.scene, false);
-  if (parts.menu->LevelSelectionPanel) {
-    parts.menu->LevelSelectionPanel->addComponent<LevelSelectionAd>([&](LevelSelectionAd& hook) { hook.cp = promotion; });
-  }
-  if (parts.menu->LoadingPanel) {
-    parts.menu->LoadingPanel->addComponent<LoadingIconAd>([&](LoadingIconAd& hook) { hook.cp = promotion; });
-  }
+  hook<LevelSelectionAd>(parts.menu->LevelSelectionPanel, promotion);
+  hook<LoadingIconAd>(parts.menu->LoadingPanel, promotion);
 }

@@ -9,6 +9,7 @@
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
+#include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/MenuHud.h"
 #include "scenes/rampage/RampageMenuScenes.h"
 #include "scenes/rampage/RampageSounds.h"
@@ -129,7 +130,8 @@ void buildRampageGameOverScene(gm::Scene& scene) {
   gm::Transform& hud = MenuHud::root(scene, "GameOver").transform();
   Results results;
   results.levelComplete =
-      outcomePanel(hud, "LevelComplete", "LEVEL COMPLETE", "Every target down!", kGold, true);
+      // Hidden until the results script shows it, so a failed run never asks for the completion interstitial.
+      outcomePanel(hud, "LevelComplete", "LEVEL COMPLETE", "Every target down!", kGold, false);
   results.timeUp = outcomePanel(hud, "time's up", "TIME'S UP", "The clock ran out before the targets fell.", kRed, false);
   results.crash = outcomePanel(hud, "crashed", "YOU WERE TAKEN DOWN", "Hunters and soldiers got the better of you.",
                                kRed, false);
@@ -145,4 +147,7 @@ void buildRampageGameOverScene(gm::Scene& scene) {
   });
   // After the results script, whose first frame adds this run's earning.
   controller.addComponent<TotalEarningLabel>([&](TotalEarningLabel& label) { label.text = results.totalEarning; });
+  addRampageResultAdverts(scene, {results.levelComplete.get(), results.timeUp.get(), results.crash.get(),
+                                  results.dialog.get()},
+                          *results.loading);
 }

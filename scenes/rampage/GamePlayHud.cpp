@@ -12,6 +12,7 @@
 #include "rampage/JoyStick.h"
 #include "rampage/MultiResGameObject.h"
 #include "rampage/ScoreScript.h"
+#include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/ButtonClickSound.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/HudSprites.h"
@@ -179,6 +180,7 @@ void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlayScene
   parts.restartButton = dialogButton("RestartButton", dialog.transform(), {0.0f, -0.4f}, "Restart", click);
   parts.mainMenuButton = dialogButton("MainMenuButton", dialog.transform(), {0.0f, -1.8f}, "Main menu", click);
   for (const auto& button : {parts.resumeButton, parts.restartButton, parts.mainMenuButton}) fitWithGroup(*button);
+  addRampagePauseAdverts(dialog);
   dialog.setActive(false);
   parts.pauseDialog = dialog;
 }

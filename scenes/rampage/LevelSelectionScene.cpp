@@ -6,6 +6,7 @@
 #include "platform/physics/Layers.h"
 #include "rampage/DialogButton.h"
 #include "rampage_menus/LevelSelectionScript.h"
+#include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/ButtonAction.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
@@ -116,4 +117,5 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
                         cam, [] { gm::Engine::current().scenes().loadScene("Mode Selection"); });
   script.lockDialog = lockDialog(hud, cam);
   script.loadingImage = MenuHud::loading(hud);
+  addRampageLevelSelectionAdverts(hudRoot);
 }

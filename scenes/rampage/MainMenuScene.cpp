@@ -5,6 +5,7 @@
 #include "platform/services/Application.h"
 #include "rampage_menus/AppPaused.h"
 #include "rampage_menus/MainMenuScript.h"
+#include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/ButtonAction.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/MenuHud.h"
@@ -98,5 +99,6 @@ void buildRampageMainMenuScene(gm::Scene& scene) {
     script.GorilaSound = RampageSounds::clip("GorilaSound", "roar", 0.8f);
   });
   bindLinks(buttons, menu);
+  addRampageMainMenuAdverts(scene, *buttons.exitDialog);
   controller.addComponent<AppPaused>();
 }

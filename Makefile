@@ -1,12 +1,13 @@
 # make play: install what is missing, build, start the game.
-# make test: the same set-up, then every test.
+# make test: the same set-up, then every test (the reliability ones with short loops).
+# make stress: the reliability tests with long loops.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-asan
 GAME ?= rampage
 ARGS ?=
 
-.PHONY: play test deps build sanitize bench clean
+.PHONY: play test deps build sanitize bench stress clean
 
 play: build
 	./$(BUILD)/app/gravmoor --game $(GAME) $(ARGS)
@@ -25,6 +26,12 @@ sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGRAVMOOR_SANITIZE=ON -DGRAVMOOR_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The reliability tests with loops STRESS times as long (kill -9, power cuts,
+# damaged stores, mutated pictures), one at a time so the figures are clean.
+STRESS ?= 10
+stress: build
+	cd $(BUILD) && GRAVMOOR_STRESS=$(STRESS) ctest -L reliability --output-on-failure --timeout 3600
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done

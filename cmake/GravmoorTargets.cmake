@@ -28,6 +28,18 @@ function(gravmoor_test_program dir)
     # keeps leak checking on.
     set(environment "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "${environment}")
+  set(properties "")
+  if(environment)
+    list(APPEND properties ENVIRONMENT "${environment}")
+  endif()
+  if(name STREQUAL "tests_reliability")
+    # Kill and power-cut loops, damaged stores, hostile archives, pictures and
+    # servers: each bounded; alone with ctest -L reliability, longer with make stress.
+    list(APPEND properties LABELS reliability TIMEOUT 600)
+  endif()
+  if(properties)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  else()
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

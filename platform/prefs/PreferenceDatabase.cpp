@@ -66,12 +66,22 @@ std::vector<PreferenceBatch> batchOf(const std::vector<std::pair<std::string, Pr
   return {std::move(batch)};
 }
 
+// SQLite takes an empty file for a new store; one that is there but empty
+// (and has no log beside it) lost what it held.
+bool isEmptiedStore(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec &&
+         !std::filesystem::exists(withSuffix(file, "-wal"), ec);
+}
+
 }  // namespace
 
 PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path& file) {
+  const bool emptied = isEmptiedStore(file);
   Attempt first = attempt(file);
   if (first.status == OpenStatus::Corrupt) return salvage(file, first);
   if (first.status != OpenStatus::Ok) return readOnly(file, first.error);
+  if (emptied) Log::error("Preferences: " + file.string() + " was empty, so no saved values could be read");
   if (!first.loaded.damagedKeys.empty()) {
     Log::error("Preferences: " + file.string() + ": " + damageNote(first.loaded.damagedKeys) +
                "; the other values are kept");
@@ -219,6 +229,7 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::checkStructure(std::string& e
   }
   sqlite3_finalize(check);
   if (verdict == "ok") return OpenStatus::Ok;
+  for (char& c : verdict) c = c == '\n' ? ' ' : c;  // one log line
   error = verdict.empty() ? sqlite3_errmsg(db_) : "integrity check: " + verdict;
   return verdict.empty() && !isCorruption(code) && !isCorruption(sqlite3_extended_errcode(db_))
              ? OpenStatus::Unavailable

@@ -89,7 +89,7 @@ void buildButtons(gm::Transform& hud, Results& results) {
 
 void buildRateDialog(gm::Transform& hud, Results& results) {
   const int order = MenuHud::kDialogOrder;
-  gm::SceneObject& dialog = MenuHud::dialog("RateUs", hud, glm::vec2(0.0f, -3.0f), glm::vec2(11.0f, 2.6f));
+  gm::SceneObject& dialog = MenuHud::dialog("RateUs", hud, glm::vec2(0.0f, -3.0f), glm::vec2(11.0f, 2.6f), order, true);
   gm::Transform& t = dialog.transform();
   MenuHud::text("RateQuestion", t, glm::vec2(0.0f, 0.6f), "Enjoying the rampage? Rate the game!", 0.34f, order + 2);
   results.yes = MenuHud::plate("RateYesButton", t, glm::vec2(-2.0f, -0.5f), glm::vec2(3.0f, 1.0f), "Rate now",

@@ -33,7 +33,7 @@ gm::SceneObject& buildGorilla(gm::Scene& scene) {
 
 void buildExitDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camera, MenuButtons& buttons) {
   const int order = MenuHud::kDialogOrder;
-  gm::SceneObject& dialog = MenuHud::dialog("ExitDialog", hud, glm::vec2(0.0f), glm::vec2(8.0f, 4.6f));
+  gm::SceneObject& dialog = MenuHud::dialog("ExitDialog", hud, glm::vec2(0.0f), glm::vec2(8.0f, 4.6f), order, true);
   gm::Transform& t = dialog.transform();
   MenuHud::text("ExitQuestion", t, glm::vec2(0.0f, 1.0f), "Quit the game?", 0.5f, order + 2);
   const glm::vec2 size(2.6f, 1.0f);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kHalfHeight = 5.0f;  // HUD units from the centre to the top edge
+constexpr float kPanelDepth = 0.3f;    // HUD units behind the buttons on it
+constexpr float kDialogNearer = 1.0f;  // HUD units toward the camera from the screen's buttons
 const gm::Color kRim(0.95f, 0.8f, 0.3f);
 
 // The caption keeps its size in HUD units whatever the picture's scale, and
@@ -67,12 +69,22 @@ gm::SceneObject& MenuHud::blockingPanel(const std::string& name, gm::Transform& 
 }
 
 gm::SceneObject& MenuHud::dialog(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
-                                 int sortingOrder) {
+                                 int sortingOrder, bool modal) {
   gm::SceneObject& dialog = gm::SceneObject::create(name, &parent);
   dialog.setLayer(gm::Layers::kUI);
-  dialog.transform().setLocalPosition(glm::vec3(at, 0.0f));
-  blockingPanel(name + "Panel", dialog.transform(), glm::vec2(0.0f), size, gm::Color(0.08f, 0.09f, 0.14f, 0.95f),
-                sortingOrder);
+  // In front of the screen's own buttons, so its panel keeps taps from them.
+  dialog.transform().setLocalPosition(glm::vec3(at, -kDialogNearer));
+  gm::SceneObject& panel = blockingPanel(name + "Panel", dialog.transform(), glm::vec2(0.0f), size,
+                                         gm::Color(0.08f, 0.09f, 0.14f, 0.95f), sortingOrder);
+  // Behind the dialog's buttons, so a ray meets a button before the panel.
+  panel.transform().setLocalPosition(glm::vec3(0.0f, 0.0f, kPanelDepth));
+  if (modal) {
+    // Dims the screen and keeps every tap off the buttons behind the dialog.
+    gm::SceneObject& dimmer = HudSprites::picture(name + "Dimmer", dialog.transform(), -at, glm::vec2(40.0f, 12.0f),
+                                                  HudSprites::solid("Dimmer", gm::Color(0.0f, 0.0f, 0.0f, 0.55f)),
+                                                  sortingOrder - 1, true);
+    dimmer.transform().setLocalPosition(glm::vec3(-at, 2.0f * kPanelDepth));
+  }
   return dialog;
 }
 

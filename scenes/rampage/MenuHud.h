@@ -41,9 +41,10 @@ class MenuHud {
   // A panel that stops taps from reaching the buttons behind it.
   static gm::SceneObject& blockingPanel(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
                                         gm::Color fill, int sortingOrder);
-  // An empty object holding a blocking panel of `size`, for a dialog's texts and buttons; shown.
+  // An empty object holding a blocking panel of `size`, for a dialog's texts
+  // and buttons; shown. A modal one also dims the screen and blocks it all.
   static gm::SceneObject& dialog(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
-                                 int sortingOrder = kDialogOrder);
+                                 int sortingOrder = kDialogOrder, bool modal = false);
   // A text of `characterSize`, centred on `at`.
   static gm::SceneObject& text(const std::string& name, gm::Transform& parent, glm::vec2 at, const std::string& text,
                                float characterSize, int sortingOrder, gm::Color color = gm::Color::white());

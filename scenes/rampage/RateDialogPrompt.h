@@ -6,14 +6,14 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
-// Asks for a rating on the results screen after every third career level
+// Asks for a rating on the results screen after every fourth career level
 // completed, until the player has agreed once; the dialog stands in for the
 // screen's buttons until it is answered.
 class RateDialogPrompt : public gm::Behaviour {
  public:
   gm::Ref<gm::SceneObject> dialog;
   std::vector<gm::Ref<gm::SceneObject>> buttons;  // hidden while the dialog shows
-  static constexpr int kEveryLevels = 3;
+  static constexpr int kEveryLevels = 4;
 
   void onFirstFrame() override;
   void onCloned(const gm::CloneMap& map) override;

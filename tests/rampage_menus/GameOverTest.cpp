@@ -1,0 +1,186 @@
+#include <string>
+#include <vector>
+
+#include "platform/render/TextMesh.h"
+#include "platform/render/ui/UiText.h"
+#include "rampage_menus/GameOverScript.h"
+#include "tests/rampage_menus/MenuSceneFixture.h"
+
+namespace {
+
+using Prefs = gm::PreferenceStore;
+
+// What a run left behind for the results screen.
+struct LastRun {
+  std::string outcome;
+  int level = 1;
+  int unlocked = 1;
+  int earning = 0;
+  int total = 0;
+  int score = 0;
+};
+
+class GameOverTest : public MenuSceneTest {
+ protected:
+  void startAfter(const LastRun& run) {
+    Prefs::setString("GameOver", run.outcome);
+    Prefs::setInt("Level", run.level);
+    Prefs::setInt("UnlockedLevel", run.unlocked);
+    Prefs::setInt("Earning", run.earning);
+    Prefs::setInt("TotalEarning", run.total);
+    Prefs::setInt("scoreValue", run.score);
+    start("Game Over");
+  }
+  GameOverScript& results() { return component<GameOverScript>("GameOverController"); }
+  std::string uiText(const std::string& name) { return component<gm::UiText>(name).text; }
+  std::string meshText(const std::string& name) { return component<gm::TextMesh>(name).text; }
+};
+
+struct OutcomeCase {
+  const char* name;
+  LastRun run;
+  const char* panel;  // the outcome's panel, by its object name
+  bool next;
+  int unlockedAfter;
+  int totalAfter;
+};
+
+class GameOverOutcomeTest : public GameOverTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(GameOverOutcomeTest, ShowsThePanelUnlocksAndAddsTheEarningAsTheOutcomeSays) {
+  const OutcomeCase& c = GetParam();
+  startAfter(c.run);
+  for (const char* panel : {"LevelComplete", "time's up", "crashed"}) {
+    EXPECT_EQ(shown(panel), std::string(panel) == c.panel) << panel;
+  }
+  EXPECT_EQ(shown("NextButton"), c.next);
+  EXPECT_EQ(Prefs::getInt("UnlockedLevel"), c.unlockedAfter);
+  EXPECT_EQ(Prefs::getInt("TotalEarning"), c.totalAfter);
+  EXPECT_EQ(results().totalEarning, c.totalAfter);
+  EXPECT_EQ(uiText("levelTxt"), std::to_string(c.run.level));
+  EXPECT_EQ(uiText("earningTxt"), " " + std::to_string(c.run.earning));
+  EXPECT_EQ(meshText("scoreFinal"), std::to_string(c.run.score));
+  EXPECT_EQ(meshText("scoreFinal_total"), std::to_string(c.run.score));
+  EXPECT_EQ(meshText("TotalEarningText"), std::to_string(c.totalAfter));
+  EXPECT_EQ(Prefs::getInt("Fail_ads"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, GameOverOutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"LastUnlockedLevelCompleted", {"LevelComplete", 3, 3, 120, 500, 120}, "LevelComplete", true, 4, 620},
+        OutcomeCase{"OldLevelReplayed", {"LevelComplete", 3, 6, 90, 500, 90}, "LevelComplete", true, 6, 590},
+        OutcomeCase{"LastLevelCompleted", {"LevelComplete", 15, 15, 300, 1000, 300}, "LevelComplete", false, 15, 1300},
+        // A failed run earns nothing: "Earning" still holds the last completed level's.
+        OutcomeCase{"TimeUp", {"TimeUp", 5, 5, 120, 500, 40}, "time's up", false, 5, 500},
+        OutcomeCase{"KilledByAHunter", {"over", 5, 5, 120, 500, 40}, "crashed", false, 5, 500},
+        OutcomeCase{"CrashReadAsOver", {"Crash", 2, 4, 70, 80, 10}, "crashed", false, 4, 80},
+        OutcomeCase{"UnknownOutcome", {"", 2, 4, 70, 80, 10}, "LevelComplete", false, 4, 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameOverTest, AFailurePutsRestartWhereNextWasAndHidesTheCompletionPanel) {
+  startAfter({"TimeUp", 5, 5});
+  EXPECT_FALSE(shown("LevelComplete"));
+  EXPECT_FALSE(shown("NextButton"));
+  const glm::vec3 next = results().nextButton->transform().position();
+  EXPECT_EQ(object("RestartButton").transform().position(), next);
+  EXPECT_EQ(audio().playCountOn("GameOverController", "gameOverClip"), 1);
+  EXPECT_EQ(audio().playCountOn("GameOverController", "levelCompleteClip"), 0);
+  EXPECT_TRUE(results().mAudioSource1);
+  EXPECT_FALSE(results().mAudioSource2);
+}
+
+TEST_F(GameOverTest, ACompletionPlaysItsOwnSound) {
+  startAfter({"LevelComplete", 1, 1, 30});
+  EXPECT_EQ(audio().playCountOn("GameOverController", "levelCompleteClip"), 1);
+  EXPECT_EQ(audio().playCountOn("GameOverController", "gameOverClip"), 0);
+}
+
+TEST_F(GameOverTest, NextOnLevel14StoresLevel15AndPlaysIt) {
+  startAfter({"LevelComplete", 14, 14, 50});
+  tapObject("NextButton");
+  EXPECT_EQ(Prefs::getInt("Level"), 15);
+  EXPECT_EQ(sceneName(), "GamePlay");
+}
+
+TEST_F(GameOverTest, RestartReplaysTheLevelAndMainMenuOpensTheLevelSelection) {
+  startAfter({"over", 4, 6});
+  tapObject("RestartButton");
+  EXPECT_EQ(sceneName(), "GamePlay");
+  EXPECT_EQ(Prefs::getInt("Level"), 4);
+  startAfter({"over", 4, 6});
+  tapObject("MainMenuButton");
+  EXPECT_EQ(sceneName(), "Level Selection");
+  EXPECT_EQ(audio().oneShotCount("buttonClick"), 1);
+}
+
+TEST_F(GameOverTest, ATapBesideTheButtonsDoesNothing) {
+  startAfter({"LevelComplete", 15, 15});
+  const glm::vec2 whereNextWas = screenPointOf(*results().nextButton);
+  tap(whereNextWas);
+  tap(glm::vec2(5.0f, 5.0f));
+  engine.runFrames(3);
+  EXPECT_EQ(sceneName(), "Game Over");
+  EXPECT_EQ(Prefs::getInt("Level"), 15);
+}
+
+// The dialog stands in for the buttons while it shows, as the scene's prompt does.
+void showRateDialog(GameOverScript& results) {
+  for (auto* button : {&results.mainMenuButton, &results.restartButton, &results.nextButton}) (*button)->setActive(false);
+  results.dialog->setActive(true);
+}
+
+TEST_F(GameOverTest, RateAnswersAfterAFailureLeaveNextHiddenSoTheLevelCannotBeSkipped) {
+  for (const char* answer : {"RateNoButton", "RateYesButton"}) {
+    startAfter({"TimeUp", 5, 5});
+    showRateDialog(results());
+    engine.step();
+    tapObject(answer);
+    EXPECT_FALSE(shown("RateUs")) << answer;
+    EXPECT_TRUE(shown("RestartButton")) << answer;
+    EXPECT_TRUE(shown("MainMenuButton")) << answer;
+    EXPECT_FALSE(shown("NextButton")) << answer;
+    results().Next();
+    engine.step();
+    EXPECT_EQ(Prefs::getInt("Level"), 5) << answer;
+    EXPECT_EQ(sceneName(), "Game Over") << answer;
+  }
+}
+
+TEST_F(GameOverTest, RatingOnTheLastLevelOpensTheStorePageAndKeepsNextHidden) {
+  startAfter({"LevelComplete", 15, 15});
+  showRateDialog(results());
+  engine.step();
+  tapObject("RateYesButton");
+  EXPECT_EQ(Prefs::getInt("RateUs"), 1);
+  EXPECT_EQ(opener->opened(), std::vector<std::string>{gm::Settings::current().gameStorePage});
+  EXPECT_FALSE(shown("NextButton"));
+  EXPECT_TRUE(shown("RestartButton"));
+}
+
+TEST_F(GameOverTest, RateLaterAfterACompletionBringsNextBack) {
+  startAfter({"LevelComplete", 2, 2});
+  showRateDialog(results());
+  engine.step();
+  tapObject("RateNoButton");
+  EXPECT_TRUE(shown("NextButton"));
+  EXPECT_FALSE(Prefs::hasKey("RateUs"));
+  EXPECT_TRUE(opener->opened().empty());
+}
+
+TEST_F(GameOverTest, TheSceneAsksForARatingAfterEveryFourthLevelUntilRated) {
+  startAfter({"LevelComplete", 3, 3});
+  EXPECT_FALSE(shown("RateUs"));
+  startAfter({"LevelComplete", 4, 4});
+  EXPECT_TRUE(shown("RateUs"));
+  EXPECT_FALSE(shown("NextButton"));
+  EXPECT_FALSE(shown("RestartButton"));
+  Prefs::setInt("RateUs", 1);
+  startAfter({"LevelComplete", 8, 8});
+  EXPECT_FALSE(shown("RateUs"));
+  Prefs::deleteKey("RateUs");
+  startAfter({"over", 8, 9});
+  EXPECT_FALSE(shown("RateUs"));
+}
+
+}  // namespace

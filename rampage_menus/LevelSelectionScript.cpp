@@ -25,7 +25,7 @@ void LevelSelectionScript::onFirstFrame() {
 
 void LevelSelectionScript::onFrame() {
   swipeCheck();
-  if (gm::Input::getKey(gm::Key::Escape)) engine().scenes().loadScene("Mode Selection");
+  if (backKey_.held()) engine().scenes().loadScene("Mode Selection");
 }
 
 void LevelSelectionScript::levelSelect(int level) {

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "rampage_menus/BackKeyHold.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Rect.h"
@@ -49,4 +50,5 @@ class LevelSelectionScript : public gm::Behaviour {
   void fling(float units);
 
   glm::vec2 lastMouse_{0.0f};
+  BackKeyHold backKey_;
 };

@@ -6,7 +6,6 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Application.h"
 #include "rampage_menus/MainCameraAudio.h"
@@ -56,7 +55,7 @@ void MainMenuScript::onFirstFrame() {
 }
 
 void MainMenuScript::onFrame() {
-  if (gm::Application::isPhone() && gm::Input::getKey(gm::Key::Escape) && exitDialog) exitDialog->setActive(true);
+  if (backKey_.held() && gm::Application::isPhone() && exitDialog) exitDialog->setActive(true);
 }
 
 void MainMenuScript::PlayButton_OnClickListener(gm::SceneObject& sender) {

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "rampage_menus/BackKeyHold.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tasks/ResumableTask.h"
@@ -58,4 +59,5 @@ class MainMenuScript : public gm::Behaviour {
   void subscribe(const gm::Ref<gm::SceneObject>& button, void (MainMenuScript::*listener)(gm::SceneObject&));
   void enableMenuButtons();
   void playClick();
+  BackKeyHold backKey_;
 };

@@ -3,7 +3,6 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Application.h"
@@ -14,7 +13,7 @@ constexpr int kLoadingSortingOrder = 100;  // above every sprite of the scene
 }
 
 void ModeSelectionScript::onFrame() {
-  if (gm::Input::getKey(gm::Key::Escape)) engine().scenes().loadScene("Mainmenu2");
+  if (backKey_.held()) engine().scenes().loadScene("Mainmenu2");
 }
 
 void ModeSelectionScript::onQuit() { gm::Log::debug("Mode Selection: application quit"); }

@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "rampage_menus/BackKeyHold.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Sprite.h"
@@ -25,4 +26,5 @@ class ModeSelectionScript : public gm::Behaviour {
 
  private:
   void playClick();
+  BackKeyHold backKey_;
 };

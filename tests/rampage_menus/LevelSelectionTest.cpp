@@ -163,3 +163,26 @@ TEST_F(LevelSelectionTest, HoldingTheBackKeyOpensTheModeSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key is held for several frames by any hand: one press leaves one menu.
+TEST_F(LevelSelectionTest, OneHeldBackPressLeavesOneMenuOnly) {
+  start("Level Selection");
+  key(gm::InputEvent::Kind::KeyDown);
+  engine.runFrames(10);
+  EXPECT_EQ(sceneName(), "Mode Selection");
+  key(gm::InputEvent::Kind::KeyUp);
+  engine.step();
+  key(gm::InputEvent::Kind::KeyDown);
+  engine.runFrames(10);
+  EXPECT_EQ(sceneName(), "Mainmenu2");
+  EXPECT_FALSE(shown("ExitDialog")) << "the press that opened the menu does not also ask to quit";
+  key(gm::InputEvent::Kind::KeyUp);
+  engine.step();
+  key(gm::InputEvent::Kind::KeyDown);
+  engine.step();
+  EXPECT_TRUE(shown("ExitDialog"));
+}
+
+}  // namespace

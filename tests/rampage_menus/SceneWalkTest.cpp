@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputEvent.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Application.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/Settings.h"
+#include "rampage/DialogButton.h"
+#include "rampage_menus/GameOverScript.h"
+#include "rampage_menus/Skip_Text.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using Prefs = gm::PreferenceStore;
+const std::string kBackKey = "<back key>";
+constexpr std::size_t kMaxDepth = 3;  // taps before the one tried: deep enough for dialogs in dialogs
+
+// What a screen shows and has done, to tell whether a press did anything.
+struct Trace {
+  std::string scene;
+  std::vector<std::string> shown;  // active objects with their places
+  std::size_t urls = 0;
+  std::size_t sounds = 0;
+  bool quit = false;
+  std::string saved;
+  friend bool operator==(const Trace&, const Trace&) = default;
+};
+
+// One try: a fresh engine on the scene, the taps of the road there, then one press.
+class Walker {
+ public:
+  Walker() {
+    engine_ = std::make_unique<gm::Engine>(gm::EngineConfig{});
+    registerGameScenes(engine_->scenes());
+    engine_->scenes().setGame("rampage");
+  }
+
+  bool open(const std::string& scene) {
+    if (!engine_->scenes().loadNow(scene)) return false;
+    steps(3);
+    return true;
+  }
+  // Presses a button by name (or the back key); false when it is not on screen.
+  bool press(const std::string& name) {
+    if (name == kBackKey) {
+      key(gm::InputEvent::Kind::KeyDown);
+      steps(2);
+      key(gm::InputEvent::Kind::KeyUp);
+      steps(3);
+      return true;
+    }
+    gm::SceneObject* target = engine_->find(name);
+    if (target == nullptr) return false;
+    const glm::vec2 at = screenPointOf(*target);
+    finger(gm::InputEvent::Kind::FingerDown, at);
+    steps(1);
+    finger(gm::InputEvent::Kind::FingerUp, at);
+    steps(4);
+    return true;
+  }
+  // The buttons a player can press now, by name.
+  std::vector<std::string> buttons() const {
+    std::set<std::string> names;
+    for (const auto& object : engine_->objects()) {
+      if (object->activeInHierarchy() && isButton(*object)) names.insert(object->name());
+    }
+    return {names.begin(), names.end()};
+  }
+  std::string scene() { return engine_->scenes().activeScene().name(); }
+  Trace trace() {
+    Trace t;
+    t.scene = scene();
+    for (const auto& object : engine_->objects()) {
+      if (!object->activeInHierarchy()) continue;
+      const glm::vec3 p = object->transform().position();
+      char place[64];
+      std::snprintf(place, sizeof place, " %.2f %.2f", p.x, p.y);
+      t.shown.push_back(object->name() + place);
+    }
+    t.urls = opener_->opened().size();
+    t.sounds = gm::AudioSystem::find()->playLog().records().size();
+    t.quit = engine_->quitRequested();
+    t.saved = std::to_string(Prefs::getInt("Level")) + "/" + std::to_string(Prefs::getInt("RateUs"));
+    return t;
+  }
+  void steps(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->step();
+  }
+  std::shared_ptr<gm::RecordingUrlOpener> opener() const { return opener_; }
+
+ private:
+  bool isButton(const gm::SceneObject& object) const {
+    if (const auto* button = object.getComponent<DialogButton>(); button != nullptr && button->isActive) return true;
+    if (object.getComponent<Skip_Text>() != nullptr) return true;
+    for (const auto* results : engine_->findObjectsOfType<GameOverScript>()) {
+      for (const auto* plate : {&results->restartButton, &results->mainMenuButton, &results->nextButton,
+                                &results->dialogYesButton, &results->dialogNoButton}) {
+        if (plate->get() == &object) return true;
+      }
+    }
+    return false;
+  }
+  static glm::vec2 screenPointOf(const gm::SceneObject& target) {
+    const gm::Camera* camera = gm::Camera::main();
+    if (const auto* button = target.getComponent<DialogButton>(); button != nullptr && button->cam) camera = button->cam.get();
+    if (const auto* skip = target.getComponent<Skip_Text>(); skip != nullptr && skip->cam) camera = skip->cam.get();
+    return camera != nullptr ? glm::vec2(camera->worldToScreenPoint(target.transform().position())) : glm::vec2(0.0f);
+  }
+  void finger(gm::InputEvent::Kind kind, glm::vec2 at) {
+    gm::InputEvent event{kind};
+    event.fingerId = 5;
+    event.position = at;
+    engine_->input().push(event);
+  }
+  void key(gm::InputEvent::Kind kind) {
+    gm::InputEvent event{kind};
+    event.key = gm::Key::Escape;
+    engine_->input().push(event);
+  }
+
+  std::shared_ptr<gm::RecordingUrlOpener> opener_ = std::make_shared<gm::RecordingUrlOpener>();
+  std::unique_ptr<gm::Engine> engine_;
+};
+
+// A player part way into the career, just past a level whose results ask for a rating.
+void savedProgress() {
+  Prefs::deleteAll();
+  Prefs::setInt("UnlockedLevel", 4);
+  Prefs::setInt("Level", 4);
+  Prefs::setString("GameOver", "LevelComplete");
+  Prefs::setInt("tutorial", 1);
+}
+
+struct PressResult {
+  std::string from;  // the road: taps before this press
+  std::string button;
+  std::string ledTo;
+  bool changedSomething = false;
+  std::vector<std::string> errors;
+};
+
+class SceneWalkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gm::Screen::reset();
+    gm::Screen::setResolution(1280, 720);
+    gm::Application::setPlatform(gm::RuntimePlatform::Phone);
+    gm::Settings::setCurrent(gm::Settings{});
+    Prefs::openInMemory();
+  }
+  void TearDown() override {
+    gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
+    gm::Application::setUrlOpener(nullptr);
+  }
+
+  // A fresh try along a road; empty when a tap of the road is no longer on screen.
+  std::unique_ptr<Walker> along(const std::string& scene, const std::vector<std::string>& road) {
+    savedProgress();
+    auto walker = std::make_unique<Walker>();
+    gm::Application::setUrlOpener(walker->opener());
+    if (!walker->open(scene)) return nullptr;
+    for (const std::string& tap : road) {
+      if (!walker->press(tap) || walker->scene() != scene) return nullptr;
+    }
+    return walker;
+  }
+
+  // Presses every button the scene shows, and those that pressing them shows.
+  std::vector<PressResult> walk(const std::string& scene) {
+    std::vector<PressResult> results;
+    std::set<std::string> pressed;
+    std::vector<std::vector<std::string>> roads{{}};
+    for (std::size_t next = 0; next < roads.size(); ++next) {
+      const std::vector<std::string> road = roads[next];
+      std::vector<std::string> choices;
+      {
+        auto here = along(scene, road);
+        if (!here) continue;
+        choices = here->buttons();
+      }
+      choices.push_back(kBackKey);
+      for (const std::string& button : choices) {
+        if (!pressed.insert(button).second) continue;
+        gm::LogCapture log;
+        auto walker = along(scene, road);
+        if (!walker) continue;
+        const Trace before = walker->trace();
+        walker->press(button);
+        const Trace after = walker->trace();
+        PressResult result{joined(road), button, after.scene, !(before == after), {}};
+        for (const gm::LogLine& line : log.lines()) {
+          if (line.level == gm::LogLevel::Error) result.errors.push_back(line.text);
+        }
+        if (after.scene == scene && road.size() < kMaxDepth) {
+          std::vector<std::string> deeper = road;
+          deeper.push_back(button);
+          roads.push_back(std::move(deeper));
+        }
+        results.push_back(std::move(result));
+      }
+    }
+    return results;
+  }
+  static std::string joined(const std::vector<std::string>& road) {
+    std::string text;
+    for (const auto& tap : road) text += tap + " > ";
+    return text;
+  }
+};
+
+TEST_F(SceneWalkTest, EveryButtonOfEveryRampageScreenDoesSomethingAndEveryScreenCanBeLeft) {
+  const std::vector<std::string> scenes = {"Consent", "Mainmenu2", "Mode Selection", "Level Selection",
+                                     "ViewScene", "GamePlay", "Game Over"};
+  for (const std::string& scene : scenes) {
+    const std::vector<PressResult> results = walk(scene);
+    std::set<std::string> exits;
+    for (const PressResult& r : results) {
+      std::printf("%-16s %s%-22s -> %s%s\n", scene.c_str(), r.from.c_str(), r.button.c_str(), r.ledTo.c_str(),
+                  r.changedSomething ? "" : "  (nothing)");
+      EXPECT_TRUE(r.errors.empty()) << scene << ": " << r.from << r.button << ": " << r.errors.front();
+      if (r.button != kBackKey) {
+        EXPECT_TRUE(r.changedSomething) << scene << ": " << r.from << r.button << " does nothing";
+      }
+      if (r.ledTo != scene) exits.insert(r.ledTo);
+    }
+    if (exits.empty()) {
+      // A screen without a way out must move on by itself.
+      auto walker = along(scene, {});
+      ASSERT_TRUE(walker);
+      for (int i = 0; i < 60 * 30 && walker->scene() == scene; ++i) walker->steps(1);
+      EXPECT_NE(walker->scene(), scene) << scene << " cannot be left";
+    }
+  }
+}
+
+TEST_F(SceneWalkTest, EveryScreenButTheGameplayStartsAtRealSpeed) {
+  for (const std::string scene : {"Mainmenu2", "Mode Selection", "Level Selection", "ViewScene", "Game Over"}) {
+    savedProgress();
+    Walker walker;
+    gm::Time::setTimeScale(0.2f);  // a soldier's shot, just before the run ended
+    ASSERT_TRUE(walker.open(scene));
+    EXPECT_FLOAT_EQ(gm::Time::timeScale(), 1.0f) << scene;
+  }
+}
+
+}  // namespace

@@ -30,7 +30,7 @@ gm::Color pictureColor(int index) {
 
 // The lock marker is the picture's first child, as the script expects.
 gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm::Camera>& camera,
-                              const gm::Ref<LevelSelectionScript>& script) {
+                              const gm::Ref<LevelSelectionScript>& script, const gm::Ref<LevelStripMarkers>& markers) {
   const std::string name = "Level" + std::to_string(index + 1);
   const auto normal = HudTextures::roundedBox(name, kPictureSize, pictureColor(index), kRim);
   gm::SceneObject& picture = HudSprites::picture(name, strip, glm::vec2(static_cast<float>(index) * kSpacing, 0.0f),
@@ -50,8 +50,9 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
     button.disabled = true;  // a swipe starts on the pictures: no press look
   });
   picture.addComponent<ButtonAction>([&](ButtonAction& binding) {
-    binding.action = [script, index] {
-      if (script) script->levelSelect(index);
+    // A swipe that began and ended on a picture moved the strip: it chooses nothing.
+    binding.action = [script, markers, index] {
+      if (script && !(markers && markers->swiped())) script->levelSelect(index);
     };
   });
   return picture;
@@ -73,18 +74,18 @@ gm::SceneObject& lockDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camer
   return dialog;
 }
 
-void buildStripMarkers(gm::Scene& scene, gm::SceneObject& strip, const gm::Ref<LevelSelectionScript>& script) {
+LevelStripMarkers& buildStripMarkers(gm::Scene& scene, gm::SceneObject& strip,
+                                     const gm::Ref<LevelSelectionScript>& script) {
   gm::SceneObject& frame = HudSprites::picture(
       "ChosenFrame", strip.transform(), glm::vec2(0.0f), kPictureSize + glm::vec2(0.4f),
       HudTextures::roundedBox("ChosenFrame", kPictureSize + glm::vec2(0.4f), gm::Color(1.0f, 0.9f, 0.4f, 0.9f),
                               gm::Color(1.0f, 1.0f, 1.0f)),
       1);
   frame.transform().setLocalPosition(glm::vec3(0.0f, 0.0f, 0.05f));
-  scene.createObject("LevelStripMarkers").addComponent<LevelStripMarkers>([&](LevelStripMarkers& markers) {
+  return scene.createObject("LevelStripMarkers").addComponent<LevelStripMarkers>([&](LevelStripMarkers& markers) {
     markers.levels = script;
     markers.frame = frame;
     markers.maxX = strip.transform().position().x;
-    markers.minX = markers.maxX - static_cast<float>(kLevels - 4) * kSpacing;
   });
 }
 
@@ -106,8 +107,10 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
   LevelSelectionScript& script = controller.addComponent<LevelSelectionScript>();
   const gm::Ref<LevelSelectionScript> levels = script;
   script.imagesObj = strip;
-  for (int i = 0; i < kLevels; ++i) script.LevelImages.emplace_back(levelPicture(strip.transform(), i, cam, levels));
-  buildStripMarkers(scene, strip, levels);
+  const gm::Ref<LevelStripMarkers> markers = buildStripMarkers(scene, strip, levels);
+  for (int i = 0; i < kLevels; ++i) {
+    script.LevelImages.emplace_back(levelPicture(strip.transform(), i, cam, levels, markers));
+  }
 
   MenuHud::actionButton("PlayButton", hud, glm::vec2(5.6f, -3.3f), glm::vec2(4.0f, 1.4f), "PLAY", MenuHud::kPrimary, cam,
                         [levels] {

@@ -1,9 +1,31 @@
 #include "scenes/rampage/LevelStripMarkers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/animation/TweenFacility.h"
 #include "platform/input/Input.h"
+
+void LevelStripMarkers::onFrame() {
+  const bool touchBegan = gm::Input::touchCount() > 0 && gm::Input::getTouch(0).phase == gm::TouchPhase::Began;
+  if (touchBegan || gm::Input::getMouseButtonDown(0)) pressX_ = stripX();
+}
+
+bool LevelStripMarkers::swiped() const { return std::abs(stripX() - pressX_) > kTapSlack; }
+
+float LevelStripMarkers::stripX() const {
+  return levels && levels->imagesObj ? levels->imagesObj->transform().position().x : 0.0f;
+}
+
+// Measured on the pictures, which spread to the screen's shape on their first frame.
+float LevelStripMarkers::minX() const {
+  const auto& images = levels->LevelImages;
+  if (images.size() < 2 || !images.front() || !images.back() || !images[1]) return maxX;
+  const float first = images.front()->transform().position().x;
+  const float span = images.back()->transform().position().x - first;
+  const float spacing = images[1]->transform().position().x - first;
+  return maxX - span + static_cast<float>(kPicturesAtTheEnd) * spacing;
+}
 
 void LevelStripMarkers::onLateFrame() {
   if (!levels) return;
@@ -23,7 +45,7 @@ void LevelStripMarkers::keepInView() {
   if (strip == nullptr || gm::TweenFacility::count(*strip) > 0) return;
   if (gm::Input::touchCount() > 0 || gm::Input::getMouseButton(0)) return;  // the player is dragging it
   const float x = strip->transform().position().x;
-  const float inView = std::clamp(x, minX, maxX);
+  const float inView = std::clamp(x, std::min(minX(), maxX), maxX);
   if (inView == x) return;
   gm::TweenSettings settings;
   settings.time = kReturnSeconds;

@@ -186,3 +186,22 @@ TEST_F(LevelSelectionTest, OneHeldBackPressLeavesOneMenuOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelSelectionTest, ASwipeThatBeginsAndEndsOnAPictureChoosesNothing) {
+  start("Level Selection");
+  const glm::vec2 onLevel3 = screenPointOf(object("Level3"));
+  finger(gm::InputEvent::Kind::FingerDown, onLevel3);
+  engine.step();
+  finger(gm::InputEvent::Kind::FingerMove, onLevel3 + glm::vec2(-12.0f, 0.0f));
+  engine.step();
+  finger(gm::InputEvent::Kind::FingerUp, onLevel3 + glm::vec2(-12.0f, 0.0f));
+  engine.step();
+  EXPECT_FALSE(shown("LockDialog"));
+  EXPECT_EQ(levels().selectedLevel, 0);
+  tapObject("Level3");
+  EXPECT_TRUE(shown("LockDialog")) << "a tap still chooses";
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputEvent.h"
+#include "platform/physics/Physics.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -24,6 +26,7 @@
 #include "platform/services/Settings.h"
 #include "rampage/DialogButton.h"
 #include "rampage_menus/GameOverScript.h"
+#include "rampage_menus/LevelSelectionScript.h"
 #include "rampage_menus/Skip_Text.h"
 #include "scenes/GameScenes.h"
 
@@ -31,6 +34,8 @@ namespace {
 
 using Prefs = gm::PreferenceStore;
 const std::string kBackKey = "<back key>";
+const std::string kSwipe = "<swipe left>";  // on the level strip, to bring the later pictures into view
+constexpr int kMaxSwipes = 6;
 constexpr std::size_t kMaxDepth = 3;
 constexpr int kFramesAfterPress = 45;  // the consent answer moves on half a second later  // taps before the one tried: deep enough for dialogs in dialogs
 
@@ -68,6 +73,10 @@ class Walker {
       steps(kFramesAfterPress);
       return true;
     }
+    if (name == kSwipe) {
+      swipeLeft();
+      return true;
+    }
     gm::SceneObject* target = engine_->find(name);
     if (target == nullptr) return false;
     const glm::vec2 at = screenPointOf(*target);
@@ -81,10 +90,11 @@ class Walker {
   std::vector<std::string> buttons() const {
     std::set<std::string> names;
     for (const auto& object : engine_->objects()) {
-      if (object->activeInHierarchy() && isButton(*object)) names.insert(object->name());
+      if (object->activeInHierarchy() && isButton(*object) && uncovered(*object)) names.insert(object->name());
     }
     return {names.begin(), names.end()};
   }
+  bool hasStrip() const { return !engine_->findObjectsOfType<LevelSelectionScript>().empty(); }
   std::string scene() { return engine_->scenes().activeScene().name(); }
   Trace trace() {
     Trace t;
@@ -120,12 +130,39 @@ class Walker {
     }
     return false;
   }
-  static glm::vec2 screenPointOf(const gm::SceneObject& target) {
-    if (const auto* rect = target.getComponent<gm::RectTransform>()) return rect->screenRect().center();
+  // No dialog lies over it: a ray through its middle meets it first.
+  static bool uncovered(const gm::SceneObject& target) {
+    if (target.getComponent<gm::RectTransform>() != nullptr) return true;
+    const gm::Camera* camera = cameraOf(target);
+    if (camera == nullptr) return false;
+    const glm::vec2 at = screenPointOf(target);
+    const bool onScreen = at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(gm::Screen::width()) &&
+                          at.y < static_cast<float>(gm::Screen::height());
+    if (!onScreen) return false;
+    const auto hit = gm::Physics::raycast(camera->screenPointToRay(screenPointOf(target)), gm::Physics::kUnlimited,
+                                          gm::Physics::kAllLayers);
+    return hit && hit->sceneObject() == &target;
+  }
+  static const gm::Camera* cameraOf(const gm::SceneObject& target) {
     const gm::Camera* camera = gm::Camera::main();
     if (const auto* button = target.getComponent<DialogButton>(); button != nullptr && button->cam) camera = button->cam.get();
     if (const auto* skip = target.getComponent<Skip_Text>(); skip != nullptr && skip->cam) camera = skip->cam.get();
+    return camera;
+  }
+  static glm::vec2 screenPointOf(const gm::SceneObject& target) {
+    if (const auto* rect = target.getComponent<gm::RectTransform>()) return rect->screenRect().center();
+    const gm::Camera* camera = cameraOf(target);
     return camera != nullptr ? glm::vec2(camera->worldToScreenPoint(target.transform().position())) : glm::vec2(0.0f);
+  }
+  void swipeLeft() {
+    glm::vec2 at(1000.0f, 500.0f);
+    finger(gm::InputEvent::Kind::FingerDown, at);
+    steps(1);
+    at.x -= 25.0f;  // one fast frame: a fling of about two pictures
+    finger(gm::InputEvent::Kind::FingerMove, at);
+    steps(1);
+    finger(gm::InputEvent::Kind::FingerUp, at);
+    steps(70);  // the fling settles
   }
   void finger(gm::InputEvent::Kind kind, glm::vec2 at) {
     gm::InputEvent event{kind};
@@ -199,9 +236,15 @@ class SceneWalkTest : public ::testing::Test {
         if (!here) continue;
         choices = here->buttons();
       }
+      // A press is tried once for each set of buttons on screen: the same
+      // button may do more once a dialog has closed.
+      std::string onScreen;
+      for (const auto& choice : choices) onScreen += choice + ",";
       choices.push_back(kBackKey);
+      const auto swipes = static_cast<int>(std::count(road.begin(), road.end(), kSwipe));
+      if (hasStrip(scene) && swipes < kMaxSwipes) choices.push_back(kSwipe);
       for (const std::string& button : choices) {
-        if (!pressed.insert(button).second) continue;
+        if (!pressed.insert(onScreen + ":" + button).second) continue;
         gm::LogCapture log;
         auto walker = along(scene, road);
         if (!walker) continue;
@@ -212,7 +255,8 @@ class SceneWalkTest : public ::testing::Test {
         for (const gm::LogLine& line : log.lines()) {
           if (line.level == gm::LogLevel::Error) result.errors.push_back(line.text);
         }
-        if (after.scene == scene && road.size() < kMaxDepth) {
+        const auto taps = road.size() - static_cast<std::size_t>(swipes);
+        if (after.scene == scene && (button == kSwipe || taps < kMaxDepth)) {
           std::vector<std::string> deeper = road;
           deeper.push_back(button);
           roads.push_back(std::move(deeper));
@@ -221,6 +265,10 @@ class SceneWalkTest : public ::testing::Test {
       }
     }
     return results;
+  }
+  bool hasStrip(const std::string& scene) {
+    auto walker = along(scene, {});
+    return walker && walker->hasStrip();
   }
   static std::string joined(const std::vector<std::string>& road) {
     std::string text;
@@ -251,6 +299,16 @@ TEST_F(SceneWalkTest, EveryButtonOfEveryRampageScreenDoesSomethingAndEveryScreen
       for (int i = 0; i < 60 * 30 && walker->scene() == scene; ++i) walker->steps(1);
       EXPECT_NE(walker->scene(), scene) << scene << " cannot be left";
     }
+  }
+}
+
+TEST_F(SceneWalkTest, EveryScreenButTheGameplayStartsAtRealSpeed) {
+  for (const std::string scene : {"Mainmenu2", "Mode Selection", "Level Selection", "ViewScene", "Game Over"}) {
+    savedProgress();
+    Walker walker;
+    gm::Time::setTimeScale(0.2f);  // a soldier's shot, just before the run ended
+    ASSERT_TRUE(walker.open(scene));
+    EXPECT_FLOAT_EQ(gm::Time::timeScale(), 1.0f) << scene;
   }
 }
 

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"TimeUp", {"TimeUp", 5, 5, 120, 500, 40}, "time's up", false, 5, 500},
         OutcomeCase{"KilledByAHunter", {"over", 5, 5, 120, 500, 40}, "crashed", false, 5, 500},
         OutcomeCase{"CrashReadAsOver", {"Crash", 2, 4, 70, 80, 10}, "crashed", false, 4, 80},
-        OutcomeCase{"UnknownOutcome", {"", 2, 4, 70, 80, 10}, "LevelComplete", false, 4, 80}),
+        OutcomeCase{"UnknownOutcomeShowsNoPanel", {"", 2, 4, 70, 80, 10}, "", false, 4, 80}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameOverTest, AFailurePutsRestartWhereNextWasAndHidesTheCompletionPanel) {

@@ -1,0 +1,82 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Contact.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Application.h"
+#include "rampage/DialogButton.h"
+#include "rampage/GamePlay.h"
+#include "rampage/Gorrila.h"
+#include "rampage/GorrilaCollisionScript.h"
+#include "rampage_levels/Objectives.h"
+#include "scenes/GameScenes.h"
+
+// The rampage "GamePlay" scene loaded as a given level, headless at 1/60 s a frame.
+class CareerSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gm::Screen::reset();
+    gm::Application::setPlatform(gm::RuntimePlatform::Phone);
+    gm::PreferenceStore::openInMemory();
+    gm::PreferenceStore::setInt("tutorial", 1);
+    registerGameScenes(engine.scenes());
+    engine.scenes().setGame("rampage");
+  }
+  void TearDown() override {
+    gm::Time::setTimeScale(1.0f);
+    gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
+  }
+
+  void startLevel(int level) {
+    gm::PreferenceStore::setInt("Level", level);
+    ASSERT_TRUE(engine.scenes().loadNow("GamePlay"));
+    dialog = engine.find("ObjectivesDialog");  // found while shown; held when hidden
+    engine.runFrames(2);
+  }
+  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  std::string sceneName() { return engine.scenes().activeScene().name(); }
+
+  gm::SceneObject& object(const std::string& name) {
+    gm::SceneObject* found = engine.find(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  template <class T>
+  T& component(const std::string& name) {
+    T* found = object(name).getComponent<T>();
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  // A button's tap, as DialogButton reports it.
+  void press(const std::string& button) {
+    gm::SceneObject& o = object(button);
+    o.getComponent<DialogButton>()->TouchDown_Click_Event.invoke(o);
+    engine.step();
+  }
+  // The gorilla runs into a body, as the physics reports the contact to its handler.
+  void gorillaHits(gm::SceneObject& body) {
+    gm::Contact contact;
+    contact.collider = body.getComponent<gm::Collider>();
+    contact.sceneObject = &body;
+    component<GorrilaCollisionScript>("Gorilla").onContactBegin(contact);
+  }
+  Objectives& objectives() { return component<Objectives>("GamePlay"); }
+  GamePlay& gamePlay() { return component<GamePlay>("GamePlay"); }
+  Gorrila& gorilla() { return component<Gorrila>("Gorilla Player"); }
+  // Puts the gorilla where a sensor measures `distance` to `at`, level with it.
+  void placeGorilla(glm::vec3 at, glm::vec3 direction, float distance) {
+    gm::Transform& root = object("Gorilla Player").transform();
+    const glm::vec3 to = at + glm::normalize(direction) * distance;
+    root.setPosition(glm::vec3(to.x, at.y, to.z));
+  }
+
+  gm::Engine engine{gm::EngineConfig{}};
+  gm::Ref<gm::SceneObject> dialog;
+};

@@ -86,13 +86,13 @@ gm::SceneObject& boxButton(const std::string& name, gm::Transform& parent, glm::
   return object;
 }
 
-// The help button sits on the HUD beside the pause button, round like it.
+// The help button sits on the HUD below the pause button, round like it, clear of the time bar.
 gm::SceneObject& helpButton(gm::Transform& hud, const Click& click) {
   const float diameter = 1.1f;
   const gm::Color fill(0.25f, 0.6f, 0.85f), rim(0.08f, 0.25f, 0.45f);
   const auto normal = HudTextures::disc("HelpButton normal", fill, rim);
   const auto pressed = HudTextures::disc("HelpButton pressed", brighter(fill), rim);
-  gm::SceneObject& object = HudSprites::picture("HelpButton", hud, {6.0f, 4.0f}, glm::vec2(diameter), normal, 2, true);
+  gm::SceneObject& object = HudSprites::picture("HelpButton", hud, {7.4f, 2.55f}, glm::vec2(diameter), normal, 2, true);
   object.addComponent<DialogButton>([&](DialogButton& button) {
     button.hasTexture = true;
     button.texture1 = normal;

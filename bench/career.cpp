@@ -4,7 +4,9 @@
 // the objectives' completion test, the level clock and the time bar. The game
 // is held paused (the in-range clocks stand still) so no enemy ends the run
 // during the measurement; everything else runs as in play. Heap allocations
-// per frame after warm-up are counted and reported.
+// per frame after warm-up are counted and reported, with the career pieces
+// on (argument 1) and, for comparison, switched off (argument 0): the
+// difference is what they add to a frame.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the counting operator new below pairs malloc with free
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,10 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "rampage/GamePlay.h"
 #include "rampage/DialogButton.h"
+#include "rampage_levels/GameTimer.h"
 #include "rampage_levels/HunterScript.h"
+#include "rampage_levels/LevelTime.h"
+#include "rampage_levels/Objectives.h"
 #include "rampage_levels/Soldier_Fire.h"
 #include "scenes/GameScenes.h"
 
@@ -49,6 +54,19 @@ void ringAround(const std::vector<gm::SceneObject*>& objects, glm::vec3 centre, 
   }
 }
 
+template <class T>
+void switchOff(gm::Engine& engine) {
+  for (T* component : engine.findObjectsOfType<T>()) component->setEnabled(false);
+}
+
+void switchOffCareerPieces(gm::Engine& engine) {
+  switchOff<HunterScript>(engine);
+  switchOff<Soldier_Fire>(engine);
+  switchOff<Objectives>(engine);
+  switchOff<LevelTime>(engine);
+  switchOff<GameTimer>(engine);
+}
+
 void CareerLevel15Frame(benchmark::State& state) {
   gm::Log::setEcho(false);
   gm::PreferenceStore::openInMemory();
@@ -70,6 +88,7 @@ void CareerLevel15Frame(benchmark::State& state) {
   for (Soldier_Fire* s : engine.findObjectsOfType<Soldier_Fire>()) soldiers.push_back(&s->sceneObject());
   ringAround(hunters, centre, 5.0f, 7.5f);   // alerted: facing the gorilla, their attack clocks held
   ringAround(soldiers, centre, 3.0f, 4.5f);  // in range: aiming, their clocks held
+  if (state.range(0) == 0) switchOffCareerPieces(engine);
   engine.runFrames(120);                     // warm-up: every list and buffer at its size
   long allocated = 0;
   long frames = 0;
@@ -80,11 +99,9 @@ void CareerLevel15Frame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
-  state.counters["hunters_alerted"] = 0;
   int alerted = 0;
   for (HunterScript* h : engine.findObjectsOfType<HunterScript>()) alerted += h->Hunter_Bool ? 1 : 0;
   state.counters["hunters_alerted"] = alerted;
-  state.counters["soldiers_aiming"] = 0;
   int aiming = 0;
   for (Soldier_Fire* s : engine.findObjectsOfType<Soldier_Fire>()) aiming += s->isAiming() ? 1 : 0;
   state.counters["soldiers_aiming"] = aiming;
@@ -93,5 +110,5 @@ void CareerLevel15Frame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(CareerLevel15Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CareerLevel15Frame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "ads/ZipNameScan.h"
 #include "platform/services/FileSystem.h"
 #include "platform/services/WebClient.h"
 #include "platform/services/ZipArchive.h"
@@ -78,13 +79,17 @@ void PromotionDownload::afterFetch() {
 }
 
 std::string PromotionDownload::unpack() {
+  const std::vector<std::uint8_t>& body = request_->result().body;
+  // Refused before anything is written.
+  if (std::string refused = ZipNameScan::refusalFor(body); !refused.empty()) return refused;
   const fs::path partial = partialFileOf(target_);
   const fs::path staging = stagingFolderOf(target_);
   removeQuietly(staging);
+  const gm::ZipArchive::Limits caps{limits_.maxUnpackedBytes, limits_.maxEntries, limits_.maxRatio};
   std::string error;
-  if (!gm::FileSystem::writeAllBytes(partial, request_->result().body)) {
+  if (!gm::FileSystem::writeAllBytes(partial, body)) {
     error = "cannot write " + partial.string();
-  } else if (const gm::ZipResult zip = gm::ZipArchive::extract(partial, staging, limits_.maxUnpackedBytes); !zip.ok) {
+  } else if (const gm::ZipResult zip = gm::ZipArchive::extract(partial, staging, caps); !zip.ok) {
     error = zip.error;
   } else {
     error = moveFilesUp(staging, target_.folder);

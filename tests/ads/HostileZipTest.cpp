@@ -21,6 +21,12 @@ std::string withGoodFirst(RawEntry hostile) {
   return adstest::rawZip({{"good.png", kPicture, "", 0, 0}, std::move(hostile)});
 }
 
+std::string manyEntries(int count) {
+  std::vector<adstest::ZipFile> files;
+  for (int i = 0; i < count; ++i) files.push_back({"p" + std::to_string(i) + ".png", "x"});
+  return adstest::honestZip(files);
+}
+
 std::vector<HostileCase> corpus() {
   return {
       {"DotDotSlash", withGoodFirst({"../escaped.png", kPicture, "", 0, 0})},
@@ -30,8 +36,14 @@ std::vector<HostileCase> corpus() {
       {"AbsoluteBackslash", withGoodFirst({"\\escaped.png", kPicture, "", 0, 0})},
       {"DriveLetter", withGoodFirst({"C:/escaped.png", kPicture, "", 0, 0})},
       {"DriveRelative", withGoodFirst({"C:escaped.png", kPicture, "", 0, 0})},
+      {"ControlCharacter", withGoodFirst({"bell\a.png", kPicture, "", 0, 0})},
+      {"NulInName", withGoodFirst({std::string("hidden.png\0.txt", 15), kPicture, "", 0, 0})},
+      {"DuplicateName", withGoodFirst({"good.png", adstest::pngPicture(4, 4, 200), "", 0, 0})},
+      {"LocalNameDiffers", withGoodFirst({"innocent.png", kPicture, "../escaped.png", 0, 0})},
       {"SymbolicLink", withGoodFirst({"link.png", "/etc/passwd", "", 0, kSymlink})},
       {"Encrypted", withGoodFirst({"secret.png", kPicture, "", 1, 0})},
+      {"TooManyEntries", manyEntries(300)},
+      {"RatioBomb", adstest::honestZip({{"bomb.png", std::string(8u << 20, '\0')}}, true)},
       {"HonestBomb", adstest::honestZip({{"bomb.png", std::string(40u << 20, '\0')}}, true)},
       {"LyingBomb", adstest::lyingZip(8u << 20, 1000)},
   };

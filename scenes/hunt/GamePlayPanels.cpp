@@ -11,6 +11,7 @@
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiText.h"
+#include "scenes/ads/HuntGamePlayAdverts.h"
 #include "scenes/hunt/HuntUi.h"
 #include "scenes/hunt/OfferPanel.h"
 #include "scenes/hunt/SceneCall.h"
@@ -131,5 +132,6 @@ void buildHuntGamePlayPanels(gm::Scene& scene, GameController& game, gm::SceneOb
        {game.PausePanel, game.levelCompletePanel, game.levelFailedPanel, game.loadingPanel}) {
     panel->setActive(false);
   }
+  addHuntGamePlayAdverts(scene, game);
   wireObjective(game, objectivePanel);
 }

@@ -3,6 +3,7 @@
 
 #include "AdsFixture.h"
 #include "ads/CPPlugin.h"
+#include "hunt/GameController.h"
 #include "hunt_menus/MenuManager.h"
 #include "rampage/GamePlay.h"
 #include "rampage_menus/MainMenuScript.h"
@@ -83,6 +84,23 @@ TEST_F(GameAdvertsTest, TheHuntLevelSelectionAsksForItsInterstitialAndHidesThePr
   EXPECT_EQ(interstitials(), std::vector<int>{1});
   EXPECT_EQ(engine.find("PromotionButton"), nullptr);
   EXPECT_NE(engine.find("AdPrivacyButton"), nullptr);
+}
+
+TEST_F(GameAdvertsTest, TheHuntLevelPanelsAskForTheirInterstitialsAndPlayStaysClearOfThePromotion) {
+  gm::PreferenceStore::setInt("CurrentLevel", 1);
+  open("hunt", "GamePlay");
+  EXPECT_TRUE(interstitials().empty());
+  EXPECT_EQ(engine.find("PromotionButton"), nullptr);  // play itself stays clear
+  Kelvo::GameController& game = the<Kelvo::GameController>();
+  game.ShowPause();
+  EXPECT_EQ(interstitials(), std::vector<int>{2});
+  EXPECT_EQ(ads->bannerPlacement(), 6);
+  game.ShowGameplay();
+  EXPECT_EQ(ads->bannerPlacement(), 0);
+  ads->clearCalls();
+  game.ShowLevelFailed();
+  EXPECT_EQ(interstitials(), std::vector<int>{4});
+  gm::Time::setTimeScale(1.0f);
 }
 
 }  // namespace

@@ -317,6 +317,7 @@ void Engine::teardown(SceneObject& object) {
   if (Transform* parent = object.transform().parent(); parent && !parent->sceneObject().destroyed_) {
     auto& siblings = parent->children_;
     std::erase(siblings, &object.transform());
+    parent->addWatchedBelow(-object.transform().watchedBelow_);
     object.transform().parent_ = nullptr;
     object.transform().markWorldDirty();
   }

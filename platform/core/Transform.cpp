@@ -59,9 +59,16 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
-  if (parent_ != nullptr) std::erase(parent_->children_, this);
+  const int watched = watchedBelow_;
+  if (parent_ != nullptr) {
+    parent_->addWatchedBelow(-watched);
+    std::erase(parent_->children_, this);
+  }
   parent_ = parent;
-  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (parent_ != nullptr) {
+    parent_->children_.push_back(this);
+    parent_->addWatchedBelow(watched);
+  }
   markWorldDirty();
   if (worldPositionStays) {
     setPosition(worldPos);
@@ -135,9 +142,24 @@ const Transform::WorldPose& Transform::world() const {
 }
 
 void Transform::markWorldDirty() {
-  if (worldDirty_) return;
+  ++changes_;
+  if (watch_ != nullptr) watch_->transformMoved(*this);
+  const bool wasDirty = worldDirty_;
   worldDirty_ = true;
-  for (Transform* child : children_) child->markWorldDirty();
+  // Below a dirty transform everything is dirty already; only watchers there still need telling.
+  for (Transform* child : children_) {
+    if (!wasDirty || child->watchedBelow_ > 0) child->markWorldDirty();
+  }
+}
+
+void Transform::setWatch(TransformWatch* watch) {
+  const int delta = (watch != nullptr ? 1 : 0) - (watch_ != nullptr ? 1 : 0);
+  watch_ = watch;
+  if (delta != 0) addWatchedBelow(delta);
+}
+
+void Transform::addWatchedBelow(int delta) {
+  for (Transform* t = this; t != nullptr; t = t->parent_) t->watchedBelow_ += delta;
 }
 
 glm::vec3 Transform::position() const {

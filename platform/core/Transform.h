@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/TransformWatch.h"
 
 namespace gm {
 
@@ -33,6 +36,12 @@ class Transform {
   bool isChildOf(const Transform& ancestor) const;
   int siblingIndex() const;
   void setSiblingIndex(int index);
+
+  // Counts every change that may move the world pose (its own or an ancestor's);
+  // equal counts mean the pose is the same.
+  std::uint32_t changeCount() const { return changes_; }
+  // One watcher per transform (the physics world); null stops watching.
+  void setWatch(TransformWatch* watch);
 
   // Local space
   glm::vec3 localPosition() const { return localPosition_; }
@@ -93,6 +102,7 @@ class Transform {
   };
   const WorldPose& world() const;
   void markWorldDirty();
+  void addWatchedBelow(int delta);  // to this and every ancestor
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
@@ -102,6 +112,9 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   mutable WorldPose world_;
   mutable bool worldDirty_ = true;
+  std::uint32_t changes_ = 0;
+  TransformWatch* watch_ = nullptr;
+  int watchedBelow_ = 0;  // watched transforms in this subtree, this one included
 };
 
 // Rotation helpers shared by the runtime and the games (degrees, Z then X then Y).

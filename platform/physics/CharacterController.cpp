@@ -153,7 +153,7 @@ CollisionFlags CharacterController::move(const glm::vec3& displacement) {
 
   scene.placeMover(*entry, step.centre);
   t.setPosition(step.centre - offset);
-  entry->pose.set(t.position(), t.rotation(), t.lossyScale());
+  entry->syncedChanges = t.changeCount();  // placed already: the next sync need not push it
   collisionFlags_ = static_cast<CollisionFlags>(step.flags);
   velocity_ = seconds > 0.0f ? (step.centre - start) / seconds : glm::vec3(0.0f);
   return collisionFlags_;

@@ -1,12 +1,15 @@
 #pragma once
 // Bookkeeping the physics world keeps per registered collider and rigid body.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/TransformWatch.h"
 
 namespace gm {
 
@@ -24,7 +27,25 @@ struct ProxyInfo {
   ColliderEntry* entryAt(int childIndex) const;
 };
 
-// A pose as last pushed to (or read from) Bullet, to tell when a transform moved.
+// The physics world's watch on one transform: the colliders and the body on
+// it. A move queues the link once; the next sync pushes what it holds.
+struct TransformLink final : TransformWatch {
+  Transform* transform = nullptr;
+  std::vector<TransformLink*>* moved = nullptr;  // the scene's links to sync
+  std::vector<ColliderEntry*> colliders;
+  BodyEntry* body = nullptr;
+  bool queued = false;
+
+  void transformMoved(Transform&) override { queue(); }
+  void queue() {
+    if (queued) return;
+    queued = true;
+    moved->push_back(this);
+  }
+};
+
+// A compound child's pose relative to its body as last pushed, to tell a
+// child that moved on its body from one that only rode along.
 struct PoseCache {
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -52,18 +73,39 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;  // only when it stands alone
   ProxyInfo proxy;
   Transform* parent = nullptr;  // parent when registered: a new parent re-registers it
-  PoseCache pose;  // world pose (alone) or pose relative to the body (compound child)
+  TransformLink* link = nullptr;
+  std::uint32_t syncedChanges = 0;  // the transform's change count when last pushed or written back
+  glm::vec3 shapeScale{1.0f};       // the world scale its shape was built for
+  PoseCache pose;                   // compound children: pose relative to the body
   bool shapeDirty = false;
   std::size_t slot = 0;  // index in the scene's collider list
 };
 
+// Bullet reports each body it moved (only awake ones) through its motion
+// state, so writing back visits those and no others.
+struct BodyMotion final : btMotionState {
+  BodyEntry* entry = nullptr;
+  std::vector<BodyEntry*>* written = nullptr;  // the scene's bodies to write back
+  bool queued = false;
+
+  void getWorldTransform(btTransform& pose) const override;
+  void setWorldTransform(const btTransform&) override { queue(); }
+  void queue() {
+    if (queued) return;
+    queued = true;
+    written->push_back(entry);
+  }
+};
+
 struct BodyEntry {
   Rigidbody* body = nullptr;
+  TransformLink* link = nullptr;
+  BodyMotion motion;
+  std::uint32_t syncedChanges = 0;  // the transform's change count when last pushed or written back
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rigid;
   ProxyInfo proxy;
   std::vector<ColliderEntry*> children;  // in compound child order
-  PoseCache pose;
   bool massDirty = true;
   bool kinematic = false;  // as last given to Bullet
   std::size_t slot = 0;

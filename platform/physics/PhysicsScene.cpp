@@ -41,6 +41,8 @@ ColliderEntry* ProxyInfo::entryAt(int childIndex) const {
   return body->children[static_cast<std::size_t>(childIndex)];
 }
 
+void BodyMotion::getWorldTransform(btTransform& pose) const { pose = entry->rigid->getWorldTransform(); }
+
 bool PoseCache::matches(const glm::vec3& p, const glm::quat& r, const glm::vec3& s) const {
   if (!valid) return false;
   const glm::vec3 dp = glm::abs(p - position);
@@ -79,6 +81,7 @@ PhysicsScene::PhysicsScene()
 }
 
 PhysicsScene::~PhysicsScene() {
+  for (auto& [transform, link] : links_) link->transform->setWatch(nullptr);
   for (auto& body : bodies_) world_->removeRigidBody(body->rigid.get());
   for (auto& entry : colliders_) {
     if (entry->object) world_->removeCollisionObject(entry->object.get());
@@ -120,6 +123,8 @@ void PhysicsScene::addCollider(Collider& collider) {
   entry.slot = colliders_.size();
   colliders_.push_back(std::move(owned));
   collider.entry_ = &entry;
+  entry.link = &linkFor(collider.transform());
+  entry.link->colliders.push_back(&entry);
   rebuildShape(entry, collider.transform().lossyScale());
 
   Rigidbody* body = entry.isMover ? nullptr : nearestBody(collider);
@@ -136,6 +141,8 @@ void PhysicsScene::removeCollider(Collider& collider) {
   if (entry->compoundOwner != nullptr) removeFromCompound(*entry);
   if (entry->object) world_->removeCollisionObject(entry->object.get());
   collider.entry_ = nullptr;
+  std::erase(entry->link->colliders, entry);
+  unlinkIfEmpty(*entry->link);
   const std::size_t slot = entry->slot;
   if (slot + 1 != colliders_.size()) {
     colliders_[slot] = std::move(colliders_.back());
@@ -148,7 +155,27 @@ void PhysicsScene::rebuildShape(ColliderEntry& entry, const glm::vec3& scale) {
   ColliderShape description = entry.collider->shape();
   if (entry.isMover) description.direction = 1;  // the mover's capsule always stands upright
   entry.shape = makeBulletShape(description, scale, entry.scaledCenter);
+  entry.shapeScale = scale;
   entry.shapeDirty = false;
+}
+
+TransformLink& PhysicsScene::linkFor(Transform& transform) {
+  std::unique_ptr<TransformLink>& link = links_[&transform];
+  if (!link) {
+    link = std::make_unique<TransformLink>();
+    link->transform = &transform;
+    link->moved = &moved_;
+    transform.setWatch(link.get());
+  }
+  return *link;
+}
+
+void PhysicsScene::unlinkIfEmpty(TransformLink& link) {
+  if (!link.colliders.empty() || link.body != nullptr) return;
+  link.transform->setWatch(nullptr);
+  if (link.queued) std::erase(moved_, &link);
+  std::erase(syncing_, &link);
+  links_.erase(link.transform);
 }
 
 btTransform PhysicsScene::standalonePose(const ColliderEntry& entry, const glm::vec3& position,
@@ -176,7 +203,7 @@ void PhysicsScene::addStandalone(ColliderEntry& entry, Rigidbody* attached) {
   const glm::quat rotation = t.rotation();
   object.setWorldTransform(standalonePose(entry, position, rotation));
   object.setInterpolationWorldTransform(object.getWorldTransform());
-  entry.pose.set(position, rotation, t.lossyScale());
+  entry.syncedChanges = t.changeCount();
   world_->addCollisionObject(&object, kGroup, kMask);
 }
 
@@ -194,6 +221,7 @@ void PhysicsScene::addToCompound(ColliderEntry& entry, BodyEntry& body) {
   body.children.push_back(&entry);
   entry.pose.set(relativePosition, relativeRotation, t.lossyScale());
   body.massDirty = true;
+  body.link->queue();
   if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
 }
 
@@ -208,6 +236,7 @@ void PhysicsScene::removeFromCompound(ColliderEntry& entry) {
   entry.compoundOwner = nullptr;
   entry.childIndex = -1;
   body.massDirty = true;
+  body.link->queue();
   if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
 }
 
@@ -223,13 +252,17 @@ void PhysicsScene::addBody(Rigidbody& body) {
   entry.rigid = std::make_unique<btRigidBody>(info);
   entry.proxy.body = &entry;
   entry.rigid->setUserPointer(&entry.proxy);
-  entry.rigid->setActivationState(DISABLE_DEACTIVATION);
   entry.rigid->setDamping(0.0f, 0.0f);
-  const Transform& t = body.transform();
+  Transform& t = body.transform();
   const btTransform pose(toBt(t.rotation()), toBt(t.position()));
   entry.rigid->setWorldTransform(pose);
   entry.rigid->setInterpolationWorldTransform(pose);
-  entry.pose.set(t.position(), t.rotation(), t.lossyScale());
+  entry.motion.entry = &entry;
+  entry.motion.written = &written_;
+  entry.rigid->setMotionState(&entry.motion);
+  entry.syncedChanges = t.changeCount();
+  entry.link = &linkFor(t);
+  entry.link->body = &entry;
   entry.kinematic = body.isKinematic_;
   entry.slot = bodies_.size();
   bodies_.push_back(std::move(owned));
@@ -255,6 +288,10 @@ void PhysicsScene::removeBody(Rigidbody& body) {
   body.angularVelocity_ = toGlm(entry->rigid->getAngularVelocity());
   world_->removeRigidBody(entry->rigid.get());
   body.entry_ = nullptr;
+  std::erase(written_, entry);
+  std::erase(writing_, entry);
+  entry->link->body = nullptr;
+  unlinkIfEmpty(*entry->link);
   reattachCollidersOf(body);  // they become static or join a body further up
   const std::size_t slot = entry->slot;
   if (slot + 1 != bodies_.size()) {
@@ -298,6 +335,9 @@ void PhysicsScene::applyBodySettings(Rigidbody& body) {
   int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (body.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   rigid.setCollisionFlags(flags);
+  // Kinematic bodies are moved by their transforms and stay awake; dynamic ones
+  // fall asleep at rest as in Bullet's default world, and wake when touched or moved.
+  rigid.forceActivationState(body.isKinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   rigid.setGravity(body.useGravity_ ? world_->getGravity() : btVector3(0, 0, 0));
   const std::uint32_t c = body.constraints_;
@@ -335,29 +375,43 @@ void PhysicsScene::updateMass(BodyEntry& entry) {
 // ---- stepping ----
 
 void PhysicsScene::syncTransforms() {
-  std::vector<Collider*>& reparented = reparented_;
-  reparented.clear();
-  for (const auto& entry : colliders_) {
-    if (entry->collider->transform().parent() != entry->parent) {
-      reparented.push_back(entry->collider);
-    } else if (entry->compoundOwner == nullptr) {
-      syncStandalone(*entry);
-    }
-  }
-  for (const auto& body : bodies_) syncBody(*body);
-  for (Collider* c : reparented) {
+  reparented_.clear();
+  std::swap(moved_, syncing_);
+  for (TransformLink* link : syncing_) link->queued = false;
+  // By index: a shape rebuilt on a body may queue that body's link again (into moved_).
+  for (std::size_t i = 0; i < syncing_.size(); ++i) syncLink(*syncing_[i]);
+  syncing_.clear();
+  for (Collider* c : reparented_) {
     removeCollider(*c);
     addCollider(*c);
   }
 }
 
+void PhysicsScene::syncLink(TransformLink& link) {
+  for (ColliderEntry* entry : link.colliders) {
+    if (entry->collider->transform().parent() != entry->parent) {
+      reparented_.push_back(entry->collider);
+    } else if (entry->compoundOwner == nullptr) {
+      syncStandalone(*entry);
+    }
+  }
+  if (link.body != nullptr) syncBody(*link.body);
+  // Compound children after their body, whose rigid pose they are relative to.
+  for (std::size_t i = 0; i < link.colliders.size(); ++i) {
+    ColliderEntry* entry = link.colliders[i];
+    if (entry->compoundOwner != nullptr && entry->collider->transform().parent() == entry->parent) {
+      syncCompoundChild(*entry->compoundOwner, *entry);
+    }
+  }
+}
+
 void PhysicsScene::syncStandalone(ColliderEntry& entry) {
   const Transform& t = entry.collider->transform();
+  if (t.changeCount() == entry.syncedChanges && !entry.shapeDirty) return;
   const glm::vec3 position = t.position();
   const glm::quat rotation = t.rotation();
   const glm::vec3 scale = t.lossyScale();
-  if (entry.pose.matches(position, rotation, scale) && !entry.shapeDirty) return;
-  if (entry.shapeDirty || !entry.pose.valid || glm::any(glm::greaterThan(glm::abs(scale - entry.pose.scale), glm::vec3(kPoseTolerance)))) {
+  if (entry.shapeDirty || glm::any(glm::greaterThan(glm::abs(scale - entry.shapeScale), glm::vec3(kPoseTolerance)))) {
     rebuildShape(entry, scale);
     entry.object->setCollisionShape(entry.shape.get());
     world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(entry.object->getBroadphaseHandle(),
@@ -365,42 +419,40 @@ void PhysicsScene::syncStandalone(ColliderEntry& entry) {
   }
   entry.object->setWorldTransform(standalonePose(entry, position, rotation));
   world_->updateSingleAabb(entry.object.get());
-  entry.pose.set(position, rotation, scale);
+  entry.syncedChanges = t.changeCount();
 }
 
 void PhysicsScene::syncBody(BodyEntry& entry) {
   Rigidbody& body = *entry.body;
   btRigidBody& rigid = *entry.rigid;
   const Transform& t = body.transform();
-  glm::vec3 position = t.position();
-  glm::quat rotation = t.rotation();
-  const bool moved = !entry.pose.matches(position, rotation, t.lossyScale());
+  const bool moved = t.changeCount() != entry.syncedChanges;
   const bool pending = body.pendingPosition_.has_value() || body.pendingRotation_.has_value();
-  if (pending) {
+  if (moved || pending) {
+    glm::vec3 position = t.position();
+    glm::quat rotation = t.rotation();
     if (body.pendingPosition_) position = *body.pendingPosition_;
     if (body.pendingRotation_) rotation = *body.pendingRotation_;
-  }
-  if (moved || pending) {
     // Kinematic bodies are driven this way; a dynamic body is teleported and keeps its velocity.
     const btTransform pose(toBt(rotation), toBt(position));
     rigid.setWorldTransform(pose);
     if (!entry.kinematic) rigid.setInterpolationWorldTransform(pose);
+    rigid.activate(true);
     world_->updateSingleAabb(&rigid);
-    if (!pending) entry.pose.set(position, rotation, t.lossyScale());
+    if (pending) {
+      entry.motion.queue();  // written back after the step, as Bullet's own moves are
+    } else {
+      entry.syncedChanges = t.changeCount();
+    }
   }
-  const glm::quat bodyRotation = t.rotation();
-  const glm::vec3 bodyPosition = t.position();
-  // A child whose scale changed is taken out and put back at the end: walk a copy of the list.
-  compoundChildren_.assign(entry.children.begin(), entry.children.end());
-  for (ColliderEntry* child : compoundChildren_) syncCompoundChild(entry, *child, bodyPosition, bodyRotation);
   if (entry.massDirty) updateMass(entry);
 }
 
-void PhysicsScene::syncCompoundChild(BodyEntry& body, ColliderEntry& child, const glm::vec3& bodyPosition,
-                                     const glm::quat& bodyRotation) {
+void PhysicsScene::syncCompoundChild(BodyEntry& body, ColliderEntry& child) {
+  const Transform& bodyTransform = body.body->transform();
   const Transform& t = child.collider->transform();
-  const glm::quat inverse = glm::inverse(bodyRotation);
-  const glm::vec3 relativePosition = inverse * (t.position() - bodyPosition);
+  const glm::quat inverse = glm::inverse(bodyTransform.rotation());
+  const glm::vec3 relativePosition = inverse * (t.position() - bodyTransform.position());
   const glm::quat relativeRotation = inverse * t.rotation();
   const glm::vec3 scale = t.lossyScale();
   if (child.pose.matches(relativePosition, relativeRotation, scale) && !child.shapeDirty) return;
@@ -408,6 +460,7 @@ void PhysicsScene::syncCompoundChild(BodyEntry& body, ColliderEntry& child, cons
     removeFromCompound(child);
     rebuildShape(child, scale);
     addToCompound(child, body);
+    updateMass(body);
     return;
   }
   const btTransform local(toBt(relativeRotation), toBt(relativePosition + relativeRotation * child.scaledCenter));
@@ -419,9 +472,9 @@ void PhysicsScene::syncCompoundChild(BodyEntry& body, ColliderEntry& child, cons
 void PhysicsScene::simulate(float step) {
   for (const auto& entry : bodies_) {
     const Rigidbody& body = *entry->body;
-    if (entry->kinematic) continue;
-    // Drag as a per-step slowdown, so it reads the same at any step length.
     btRigidBody& rigid = *entry->rigid;
+    if (entry->kinematic || !rigid.isActive()) continue;  // asleep: nothing to slow down
+    // Drag as a per-step slowdown, so it reads the same at any step length.
     const float linear = std::max(0.0f, 1.0f - body.drag_ * step);
     const float angular = std::max(0.0f, 1.0f - body.angularDrag_ * step);
     // Frozen axes keep no speed, however it was set.
@@ -432,18 +485,24 @@ void PhysicsScene::simulate(float step) {
 }
 
 void PhysicsScene::writeBack() {
-  for (const auto& entry : bodies_) {
-    Rigidbody& body = *entry->body;
-    Transform& t = body.transform();
-    const bool pending = body.pendingPosition_.has_value() || body.pendingRotation_.has_value();
-    body.pendingPosition_.reset();
-    body.pendingRotation_.reset();
-    if (entry->kinematic && !pending) continue;
-    const btTransform& pose = entry->rigid->getWorldTransform();
-    t.setPosition(toGlm(pose.getOrigin()));
-    t.setRotation(toGlm(pose.getRotation()));
-    entry->pose.set(t.position(), t.rotation(), t.lossyScale());
-  }
+  std::swap(written_, writing_);
+  for (BodyEntry* entry : writing_) entry->motion.queued = false;
+  for (BodyEntry* entry : writing_) writeBody(*entry);
+  writing_.clear();
+}
+
+void PhysicsScene::writeBody(BodyEntry& entry) {
+  Rigidbody& body = *entry.body;
+  Transform& t = body.transform();
+  const bool pending = body.pendingPosition_.has_value() || body.pendingRotation_.has_value();
+  body.pendingPosition_.reset();
+  body.pendingRotation_.reset();
+  if (entry.kinematic && !pending) return;
+  const btTransform& pose = entry.rigid->getWorldTransform();
+  t.setPosition(toGlm(pose.getOrigin()));
+  t.setRotation(toGlm(pose.getRotation()));
+  // What the step wrote is what Bullet has: the next sync need not push it back.
+  entry.syncedChanges = t.changeCount();
 }
 
 Bounds PhysicsScene::boundsOfEntry(const ColliderEntry& entry) {

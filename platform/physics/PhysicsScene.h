@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -48,7 +49,10 @@ class PhysicsScene {
   void applyBodySettings(Rigidbody& body);
 
   // One step: push moved transforms, simulate, write dynamic bodies back.
+  // Only transforms that changed since the last sync are pushed, and only the
+  // bodies Bullet moved are written back.
   void syncTransforms();
+  bool hasMoved() const { return !moved_.empty(); }
   void simulate(float step);
   void writeBack();
 
@@ -80,10 +84,13 @@ class PhysicsScene {
   void addToCompound(ColliderEntry& entry, BodyEntry& body);
   void removeFromCompound(ColliderEntry& entry);
   void rebuildShape(ColliderEntry& entry, const glm::vec3& scale);
+  TransformLink& linkFor(Transform& transform);
+  void unlinkIfEmpty(TransformLink& link);
+  void syncLink(TransformLink& link);
   void syncStandalone(ColliderEntry& entry);
   void syncBody(BodyEntry& body);
-  void syncCompoundChild(BodyEntry& body, ColliderEntry& child, const glm::vec3& bodyPosition,
-                         const glm::quat& bodyRotation);
+  void syncCompoundChild(BodyEntry& body, ColliderEntry& child);
+  void writeBody(BodyEntry& entry);
   void updateMass(BodyEntry& body);
   void reattachCollidersOf(Rigidbody& body);
   void reattachCollidersUnder(Rigidbody& body);
@@ -100,7 +107,11 @@ class PhysicsScene {
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<const btCollisionObject*> overlapCandidates_;  // reused by every overlap query
   std::vector<Collider*> reparented_;         // reused by every sync
-  std::vector<ColliderEntry*> compoundChildren_;
+  std::unordered_map<const Transform*, std::unique_ptr<TransformLink>> links_;
+  std::vector<TransformLink*> moved_;    // links whose transforms moved since the last sync
+  std::vector<TransformLink*> syncing_;  // the ones being synced now
+  std::vector<BodyEntry*> written_;      // bodies Bullet moved this step, or moved by movePosition
+  std::vector<BodyEntry*> writing_;
 };
 
 }  // namespace gm

@@ -30,7 +30,6 @@ void PhysicsWorld::physicsStep(Engine& engine, float step) {
   scene_->simulate(step);
   scene_->writeBack();
   contacts_->collect(*static_cast<btCollisionDispatcher*>(scene_->world().getDispatcher()));
-  lastSyncedFrame_ = -1;  // what the callbacks move, the next query pushes again
   contacts_->dispatch(engine);
 }
 
@@ -39,12 +38,11 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) { scene_->setGravity(gra
 
 void PhysicsWorld::syncTransforms() {
   scene_->syncTransforms();
-  lastSyncedFrame_ = engine_.time().frameCount;
 }
 
 void PhysicsWorld::syncForQueries() {
-  if (lastSyncedFrame_ == engine_.time().frameCount) return;
-  syncTransforms();
+  // Queries see every move made before them; with nothing moved this costs nothing.
+  if (scene_->hasMoved()) syncTransforms();
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -92,7 +90,10 @@ void PhysicsWorld::addBody(Rigidbody& body) { scene_->addBody(body); }
 void PhysicsWorld::removeBody(Rigidbody& body) { scene_->removeBody(body); }
 
 void PhysicsWorld::colliderShapeChanged(Collider& collider) {
-  if (ColliderEntry* entry = collider.entry_) entry->shapeDirty = true;
+  if (ColliderEntry* entry = collider.entry_) {
+    entry->shapeDirty = true;
+    entry->link->queue();
+  }
 }
 
 void PhysicsWorld::bodySettingsChanged(Rigidbody& body) { scene_->applyBodySettings(body); }

@@ -92,7 +92,6 @@ class PhysicsWorld final : public EngineSystem {
   void syncForQueries();
 
   Engine& engine_;
-  int lastSyncedFrame_ = -1;
   std::unique_ptr<PhysicsScene> scene_;
   std::unique_ptr<ContactTracker> contacts_;
   bool queriesHitTriggers_ = true;

@@ -33,7 +33,10 @@ void Rigidbody::setMass(float mass) {
     return;
   }
   mass_ = mass;
-  if (entry_ != nullptr) entry_->massDirty = true;
+  if (entry_ != nullptr) {
+    entry_->massDirty = true;
+    entry_->link->queue();
+  }
 }
 
 void Rigidbody::setUseGravity(bool use) {
@@ -132,8 +135,17 @@ void Rigidbody::addTorque(const glm::vec3& torque, ForceMode mode) {
   }
 }
 
-void Rigidbody::movePosition(const glm::vec3& position) { pendingPosition_ = position; }
-void Rigidbody::moveRotation(const glm::quat& rotation) { pendingRotation_ = glm::normalize(rotation); }
+bool Rigidbody::isSleeping() const { return entry_ != nullptr && !entry_->rigid->isActive(); }
+
+void Rigidbody::movePosition(const glm::vec3& position) {
+  pendingPosition_ = position;
+  if (entry_ != nullptr) entry_->link->queue();
+}
+
+void Rigidbody::moveRotation(const glm::quat& rotation) {
+  pendingRotation_ = glm::normalize(rotation);
+  if (entry_ != nullptr) entry_->link->queue();
+}
 
 glm::vec3 Rigidbody::position() const {
   if (entry_ == nullptr) return transform().position();

@@ -39,6 +39,8 @@ class Rigidbody : public Behaviour {
 
   // Units per second, world space.
   glm::vec3 velocity() const;
+  // At rest long enough that the world stopped simulating it; a push, a force or a touch wakes it.
+  bool isSleeping() const;
   void setVelocity(const glm::vec3& velocity);
   // Radians per second about each world axis.
   glm::vec3 angularVelocity() const;

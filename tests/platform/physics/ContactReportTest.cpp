@@ -28,6 +28,24 @@ TEST_F(ContactReportTest, AFallingBodyBeginsOnceStaysWhileRestingAndEndsWhenLift
   EXPECT_EQ(floorLog.changes(), (std::vector<std::string>{"begin:Crate", "end:Crate"}));
 }
 
+TEST_F(ContactReportTest, ABodyAtRestFallsAsleepStillStayingInContactAndWakesWhenItsTransformMoves) {
+  ground();
+  SceneObject& crate = box("Crate", glm::vec3(0, 0.5f, 0));
+  Rigidbody& crateBody = body(crate);
+  ReportLog& crateLog = log(crate);
+  steps(200);  // four seconds: long enough to fall asleep
+  ASSERT_TRUE(crateBody.isSleeping());
+  const int staysBefore = crateLog.count("stay:Ground");
+  steps(10);
+  EXPECT_EQ(crateLog.count("stay:Ground"), staysBefore + 10) << "a sleeping contact still stays every step";
+
+  crate.transform().setPosition(glm::vec3(0, 3, 0));
+  steps(5);
+  EXPECT_FALSE(crateBody.isSleeping());
+  EXPECT_LT(crate.transform().position().y, 3.0f) << "moved by its transform, it wakes and falls";
+  EXPECT_EQ(crateLog.changes(), (std::vector<std::string>{"begin:Ground", "end:Ground"}));
+}
+
 TEST_F(ContactReportTest, TheRecordNamesTheOtherSideAndPointsItsNormalsAtTheReceiver) {
   SceneObject& floor = ground();
   ReportLog& floorLog = log(floor);

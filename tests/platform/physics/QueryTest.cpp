@@ -101,6 +101,18 @@ std::vector<std::string> names(const std::vector<Collider*>& colliders) {
   return out;
 }
 
+TEST_F(QueryTest, AColliderMovedThroughItsParentIsFoundAtItsNewPlace) {
+  SceneObject& holder = engine.createObject("Holder");
+  box("Held", glm::vec3(0, 0, 0), glm::vec3(1), false, &holder.transform());
+  engine.step();
+  holder.transform().setPosition(glm::vec3(30, 0, 0));
+  EXPECT_TRUE(world().overlapSphere(glm::vec3(0), 0.5f).empty());
+  EXPECT_EQ(world().overlapSphere(glm::vec3(30, 0, 0), 0.5f).size(), 1u);
+  holder.transform().setEulerAngles(glm::vec3(0, 90, 0));  // turned: moves it no further
+  holder.transform().setLocalScale(glm::vec3(4));           // scaled: its box grows
+  EXPECT_EQ(world().overlapSphere(glm::vec3(31.8f, 0, 0), 0.1f).size(), 1u);
+}
+
 TEST_F(QueryTest, OverlapSphereListsTouchingCollidersInCreationOrder) {
   box("First", glm::vec3(4, 0, 0));                         // 3.5 from the centre
   box("Second", glm::vec3(1, 0, 0)).setLayer(8);            // nearest

@@ -3,6 +3,7 @@
 // that sense their surroundings every frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -85,6 +86,7 @@ struct RawScene {
       auto object = std::make_unique<btCollisionObject>();
       object->setCollisionShape(&shape);
       object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+      object->setUserIndex(static_cast<int>(objects.size()));  // creation order
       world.addCollisionObject(object.get());
       objects.push_back(std::move(object));
     }
@@ -132,9 +134,10 @@ void OverlapSphereRuntime(benchmark::State& state) {
   RuntimeScene scene;
   std::size_t i = 0;
   std::size_t found = 0;
+  std::vector<Collider*> colliders;  // as a frame's sensing reuses its list
   for (auto _ : state) {
     const Query& q = layout().queries[i++ % kQueries];
-    const auto colliders = Physics::overlapSphere(q.origin, kSenseRadius);
+    Physics::overlapSphere(q.origin, kSenseRadius, colliders);
     found += colliders.size();
     benchmark::DoNotOptimize(colliders.data());
   }
@@ -142,33 +145,47 @@ void OverlapSphereRuntime(benchmark::State& state) {
 }
 BENCHMARK(OverlapSphereRuntime);
 
-// Bullet's own overlap query: a sphere object tested against the world.
-struct TouchedObjects final : btCollisionWorld::ContactResultCallback {
-  std::vector<const btCollisionObject*> objects;
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override {
-    // Bullet also reports near misses within its contact margin; keep only touches.
-    if (point.getDistance() > 0.0f) return 0;
-    const btCollisionObject* other = b->getCollisionObject();
-    if (objects.empty() || objects.back() != other) objects.push_back(other);
-    return 0;
+// The same work on the bare world: the broadphase's candidates, the exact
+// distance from the centre to each box, the touching ones in creation order.
+struct Candidates final : btBroadphaseAabbCallback {
+  std::vector<const btCollisionObject*>* objects = nullptr;
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
   }
 };
 
+float distanceToBox(const btCollisionObject& object, const btVector3& point) {
+  const auto& box = static_cast<const btBoxShape&>(*object.getCollisionShape());
+  const btVector3 local = object.getWorldTransform().invXform(point);
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const glm::vec3 q(std::abs(local.x()) - half.x(), std::abs(local.y()) - half.y(), std::abs(local.z()) - half.z());
+  return glm::length(glm::max(q, glm::vec3(0.0f))) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f);
+}
+
 void OverlapSphereRawBullet(benchmark::State& state) {
   RawScene scene;
-  btSphereShape sphere(kSenseRadius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
+  std::vector<const btCollisionObject*> candidates;
+  std::vector<const btCollisionObject*> touching;
+  Candidates collect;
+  collect.objects = &candidates;
   std::size_t i = 0;
   std::size_t found = 0;
   for (auto _ : state) {
     const Query& q = layout().queries[i++ % kQueries];
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(q.origin)));
-    TouchedObjects touched;
-    scene.world.contactTest(&probe, touched);
-    found += touched.objects.size();
-    benchmark::DoNotOptimize(touched.objects.data());
+    const btVector3 centre = bt(q.origin);
+    const btVector3 reach(kSenseRadius, kSenseRadius, kSenseRadius);
+    candidates.clear();
+    touching.clear();
+    scene.world.getBroadphase()->aabbTest(centre - reach, centre + reach, collect);
+    for (const btCollisionObject* object : candidates) {
+      if (distanceToBox(*object, centre) <= kSenseRadius) touching.push_back(object);
+    }
+    std::sort(touching.begin(), touching.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+      return a->getUserIndex() < b->getUserIndex();
+    });
+    found += touching.size();
+    benchmark::DoNotOptimize(touching.data());
   }
   state.counters["found"] = benchmark::Counter(found / static_cast<double>(state.iterations()));
 }
@@ -182,23 +199,93 @@ class ContactCounter : public Behaviour {
   void onContactStay(const Contact&) override { ++reports; }
 };
 
+constexpr int kBodies = 100;
+constexpr int kSettleSteps = 300;  // six seconds: every crate is at rest and asleep
+glm::vec3 cratePosition(int i) {
+  return glm::vec3((i % 10) * 3.0f - 15.0f, 0.5f + static_cast<float>((i / 10) % 3), (i / 10) * 3.0f - 15.0f);
+}
+
 void PhysicsStep100Bodies(benchmark::State& state) {
   Engine engine;
   PhysicsWorld& world = engine.system<PhysicsWorld>();
   SceneObject& ground = engine.createObject("Ground");
   ground.transform().setPosition(glm::vec3(0, -0.5f, 0));
   ground.addComponent<BoxCollider>([](BoxCollider& b) { b.setSize(glm::vec3(100, 1, 100)); });
-  for (int i = 0; i < 100; ++i) {
+  std::vector<ContactCounter*> counters;
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < kBodies; ++i) {
     SceneObject& o = engine.createObject("Crate");
-    o.transform().setPosition(glm::vec3((i % 10) * 3.0f - 15.0f, 0.5f + (i / 10) % 3, (i / 10) * 3.0f - 15.0f));
+    o.transform().setPosition(cratePosition(i));
     o.addComponent<BoxCollider>();
-    o.addComponent<Rigidbody>();
-    o.addComponent<ContactCounter>();
+    bodies.push_back(&o.addComponent<Rigidbody>());
+    counters.push_back(&o.addComponent<ContactCounter>());
   }
-  for (int i = 0; i < 100; ++i) world.physicsStep(engine, 0.02f);  // let them settle
+  for (int i = 0; i < kSettleSteps; ++i) world.physicsStep(engine, 0.02f);
+  int reports = 0;
+  for (ContactCounter* c : counters) reports -= c->reports;
   for (auto _ : state) world.physicsStep(engine, 0.02f);
+  for (ContactCounter* c : counters) reports += c->reports;
+  state.counters["reports/step"] = benchmark::Counter(reports / static_cast<double>(state.iterations()));
+  state.counters["asleep"] = static_cast<double>(std::count_if(bodies.begin(), bodies.end(), [](Rigidbody* b) { return b->isSleeping(); }));
 }
-BENCHMARK(PhysicsStep100Bodies);
+BENCHMARK(PhysicsStep100Bodies)->Unit(benchmark::kMicrosecond);
+
+// A receiver of stay reports on the bare world, as the runtime's crates are.
+struct RawReceiver {
+  virtual ~RawReceiver() = default;
+  virtual void stay(const btPersistentManifold& manifold) { reports += manifold.getNumContacts() > 0 ? 1 : 0; }
+  int reports = 0;
+};
+
+// The same ground and crates in a bare Bullet world with its default
+// sleeping; each step it also walks the contact manifolds and hands every
+// touching pair to its crate's receiver, as the runtime reports stays.
+void PhysicsStep100BodiesRawBullet(benchmark::State& state) {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+  world.setGravity(btVector3(0, -9.81f, 0));
+  btBoxShape groundShape(btVector3(50, 0.5f, 50));
+  btCollisionObject ground;
+  ground.setCollisionShape(&groundShape);
+  ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+  ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  world.addCollisionObject(&ground);
+  btBoxShape crateShape(btVector3(0.5f, 0.5f, 0.5f));
+  btVector3 inertia;
+  crateShape.calculateLocalInertia(1.0f, inertia);
+  std::vector<std::unique_ptr<btRigidBody>> crates;
+  std::vector<RawReceiver> receivers(kBodies);
+  for (int i = 0; i < kBodies; ++i) {
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &crateShape, inertia);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(cratePosition(i))));
+    body->setUserPointer(&receivers[static_cast<std::size_t>(i)]);
+    world.addRigidBody(body.get());
+    crates.push_back(std::move(body));
+  }
+  const auto step = [&] {
+    world.stepSimulation(0.02f, 0, 0.02f);
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      for (const btCollisionObject* side : {manifold->getBody0(), manifold->getBody1()}) {
+        if (auto* receiver = static_cast<RawReceiver*>(side->getUserPointer())) receiver->stay(*manifold);
+      }
+    }
+  };
+  for (int i = 0; i < kSettleSteps; ++i) step();
+  int reports = 0;
+  for (const RawReceiver& r : receivers) reports -= r.reports;
+  for (auto _ : state) step();
+  for (const RawReceiver& r : receivers) reports += r.reports;
+  state.counters["reports/step"] = benchmark::Counter(reports / static_cast<double>(state.iterations()));
+  state.counters["asleep"] = static_cast<double>(std::count_if(crates.begin(), crates.end(), [](const auto& b) { return !b->isActive(); }));
+  for (auto& body : crates) world.removeRigidBody(body.get());
+  world.removeCollisionObject(&ground);
+}
+BENCHMARK(PhysicsStep100BodiesRawBullet)->Unit(benchmark::kMicrosecond);
 
 // What an AI animal asks each frame: who is near, and what is ahead and below.
 class Sensing : public Behaviour {

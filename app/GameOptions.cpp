@@ -25,5 +25,10 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
         return ok ? std::string() : std::string("--resize wants WIDTHxHEIGHT@FRAME, e.g. 1000x700@30");
       });
   cli.add_flag("--verbose", o.verbose, "Show debug log lines (also GRAVMOOR_LOG=debug)");
-  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames")->needs(frames);
+  CLI::Option* shot =
+      cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames")->needs(frames);
+  cli.add_option("--shots-at", o.shotsAt, "Also write FILE-fN.png at each of these frames (with --screenshot FILE)")
+      ->delimiter(',')
+      ->check(CLI::NonNegativeNumber)
+      ->needs(shot);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -19,6 +20,7 @@ struct GameOptions {
   int height = 720;
   bool fullscreen = false;
   std::string screenshot;
+  std::vector<int> shotsAt;  // frames that also get a PNG, beside the screenshot: FILE-fFRAME.png
   std::string resize;  // "WxH@FRAME": the window takes that size before that frame (for tests)
   bool verbose = false;  // debug log lines on standard error
 };

@@ -1,6 +1,8 @@
 #include "app/WindowedRun.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -94,8 +96,12 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
   };
   bool shotTaken = false;
   hooks.beforeSwap = [&](int frame) {
-    if (options.screenshot.empty() || frame + 1 != options.frames) return;
-    shotTaken = gl.screenshot(options.screenshot);
+    if (options.screenshot.empty()) return;
+    if (std::find(options.shotsAt.begin(), options.shotsAt.end(), frame + 1) != options.shotsAt.end()) {
+      const std::filesystem::path file(options.screenshot);
+      gl.screenshot((file.parent_path() / (file.stem().string() + "-f" + std::to_string(frame + 1) + ".png")).string());
+    }
+    if (frame + 1 == options.frames) shotTaken = gl.screenshot(options.screenshot);
   };
   if (!loadScene()) return 2;
   gm::WindowLoop loop(engine, *window, input, std::move(hooks));

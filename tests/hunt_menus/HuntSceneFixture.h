@@ -1,8 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
@@ -85,8 +88,13 @@ class HuntSceneTest : public ::testing::Test {
     return found != nullptr && found->activeInHierarchy();
   }
 
+  // Pushed events apply at the start of the next frame, the one the counter names now.
+  void send(const gm::InputEvent& event) {
+    sent.emplace_back(gm::Time::frameCount(), event);
+    engine.input().push(event);
+  }
   void finger(gm::InputEvent::Kind kind, glm::vec2 at) {
-    engine.input().push(gm::InputEvent{.kind = kind, .fingerId = 4, .position = at});
+    send(gm::InputEvent{.kind = kind, .fingerId = 4, .position = at});
     engine.step();
   }
   // A press and release at the centre of where the element is drawn.
@@ -97,10 +105,29 @@ class HuntSceneTest : public ::testing::Test {
     finger(gm::InputEvent::Kind::FingerUp, centre);
   }
   void pressBack() {
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyDown, .key = gm::Key::Escape});
+    send(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyDown, .key = gm::Key::Escape});
     engine.step();
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyUp, .key = gm::Key::Escape});
+    send(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyUp, .key = gm::Key::Escape});
     engine.step();
+  }
+  // What was sent, as an input script for the phone platform.
+  std::string scriptJson() const {
+    std::string json = "{\"platform\": \"phone\",\n \"events\": [";
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+      const auto& [frame, e] = sent[i];
+      char line[160];
+      if (e.kind == gm::InputEvent::Kind::KeyDown || e.kind == gm::InputEvent::Kind::KeyUp) {
+        std::snprintf(line, sizeof line, "{\"frame\": %d, \"key\": \"%s\", \"name\": \"Escape\"}", frame,
+                      e.kind == gm::InputEvent::Kind::KeyDown ? "down" : "up");
+      } else if (e.kind == gm::InputEvent::Kind::FingerUp) {
+        std::snprintf(line, sizeof line, "{\"frame\": %d, \"touch\": \"up\", \"finger\": %d}", frame, e.fingerId);
+      } else {
+        std::snprintf(line, sizeof line, "{\"frame\": %d, \"touch\": \"down\", \"finger\": %d, \"x\": %.2f, \"y\": %.2f}",
+                      frame, e.fingerId, e.position.x, e.position.y);
+      }
+      json += (i == 0 ? "" : ",\n  ") + std::string(line);
+    }
+    return json + "]}\n";
   }
   void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
 
@@ -118,6 +145,7 @@ class HuntSceneTest : public ::testing::Test {
   }
   static int pref(const char* key) { return gm::PreferenceStore::getInt(key); }
 
+  std::vector<std::pair<int, gm::InputEvent>> sent;  // every input event, by the frame it applies in
   std::shared_ptr<gm::LocalAdService> ads = std::make_shared<gm::LocalAdService>();
   std::shared_ptr<gm::LocalAnalyticsService> analytics = std::make_shared<gm::LocalAnalyticsService>();
   gm::LogCapture log;

@@ -73,13 +73,14 @@ void AdStandIn::build() {
   });
   SceneObject& banner = SceneObject::create("BannerAd", &transform());
   banner.addComponent<RectTransform>([](RectTransform& r) {
-    r.anchorMin = {0.25f, 1.0f};
-    r.anchorMax = {0.75f, 1.0f};
-    r.pivot = {0.5f, 1.0f};
-    r.sizeDelta = {0.0f, 36.0f};
+    // Along the bottom edge, where game controls sit in the corners only.
+    r.anchorMin = {0.3f, 0.0f};
+    r.anchorMax = {0.7f, 0.0f};
+    r.pivot = {0.5f, 0.0f};
+    r.sizeDelta = {0.0f, 26.0f};
   });
   banner.addComponent<UiImage>([](UiImage& i) { i.color = Color(0.95f, 0.95f, 0.85f, 0.95f); });
-  bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {400.0f, 30.0f}, 13, "");
+  bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {320.0f, 24.0f}, 12, "");
   bannerText_->color = Color(0.1f, 0.1f, 0.1f);
   banner_ = banner;
 

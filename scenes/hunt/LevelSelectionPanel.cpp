@@ -64,7 +64,7 @@ void buildLevelSelectionPanel(MenuSceneParts& parts) {
   LevelSelection* levels = parts.levels;
   gm::SceneObject& panel = HuntUi::panel("LevelSelectionPanel", *parts.canvas, gm::Color(0.05f, 0.08f, 0.06f, 0.55f));
   gm::Transform& at = panel.transform();
-  HuntUi::label("LevelSelectionTitle", at, {0.0f, 185.0f}, {600.0f, 60.0f}, 40, "SELECT LEVEL");
+  HuntUi::label("LevelSelectionTitle", at, {0.0f, 172.0f}, {600.0f, 60.0f}, 40, "SELECT LEVEL");
   gm::SceneObject& strip = gm::SceneObject::create("LevelStrip", &at);
   strip.addComponent<gm::RectTransform>().place({0.5f, 0.5f}, {0.0f, 40.0f}, {kStripWidth, kSpacing});
   for (int level = 1; level <= Kelvo::LevelProgress::kLevelCount; ++level) {

@@ -19,7 +19,7 @@ const glm::vec2 kWide(220.0f, 52.0f);
 
 gm::SceneObject& titledPanel(MenuSceneParts& parts, const std::string& name, const std::string& title) {
   gm::SceneObject& panel = HuntUi::panel(name, *parts.canvas, kShade);
-  HuntUi::label(name + "Title", panel.transform(), {0.0f, 185.0f}, {600.0f, 60.0f}, 44, title);
+  HuntUi::label(name + "Title", panel.transform(), {0.0f, 172.0f}, {600.0f, 60.0f}, 44, title);
   return panel;
 }
 

@@ -46,10 +46,10 @@ void buildStorePanel(MenuSceneParts& parts) {
   StoreManager& store = *parts.store;
   gm::SceneObject& panel = HuntUi::panel("StorePanel", *parts.canvas, gm::Color(0.0f, 0.0f, 0.0f, 0.0f));
   gm::Transform& at = panel.transform();
-  HuntUi::label("StoreTitle", at, {0.0f, 195.0f}, {400.0f, 56.0f}, 40, "STORE");
+  HuntUi::label("StoreTitle", at, {0.0f, 180.0f}, {400.0f, 56.0f}, 40, "STORE");
   HuntUi::label("CashCaption", at, {250.0f, 200.0f}, {120.0f, 34.0f}, 20, "Coins", kGold);
   store.TotalCash = HuntUi::label("TotalCash", at, {330.0f, 200.0f}, {120.0f, 34.0f}, 26, "", kGold);
-  store._NameText = HuntUi::label("NameText", at, {0.0f, 140.0f}, {400.0f, 44.0f}, 32, "");
+  store._NameText = HuntUi::label("NameText", at, {0.0f, 125.0f}, {400.0f, 44.0f}, 32, "");
   HuntUi::label("PriceCaption", at, {-40.0f, -105.0f}, {120.0f, 34.0f}, 22, "Price", kGold);
   store._PriceText = HuntUi::label("PriceText", at, {40.0f, -105.0f}, {120.0f, 34.0f}, 26, "", kGold);
   gm::UiImage& lock = HuntUi::image("LockImage", at, {0.0f, 10.0f}, {150.0f, 46.0f},
@@ -59,7 +59,7 @@ void buildStorePanel(MenuSceneParts& parts) {
   HuntUi::button("Previous", at, {-300.0f, 10.0f}, {80.0f, 80.0f}, "<", kGrey, sceneCall(&store, &StoreManager::Previous));
   HuntUi::button("Next", at, {300.0f, 10.0f}, {80.0f, 80.0f}, ">", kGrey, sceneCall(&store, &StoreManager::Next));
   addBuyButton(at, store);
-  HuntUi::button("StoreBack", at, {-290.0f, -190.0f}, {160.0f, 48.0f}, "Back", kGrey,
+  HuntUi::button("StoreBack", at, {-300.0f, 182.0f}, {140.0f, 44.0f}, "Back", kGrey,
                  sceneCall(&store, &StoreManager::BackToMenu));
   HuntUi::button("WatchForCash", at, {270.0f, -190.0f}, {220.0f, 48.0f}, "+100 coins (video)",
                  gm::Color(0.55f, 0.3f, 0.7f), sceneCall(&store, &StoreManager::AddCashWatchVideo));

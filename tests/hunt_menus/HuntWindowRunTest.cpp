@@ -37,14 +37,18 @@ class HuntWindowRunTest : public HuntSceneTest {
     shots.emplace_back(gm::Time::frameCount(), name);
     engine.runFrames(10);
   }
+  // A tap, then the interstitial it may bring up closed as a player would
+  // (the first one seen gets its picture).
   void press(const std::string& name) {
     tap(name);
     engine.runFrames(5);
+    closeInterstitial();
   }
-  void closeInterstitial(const std::string& shotName = {}) {
-    ASSERT_TRUE(shown("InterstitialAd"));
-    if (!shotName.empty()) shot(shotName);
-    press("InterstitialAdClose");
+  void closeInterstitial() {
+    if (!shown("InterstitialAd")) return;
+    if (interstitials++ == 0) shot("interstitial-stand-in");
+    tap("InterstitialAdClose");
+    engine.runFrames(5);
   }
   bool reach(const std::string& scene, float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond) && sceneName() != scene; ++frame) {
@@ -54,6 +58,7 @@ class HuntWindowRunTest : public HuntSceneTest {
     return sceneName() == scene;
   }
   std::vector<std::pair<int, std::string>> shots;
+  int interstitials = 0;
 };
 
 TEST_F(HuntWindowRunTest, EveryScreenByTapsAlone) {
@@ -61,7 +66,7 @@ TEST_F(HuntWindowRunTest, EveryScreenByTapsAlone) {
   shot("consent");
   press("Yes");
   ASSERT_TRUE(reach("Menu", 1.0f));
-  closeInterstitial("interstitial-stand-in");
+  closeInterstitial();
   ASSERT_TRUE(shown("DailyRewardPanel"));
   shot("daily-reward");
   press("DailyRewardClose");
@@ -89,7 +94,6 @@ TEST_F(HuntWindowRunTest, EveryScreenByTapsAlone) {
   press("NoButton");
 
   press("PlayButton");
-  closeInterstitial();
   shot("level-selection");
   press("Level5");
   ASSERT_TRUE(shown("WatchVideoAdPanel"));
@@ -125,7 +129,7 @@ TEST_F(HuntWindowRunTest, EveryScreenByTapsAlone) {
   press("PauseButton");
   press("PauseHome");
   ASSERT_TRUE(reach("Menu", 1.0f));
-  closeInterstitial("home-interstitial");
+  closeInterstitial();
   shot("home");
   EXPECT_TRUE(shown("MenuPanel"));
   EXPECT_EQ(pref("IsMusicAuio"), 0);

@@ -56,6 +56,7 @@ class HuntEndToEndTest : public HuntSceneTest {
       for (int i = 0; i < line.requireKill; ++i) game().levelController.UpdateResult(line.type);
     }
     engine.step();
+    closeInterstitial();  // the result panel's
   }
 };
 
@@ -119,6 +120,7 @@ TEST_F(HuntEndToEndTest, FromTheFirstSceneThroughTwoLevelsAReviveAndALoss) {
   ASSERT_TRUE(shown("WatchVideoAdPanel"));  // the time is up: one more offer
   press("Cancel");
   EXPECT_TRUE(shown("levelFailedPanel"));
+  closeInterstitial();
   EXPECT_EQ(gm::Time::timeScale(), 0.0f);
   EXPECT_EQ(pref("UnlockLevel"), 2);
   press("FailedHome");

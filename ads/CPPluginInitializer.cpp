@@ -78,7 +78,10 @@ std::shared_ptr<gm::WebClient> CPPluginInitializer::promotionClient() {
 
 void CPPluginInitializer::setupPaths() {
   const std::filesystem::path folder = gm::Application::dataFolder() / kFolderName;
-  if (!gm::FileSystem::createFolders(folder)) gm::Log::error("CPK: cannot create the folder " + folder.string());
+  const bool created = gm::FileSystem::createFolders(folder);
+  // Said once, not at every setup: the failed downloads that follow say the rest.
+  if (!created && !folderErrorLogged_) gm::Log::error("CPK: cannot create the folder " + folder.string());
+  folderErrorLogged_ = !created;
   downloadDirectoryPath = folder.string() + "/";
   fileToDownLoadPath = gm::Settings::current().promotionServer + bundleID + ".zip";
   downloadedFilePath = downloadDirectoryPath + bundleID + ".zip";

@@ -55,4 +55,5 @@ class CPPluginInitializer : public gm::Behaviour {
 
   std::unique_ptr<PromotionDownload> download_;
   gm::TaskHandle downloadTask_;
+  bool folderErrorLogged_ = false;
 };

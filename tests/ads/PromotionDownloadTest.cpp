@@ -145,7 +145,9 @@ TEST_F(PromotionTest, AMissingOrUnwritableDataFolderOnlyCostsARetry) {
   gm::Application::configure(app);
   serveZip(kGoodZip);
   openMenu();
-  EXPECT_TRUE(log.containsError("CPK: cannot create the folder"));
+  int folderErrors = 0;
+  for (const gm::LogLine& line : log.lines()) folderErrors += line.text.rfind("CPK: cannot create the folder", 0) == 0;
+  EXPECT_EQ(folderErrors, 1);
   EXPECT_FALSE(settle());
   EXPECT_TRUE(log.containsError("cannot write"));
   EXPECT_EQ(dataTree(), std::vector<std::string>{"not-a-folder"});

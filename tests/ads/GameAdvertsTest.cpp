@@ -4,6 +4,9 @@
 #include "AdsFixture.h"
 #include "ads/CPPlugin.h"
 #include "hunt/GameController.h"
+#include "hunt/WatchVideoAdHandler.h"
+#include "hunt_menus/LevelSelection.h"
+#include "platform/input/InputEvent.h"
 #include "hunt_menus/MenuManager.h"
 #include "rampage/GamePlay.h"
 #include "rampage_menus/MainMenuScript.h"
@@ -84,6 +87,19 @@ TEST_F(GameAdvertsTest, TheHuntLevelSelectionAsksForItsInterstitialAndHidesThePr
   EXPECT_EQ(interstitials(), std::vector<int>{1});
   EXPECT_EQ(engine.find("PromotionButton"), nullptr);
   EXPECT_NE(engine.find("AdPrivacyButton"), nullptr);
+}
+
+TEST_F(GameAdvertsTest, TheHuntBackKeyAndRewardedVideoUseTheirPlacements) {
+  open("hunt", "Menu");
+  gm::InputEvent back{gm::InputEvent::Kind::KeyDown};
+  back.key = gm::Key::Escape;
+  engine.input().push(back);
+  engine.step();
+  EXPECT_EQ(interstitials(), std::vector<int>{6});
+  ads->clearCalls();
+  the<Kelvo::LevelSelection>().videoADhandler->WatchVideoAd();
+  ASSERT_FALSE(ads->calls().empty());
+  EXPECT_EQ(ads->calls().back(), (gm::LocalAdService::Call{Kind::ShowRewardedVideo, 5, ""}));
 }
 
 TEST_F(GameAdvertsTest, TheHuntLevelPanelsAskForTheirInterstitialsAndPlayStaysClearOfThePromotion) {

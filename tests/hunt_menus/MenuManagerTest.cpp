@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "hunt_menus/AudioController.h"
 #include "hunt_menus/MenuManager.h"
 #include "platform/audio/AudioSource.h"
@@ -149,4 +151,27 @@ TEST(AudioControllerTest, WithoutStoredSwitchesOrAMenuTheSceneStartsMuted) {
   EXPECT_TRUE(music.mute);
   EXPECT_TRUE(other.mute);
   EXPECT_FALSE(gm::PreferenceStore::hasKey("IsMusicAuio"));
+}
+
+// The switches live in the saved store: a new start of the game reads them back.
+TEST_F(MenuManagerTest, TheSwitchesOutliveARestartOfTheGame) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gravmoor-hunt-switches";
+  std::filesystem::remove_all(folder);
+  gm::PreferenceStore::open(folder);
+  openMenu();
+  tap("SettingButton");
+  tap("Soundbtn");
+  EXPECT_EQ(pref("IsSoundAuio"), 0);
+  engine.step();
+  gm::PreferenceStore::close();
+
+  gm::PreferenceStore::open(folder);
+  open("Menu");
+  EXPECT_EQ(pref("IsSoundAuio"), 0);
+  EXPECT_EQ(pref("IsMusicAuio"), 1);
+  EXPECT_TRUE(click().mute);
+  EXPECT_EQ(component<gm::UiImage>("Soundbtn").sprite, menu().MusicSoundOnOff[MenuManager::SoundOff]);
+  gm::PreferenceStore::close();
+  gm::PreferenceStore::openInMemory();
+  std::filesystem::remove_all(folder);
 }

@@ -73,14 +73,15 @@ void AdStandIn::build() {
   });
   SceneObject& banner = SceneObject::create("BannerAd", &transform());
   banner.addComponent<RectTransform>([](RectTransform& r) {
-    // Along the bottom edge, where game controls sit in the corners only.
-    r.anchorMin = {0.3f, 0.0f};
-    r.anchorMax = {0.7f, 0.0f};
+    // Along the bottom edge, left of the middle: clear of the menus' foot
+    // button and of the game's controls in the corners.
+    r.anchorMin = {0.12f, 0.0f};
+    r.anchorMax = {0.4f, 0.0f};
     r.pivot = {0.5f, 0.0f};
     r.sizeDelta = {0.0f, 26.0f};
   });
   banner.addComponent<UiImage>([](UiImage& i) { i.color = Color(0.95f, 0.95f, 0.85f, 0.95f); });
-  bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {320.0f, 24.0f}, 12, "");
+  bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {230.0f, 24.0f}, 12, "");
   bannerText_->color = Color(0.1f, 0.1f, 0.1f);
   banner_ = banner;
 

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "rampage/DialogButton.h"
 #include "rampage_menus/LevelSelectionScript.h"
 #include "scenes/ads/RampageAdverts.h"
@@ -21,6 +22,7 @@ constexpr float kSpacing = 4.2f;             // HUD units between pictures
 const glm::vec2 kPictureSize(3.6f, 2.7f);
 const glm::vec3 kStripStart(-5.6f, 1.6f, 0.0f);  // inside the swipe band at 1280 x 720
 const gm::Color kRim(0.95f, 0.8f, 0.3f);
+const gm::Color kPlainRim(0.55f, 0.55f, 0.55f);  // a darker edge of the picture's own colour
 
 // Each level's picture in its own colour, from green savanna to red dusk.
 gm::Color pictureColor(int index) {
@@ -32,9 +34,11 @@ gm::Color pictureColor(int index) {
 gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm::Camera>& camera,
                               const gm::Ref<LevelSelectionScript>& script, const gm::Ref<LevelStripMarkers>& markers) {
   const std::string name = "Level" + std::to_string(index + 1);
-  const auto normal = HudTextures::roundedBox(name, kPictureSize, pictureColor(index), kRim);
+  // One white picture tinted per level: painting fifteen would slow the screen's first frame.
+  const auto plain = HudTextures::roundedBox("LevelPicture", kPictureSize, gm::Color::white(), kPlainRim);
   gm::SceneObject& picture = HudSprites::picture(name, strip, glm::vec2(static_cast<float>(index) * kSpacing, 0.0f),
-                                                 kPictureSize, normal, 2, true);
+                                                 kPictureSize, plain, 2, true);
+  picture.getComponent<gm::SpriteRenderer>()->color = pictureColor(index);
   const glm::vec3 unscale(1.0f / kPictureSize.x, 1.0f / kPictureSize.y, 1.0f);
   gm::SceneObject& lock = HudSprites::picture(
       "Lock", picture.transform(), glm::vec2(0.0f), glm::vec2(1.0f),

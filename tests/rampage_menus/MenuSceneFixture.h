@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputEvent.h"
+#include "platform/physics/Layers.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -66,6 +67,9 @@ class MenuSceneTest : public ::testing::Test {
   static const gm::Camera* cameraFor(const gm::SceneObject& target) {
     if (const auto* button = target.getComponent<DialogButton>(); button != nullptr && button->cam) return button->cam.get();
     if (const auto* skip = target.getComponent<Skip_Text>(); skip != nullptr && skip->cam) return skip->cam.get();
+    if (target.layer() == gm::Layers::kUI) {
+      if (gm::SceneObject* hud = gm::Engine::current().findWithTag("HUDCamera")) return hud->getComponent<gm::Camera>();
+    }
     return gm::Camera::main();
   }
   static glm::vec2 screenPointOf(const gm::SceneObject& target) {

@@ -13,6 +13,7 @@
 #include "rampage/SceneQueries.h"
 #include "rampage_levels/Objectives.h"
 #include "rampage_levels/Soldier_Fire.h"
+#include "platform/services/LocalAdService.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
 namespace {
@@ -32,6 +33,22 @@ class CareerRunTest : public MenuSceneTest {
     gm::Settings settings;
     settings.promotionServer = "http://127.0.0.1:9/";  // no server: the promotion stays offline
     gm::Settings::setCurrent(settings);
+    // The adverts as a window shows them, so the window replays the same frames.
+    auto ads = std::make_shared<gm::LocalAdService>();
+    ads->setShowStandIns(true);
+    ads->setRewardedVideoSeconds(4.0f);
+    gm::AdService::install(ads);
+  }
+  void TearDown() override {
+    gm::AdService::switchOff();
+    MenuSceneTest::TearDown();
+  }
+  // The player closes an advert the screen asked for.
+  void closeAnyAdvert() {
+    engine.runFrames(20);
+    if (!shown("InterstitialAdClose")) return;
+    press("InterstitialAdClose");
+    engine.runFrames(10);
   }
 
   void touch(Kind kind, glm::vec2 at) {
@@ -63,6 +80,7 @@ class CareerRunTest : public MenuSceneTest {
     engine.step();  // the scene's first frame
     screens_.emplace_back(scene, gm::Time::frameCount());
     std::printf("frame %d: %s\n", gm::Time::frameCount(), scene.c_str());
+    closeAnyAdvert();
   }
   void mark(const std::string& moment) {
     screens_.emplace_back(moment, gm::Time::frameCount());

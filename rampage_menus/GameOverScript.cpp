@@ -42,7 +42,7 @@ void GameOverScript::onFirstFrame() {
     totalEarning += Prefs::getInt("Earning");
     Prefs::setInt("TotalEarning", totalEarning);
   }
-  fillTexts();
+  fillTexts(outcome == "LevelComplete" ? Prefs::getInt("Earning") : 0);
   Prefs::save();
 }
 
@@ -136,9 +136,9 @@ void GameOverScript::applyFailureLayout() {
   show(LevelCompleteObject, false);
 }
 
-void GameOverScript::fillTexts() {
+void GameOverScript::fillTexts(int earning) {
   setUiText(levelTxt, std::to_string(Prefs::getInt("Level")));
-  setUiText(earningTxt, " " + std::to_string(Prefs::getInt("Earning")));
+  setUiText(earningTxt, " " + std::to_string(earning));
   const std::string score = std::to_string(Prefs::getInt("scoreValue"));
   if (scoreFinal) scoreFinal->text = score;
   if (scoreFinal_total) scoreFinal_total->text = score;

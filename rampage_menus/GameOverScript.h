@@ -63,7 +63,8 @@ class GameOverScript : public gm::Behaviour {
   void showOutcome(const std::string& outcome);
   void showCompletion();
   void applyFailureLayout();
-  void fillTexts();
+  // earning: what this run earned, nothing for a failed one.
+  void fillTexts(int earning);
   gm::Ref<gm::AudioSource> playOnNewSource(const std::shared_ptr<gm::AudioClip>& clip);
   void answerRateDialog(bool agreed);
   void click();

@@ -1,20 +1,46 @@
 #include "app/GameOptions.h"
 
+#include <charconv>
+#include <climits>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+
+namespace {
+
+// Says in words what is wrong with a whole-number option (CLI11's own range
+// check prints the bounds of a double, some 300 digits).
+CLI::Validator wholeNumber(long long low, long long high) {
+  const std::string wanted = "give a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  return CLI::Validator(
+      [low, high, wanted](std::string& text) {
+        long long value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || stop != end || error == std::errc::invalid_argument) {
+          return "\"" + text + "\" is not a number; " + wanted;
+        }
+        if (error == std::errc::result_out_of_range || value < low || value > high) {
+          return text + " is out of range; " + wanted;
+        }
+        return std::string();
+      },
+      "");
+}
+
+}  // namespace
 
 void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_flag("--headless", o.headless, "Run without a window");
   cli.add_option("--game", o.game, "Which game: rampage or hunt")->check(CLI::IsMember({"rampage", "hunt"}));
   cli.add_option("--scene", o.scene, "Scene to start on");
-  CLI::Option* frames = cli.add_option("--frames", o.frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
+  CLI::Option* frames = cli.add_option("--frames", o.frames, "Frames to run, then exit")->check(wholeNumber(0, INT_MAX));
   cli.add_option("--script", o.script, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the XDG data home)");
   cli.add_option("--settings", o.settings, "Settings file (JSON)");
   cli.add_option("--platform", o.platform, "phone or desktop")->check(CLI::IsMember({"phone", "desktop"}));
-  cli.add_option("--width", o.width, "Window width")->check(CLI::Range(320, 7680));
-  cli.add_option("--height", o.height, "Window height")->check(CLI::Range(240, 4320));
+  cli.add_option("--width", o.width, "Window width")->check(wholeNumber(320, 7680));
+  cli.add_option("--height", o.height, "Window height")->check(wholeNumber(240, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
   cli.add_option("--resize", o.resize, "Resize the window to WxH before frame N (WxH@N), as a user would")
       ->check([](const std::string& value) {

@@ -17,6 +17,13 @@ struct ScriptError {
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw ScriptError{where + ": " + what}; }
 
+// "[json.exception.out_of_range.406] number overflow parsing '1e400'" without the bracketed tag.
+std::string withoutLibraryTag(const char* what) {
+  const std::string text = what;
+  const std::size_t end = text.find("] ");
+  return text.starts_with("[json.exception") && end != std::string::npos ? text.substr(end + 2) : text;
+}
+
 std::string lineAndColumn(std::string_view text, std::size_t byte) {
   std::size_t line = 1;
   std::size_t column = 1;
@@ -25,6 +32,15 @@ std::string lineAndColumn(std::string_view text, std::size_t byte) {
     line += text[i] == '\n' ? 1 : 0;
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// nlohmann names the number ("number overflow parsing '1e400'") but not where it is.
+[[noreturn]] void numberTooLarge(std::string_view text, const std::string& message) {
+  const std::size_t open = message.find('\'');
+  const std::size_t close = message.rfind('\'');
+  const std::string number = open < close ? message.substr(open + 1, close - open - 1) : "";
+  const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
+  fail(at == std::string_view::npos ? "script" : lineAndColumn(text, at), message + " (beyond the range of a double)");
 }
 
 class EventReader {
@@ -66,19 +82,28 @@ class EventReader {
     return v.get<int>();
   }
 
+  // A coordinate in pixels; bounded so it always fits a float.
+  static float pixels(const Json& v, const std::string& where, const char* shape) {
+    constexpr double kLimit = 1e7;
+    if (!v.is_number()) fail(where, std::string("must be ") + shape);
+    const double d = v.get<double>();
+    if (!(d >= -kLimit && d <= kLimit)) fail(where, "must be from -10000000 to 10000000 pixels");
+    return static_cast<float>(d);
+  }
+
   glm::vec2 position() const {
     for (const char* axis : {"x", "y"}) {
-      if (!json_.contains(axis) || !json_.at(axis).is_number()) fail(field(axis), "must be a number (pixels)");
+      if (!json_.contains(axis)) fail(field(axis), "must be a number (pixels)");
     }
-    return {json_.at("x").get<float>(), json_.at("y").get<float>()};
+    return {pixels(json_.at("x"), field("x"), "a number (pixels)"), pixels(json_.at("y"), field("y"), "a number (pixels)")};
   }
 
   glm::vec2 point(const Json& drag, const char* name) const {
     const std::string where = field("drag." + std::string(name));
     if (!drag.contains(name)) fail(where, "is missing");
     const Json& v = drag.at(name);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) fail(where, "must be [x, y]");
-    return {v[0].get<float>(), v[1].get<float>()};
+    if (!v.is_array() || v.size() != 2) fail(where, "must be [x, y]");
+    return {pixels(v[0], where, "[x, y]"), pixels(v[1], where, "[x, y]")};
   }
 
   std::string action(const char* name, std::initializer_list<const char*> allowed) const {
@@ -160,6 +185,8 @@ ParsedInputScript parseInputScript(std::string_view text) {
       script = Json::parse(text);
     } catch (const Json::parse_error& e) {
       fail(lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), "not valid JSON");
+    } catch (const Json::exception& e) {
+      numberTooLarge(text, withoutLibraryTag(e.what()));  // 1e400: beyond a double
     }
     if (!script.is_object()) fail("script", "must be an object with an \"events\" array");
     for (const auto& [name, value] : script.items()) {
@@ -173,6 +200,11 @@ ParsedInputScript parseInputScript(std::string_view text) {
     parsed.events.clear();
     parsed.platform.reset();
     parsed.error = "input script: " + error.message;
+  } catch (const Json::exception& error) {
+    // A field check missed a case: still a message, never a crash.
+    parsed.events.clear();
+    parsed.platform.reset();
+    parsed.error = std::string("input script: ") + withoutLibraryTag(error.what());
   }
   return parsed;
 }

@@ -1,11 +1,10 @@
 #include "platform/input/ScriptedInputSource.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptParser.h"
+#include "platform/services/FileSystem.h"
 
 namespace gm {
 
@@ -24,15 +23,14 @@ ScriptedInputSource::Loaded ScriptedInputSource::fromJson(std::string_view text)
 }
 
 ScriptedInputSource::Loaded ScriptedInputSource::fromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    const std::string error = "input script " + file.string() + ": cannot be read";
+  std::string why;
+  const std::optional<std::string> text = FileSystem::readRegularFile(file, kMaxFileBytes, why);
+  if (!text) {
+    const std::string error = "input script " + file.string() + ": " + why;
     Log::error(error);
     return Loaded{std::make_shared<ScriptedInputSource>(), error};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  Loaded loaded = fromJson(text.str());
+  Loaded loaded = fromJson(*text);
   if (!loaded.ok()) loaded.error = file.string() + ": " + loaded.error;
   return loaded;
 }

@@ -33,7 +33,9 @@ class ScriptedInputSource : public InputSource {
   // A bad script gives a clear message (line and column, or the event and field)
   // and a source with an empty timeline; the message is also logged as an error.
   static Loaded fromJson(std::string_view text);
+  // Only a regular file of at most kMaxFileBytes is read.
   static Loaded fromFile(const std::filesystem::path& file);
+  static constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;
 
   // Delivers every event due by `frame` not yet delivered (a source added late catches up at once).
   void poll(int frame, std::vector<InputEvent>& out) override;

@@ -1,5 +1,9 @@
 #include "platform/services/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <system_error>
@@ -29,6 +33,36 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readAllBytes(const std::fil
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+std::optional<std::string> FileSystem::readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                                       std::string& error) {
+  // O_NONBLOCK: opening a FIFO nobody writes to returns at once instead of waiting.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = "cannot be read (" + std::error_code(errno, std::generic_category()).message() + ")";
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::string> text;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "is not a regular file";
+  } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    error = "is larger than " + std::to_string(maxBytes) + " bytes";
+  } else {
+    text.emplace();
+    char buffer[65536];
+    ssize_t n = 0;
+    // Read no more than the cap even if the file grows meanwhile.
+    while (text->size() <= maxBytes && (n = ::read(fd, buffer, sizeof buffer)) > 0) text->append(buffer, static_cast<std::size_t>(n));
+    if (n < 0 || text->size() > maxBytes) {
+      error = n < 0 ? "cannot be read (" + std::error_code(errno, std::generic_category()).message() + ")"
+                    : "is larger than " + std::to_string(maxBytes) + " bytes";
+      text.reset();
+    }
+  }
+  ::close(fd);
+  return text;
 }
 
 bool FileSystem::writeAllBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {

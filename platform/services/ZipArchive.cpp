@@ -48,15 +48,27 @@ bool isEncrypted(const zip_stat_t& stat) {
   return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE;
 }
 
-std::uint64_t allowedBytes(const zip_stat_t& stat, std::uint64_t ratio) {
-  const std::uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? stat.comp_size : 0;
+std::uint64_t ratioAllowance(std::uint64_t packed, std::uint64_t ratio) {
   const std::uint64_t byRatio =
       packed > std::numeric_limits<std::uint64_t>::max() / ratio ? std::numeric_limits<std::uint64_t>::max()
                                                                  : packed * ratio;
   return std::max(byRatio, ZipArchive::kRatioFreeBytes);
 }
 
-ZipResult refused(std::string error) { return ZipResult{false, std::move(error), {}}; }
+std::uint64_t allowedBytes(const zip_stat_t& stat, std::uint64_t ratio) {
+  return ratioAllowance((stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? stat.comp_size : 0, ratio);
+}
+
+// The cap, or less for a small archive: many small entries, each within the
+// ratio, cannot together unpack to more than the ratio allows the whole file.
+ZipArchive::Limits limitsFor(const std::filesystem::path& archive, ZipArchive::Limits limits) {
+  std::error_code ec;
+  const std::uint64_t packed = std::filesystem::file_size(archive, ec);
+  if (!ec) limits.maxBytes = std::min(limits.maxBytes, ratioAllowance(packed, limits.maxRatio));
+  return limits;
+}
+
+ZipResult refused(std::string error) { return ZipResult{false, std::move(error), {}, 0}; }
 
 std::string tooLarge(const ZipArchive::Limits& limits) {
   return "the archive unpacks to more than " + std::to_string(limits.maxBytes) + " bytes";
@@ -126,7 +138,7 @@ ZipResult listEntries(zip_t* archive, const ZipArchive::Limits& limits, std::vec
     for (char& c : relative) c = c == '\\' ? '/' : c;
     entries.push_back(Entry{index, name, relative, stat.size, allowed, relative.back() == '/'});
   }
-  return ZipResult{true, "", {}};
+  return ZipResult{true, "", {}, 0};
 }
 
 }  // namespace
@@ -158,7 +170,8 @@ ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const st
 }
 
 ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
-                              const Limits& limits) {
+                              const Limits& askedLimits) {
+  const Limits limits = limitsFor(archivePath, askedLimits);
   int openError = 0;
   // ZIP_CHECKCONS: a local header that disagrees with the central directory is refused.
   ZipHandle archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
@@ -180,13 +193,17 @@ ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const st
   for (const Entry& entry : entries) {
     const std::string error = entry.folder ? staging.createFolder(entry.relative)
                                            : writeEntry(archive.get(), entry, staging, budget, limits);
-    if (!error.empty()) return refused("cannot unpack \"" + entry.name + "\": " + error);
+    if (!error.empty()) {
+      ZipResult result = refused("cannot unpack \"" + entry.name + "\": " + error);
+      result.unpackedBytes = limits.maxBytes - budget.left;
+      return result;
+    }
     (entry.folder ? folders : files).push_back(entry.relative);
   }
   if (const std::string error = staging.moveIntoPlace(files, folders); !error.empty()) {
     return refused("cannot move the unpacked files into " + folder.string() + ": " + error);
   }
-  ZipResult result{true, "", {}};
+  ZipResult result{true, "", {}, limits.maxBytes - budget.left};
   for (const Entry& entry : entries) {
     if (!entry.folder) result.written.push_back(entry.name);
   }

@@ -10,6 +10,7 @@ struct ZipResult {
   bool ok = false;
   std::string error;                // which entry was refused, or why the archive could not be read
   std::vector<std::string> written;  // entry names written, in archive order
+  std::uint64_t unpackedBytes = 0;   // bytes written (when refused: up to then, and removed again)
 };
 
 // Unpacks downloaded archives. Every entry is checked before anything is
@@ -24,7 +25,7 @@ class ZipArchive {
   struct Limits {
     std::uint64_t maxBytes = kDefaultMaxBytes;  // all entries, as actually written
     std::uint64_t maxEntries = 4096;
-    std::uint64_t maxRatio = 200;  // unpacked to packed size of one entry
+    std::uint64_t maxRatio = 200;  // unpacked to packed size, of each entry and of the whole archive
   };
   // Entries this small may be packed as tightly as they like.
   static constexpr std::uint64_t kRatioFreeBytes = 1024 * 1024;

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -150,24 +151,43 @@ TEST_F(ZipCorpusTest, BombsStopAtTheRatioOrTheCapAndLeaveNothing) {
   const ZipResult byRatio = ZipArchive::extract(zip(), target());
   const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_FALSE(byRatio.ok);
-  EXPECT_NE(byRatio.error.find("packed more tightly than 200:1"), std::string::npos) << byRatio.error;
+  EXPECT_NE(byRatio.error.find("unpacks to more than " + std::to_string(packed * 200)), std::string::npos)
+      << byRatio.error;
   expectUntouched("honest bomb");
-  RecordProperty("bomb_packed_bytes", std::to_string(packed));
-  RecordProperty("bomb_seconds", std::to_string(took));
+  EXPECT_EQ(byRatio.unpackedBytes, 0u);  // its declared size gave it away before a byte was written
+  std::printf("honest bomb: %ju bytes packed, refused in %.3f s\n", static_cast<std::uintmax_t>(packed), took);
 
   // Many honest entries, each within the ratio, together over the cap.
   writeBomb(zip(), 512u << 10, 40);
   ZipArchive::Limits limits;
-  limits.maxBytes = 8u << 20;
+  limits.maxBytes = 2u << 20;
   const ZipResult byCap = ZipArchive::extract(zip(), target(), limits);
   EXPECT_FALSE(byCap.ok);
-  EXPECT_NE(byCap.error.find("unpacks to more than 8388608 bytes"), std::string::npos) << byCap.error;
+  EXPECT_NE(byCap.error.find("unpacks to more than 2097152 bytes"), std::string::npos) << byCap.error;
+  EXPECT_LE(byCap.unpackedBytes, limits.maxBytes);
   expectUntouched("many entries");
 
   limits.maxEntries = 10;
   limits.maxBytes = ZipArchive::kDefaultMaxBytes;
   const ZipResult byCount = ZipArchive::extract(zip(), target(), limits);
   EXPECT_NE(byCount.error.find("more than 10 entries"), std::string::npos) << byCount.error;
+}
+
+// Hundreds of small entries, each within the ratio and the cap: the ratio of
+// the whole file stops them, from the declared sizes, before a byte is written.
+TEST_F(ZipCorpusTest, ManySmallEntriesStopAtTheWholeFilesRatioAndLeaveNothing) {
+  writeBomb(zip(), 1u << 20, 300);
+  const auto packed = std::filesystem::file_size(zip());
+  const auto started = std::chrono::steady_clock::now();
+  const ZipResult result = ZipArchive::extract(zip(), target());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("unpacks to more than " + std::to_string(packed * 200) + " bytes"), std::string::npos)
+      << result.error;
+  EXPECT_EQ(result.unpackedBytes, 0u);
+  expectUntouched("many small entries");
+  std::printf("many small entries: %ju bytes packed, %ju bytes written before it was refused, %.2f s\n",
+              static_cast<std::uintmax_t>(packed), static_cast<std::uintmax_t>(result.unpackedBytes), seconds);
 }
 
 TEST_F(ZipCorpusTest, ALinkPlantedInTheFolderIsNotWrittenThrough) {

@@ -82,7 +82,10 @@ bool configureApplication(const GameOptions& options) {
 // The scripted input timeline, when one is given; false when it cannot be read.
 bool addScript(const GameOptions& options, gm::Engine& engine) {
   if (options.script.empty()) return true;
+  // The reader logs what is wrong; the user is told once, below, with the file's name.
+  gm::Log::setEcho(false);
   gm::ScriptedInputSource::Loaded loaded = gm::ScriptedInputSource::fromFile(options.script);
+  gm::Log::setEcho(true);
   if (!loaded.ok()) {
     std::fprintf(stderr, "gravmoor: %s\n", loaded.error.c_str());
     return false;

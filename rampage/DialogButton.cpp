@@ -102,6 +102,32 @@ void DialogButton::makeMultiresolution(bool scale, bool position) {
   }
 }
 
+gm::FocusNavigator::Target DialogButton::focusTarget() {
+  gm::Ref<DialogButton> self(this);
+  gm::FocusNavigator::Target target;
+  target.object = sceneObject();
+  target.screenPoint = [self] {
+    if (!self || !self->cam) return glm::vec2(0.0f);
+    return glm::vec2(self->cam->worldToScreenPoint(self->transform().position()));
+  };
+  target.showFocus = [self](bool focused) {
+    if (!self || self->disabled) return;
+    if (focused) {
+      self->Selected();
+      self->transform().setLocalScale(glm::vec3(self->px * 1.1f, self->py * 1.1f, self->transform().localScale().z));
+    } else {
+      self->transform().setLocalScale(glm::vec3(self->px, self->py, self->transform().localScale().z));
+      self->Normal();
+    }
+  };
+  target.press = [self] {
+    if (self && self->isActive && !self->TouchDown_Click_Event.empty()) {
+      self->TouchDown_Click_Event.invoke(self->sceneObject());
+    }
+  };
+  return target;
+}
+
 void DialogButton::onCloned(const gm::CloneMap& map) {
   render = map.remap(render);
   cam = map.remap(cam);

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/input/FocusNavigator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "rampage/ScreenFitReference.h"
 
@@ -53,6 +54,9 @@ class DialogButton : public gm::Behaviour {
   void Selected();
   // Spreads the button to the screen's aspect ratio from the reference size.
   void makeMultiresolution(bool scale, bool position);
+  // This button as a target of a menu's keyboard and gamepad focus: focused it
+  // shows its pressed look, and pressing it raises TouchDown_Click_Event.
+  gm::FocusNavigator::Target focusTarget();
 
   void onCloned(const gm::CloneMap& map) override;
 

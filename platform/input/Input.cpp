@@ -23,6 +23,7 @@ bool Input::getKey(Key key) { return state().key(key); }
 bool Input::getKeyDown(Key key) { return state().keyDown(key); }
 bool Input::getKeyUp(Key key) { return state().keyUp(key); }
 float Input::getAxis(std::string_view name) { return state().axis(name); }
+glm::vec2 Input::gamepadStick() { return state().gamepadStick(); }
 bool Input::getButton(std::string_view name) { return state().button(name); }
 bool Input::getButtonDown(std::string_view name) { return state().buttonDown(name); }
 

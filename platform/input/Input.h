@@ -27,6 +27,8 @@ class Input {
   static bool getKeyDown(Key key);
   static bool getKeyUp(Key key);
   static float getAxis(std::string_view name);
+  // The gamepad's left stick, -1..1 each, y up; zero without a gamepad.
+  static glm::vec2 gamepadStick();
   static bool getButton(std::string_view name);
   static bool getButtonDown(std::string_view name);
 };

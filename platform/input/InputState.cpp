@@ -1,6 +1,7 @@
 #include "platform/input/InputState.h"
 
 #include <algorithm>
+#include <span>
 
 namespace gm {
 
@@ -35,6 +36,7 @@ void InputState::releaseAll() {
   for (std::size_t k = 0; k < keysHeld_.size(); ++k) {
     if (keysHeld_.test(k)) queued_.push_back(InputEvent{.kind = InputEvent::Kind::KeyUp, .key = static_cast<Key>(k)});
   }
+  if (stick_ != glm::vec2(0.0f)) queued_.push_back(InputEvent{.kind = InputEvent::Kind::GamepadStick});
 }
 
 const Touch* InputState::touch(int index) const {
@@ -78,6 +80,7 @@ void InputState::apply(const InputEvent& e) {
       if (keysHeld_.test(k)) keysUp_.set(k);
       keysHeld_.reset(k);
       break;
+    case InputEvent::Kind::GamepadStick: stick_ = e.stick; break;
   }
 }
 
@@ -108,17 +111,47 @@ void InputState::fingerEnd(int id, TouchPhase phase) {
 }
 
 float InputState::axis(std::string_view name) const {
+  // The gamepad's stick and d-pad add to the keys, as the on-screen stick does.
   float keys = 0.0f;
   if (name == "Horizontal") {
-    keys = static_cast<float>((key(Key::D) || key(Key::Right)) - (key(Key::A) || key(Key::Left)));
+    keys = static_cast<float>((key(Key::D) || key(Key::Right) || key(Key::DpadRight)) -
+                              (key(Key::A) || key(Key::Left) || key(Key::DpadLeft))) + stick_.x;
   } else if (name == "Vertical") {
-    keys = static_cast<float>((key(Key::W) || key(Key::Up)) - (key(Key::S) || key(Key::Down)));
+    keys = static_cast<float>((key(Key::W) || key(Key::Up) || key(Key::DpadUp)) -
+                              (key(Key::S) || key(Key::Down) || key(Key::DpadDown))) + stick_.y;
   }
   return std::clamp(keys + screenAxes_.value(name), -1.0f, 1.0f);
 }
 
-bool InputState::button(std::string_view name) const { return name == "Jump" && key(Key::Space); }
+namespace {
 
-bool InputState::buttonDown(std::string_view name) const { return name == "Jump" && keyDown(Key::Space); }
+// The keys behind each virtual button.
+std::span<const Key> keysOfButton(std::string_view name) {
+  static constexpr Key kJump[] = {Key::Space, Key::GamepadA};
+  static constexpr Key kBeat[] = {Key::B, Key::GamepadX, Key::GamepadY};
+  static constexpr Key kBack[] = {Key::Escape, Key::GamepadB, Key::GamepadBack, Key::GamepadStart};
+  static constexpr Key kSubmit[] = {Key::Return, Key::Space, Key::GamepadA};
+  if (name == "Jump") return kJump;
+  if (name == "Beat") return kBeat;
+  if (name == "Back") return kBack;
+  if (name == "Submit") return kSubmit;
+  return {};
+}
+
+}  // namespace
+
+bool InputState::button(std::string_view name) const {
+  for (const Key k : keysOfButton(name)) {
+    if (key(k)) return true;
+  }
+  return false;
+}
+
+bool InputState::buttonDown(std::string_view name) const {
+  for (const Key k : keysOfButton(name)) {
+    if (keyDown(k)) return true;
+  }
+  return false;
+}
 
 }  // namespace gm

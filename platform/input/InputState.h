@@ -48,9 +48,12 @@ class InputState {
   // on-screen controls feed under the same name; 0 for unknown names.
   float axis(std::string_view name) const;
   ScreenAxes& screenAxes() { return screenAxes_; }
-  // "Jump" is Space.
+  // Virtual buttons: "Jump" (Space, gamepad A), "Beat" (B, gamepad X or Y),
+  // "Back" (Escape, gamepad B, Back or Start), "Submit" (Return, Space,
+  // gamepad A); false for other names.
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
+  glm::vec2 gamepadStick() const { return stick_; }
 
  private:
   void apply(const InputEvent& e);
@@ -63,6 +66,7 @@ class InputState {
   std::vector<InputEvent> frameEvents_;
   std::vector<Touch> touches_;
   glm::vec2 mousePosition_{0.0f};
+  glm::vec2 stick_{0.0f};
   std::array<bool, 3> mouseHeld_{};
   std::array<bool, 3> mouseDown_{};
   std::array<bool, 3> mouseUp_{};

@@ -1,5 +1,6 @@
 #include "platform/input/SdlInputSource.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -8,7 +9,7 @@
 namespace gm {
 namespace {
 
-constexpr std::array<std::pair<SDL_Scancode, Key>, 20> kNamedKeys{{
+constexpr std::array<std::pair<SDL_Scancode, Key>, 27> kNamedKeys{{
     {SDL_SCANCODE_ESCAPE, Key::Escape},     {SDL_SCANCODE_AC_BACK, Key::Escape},
     {SDL_SCANCODE_SPACE, Key::Space},       {SDL_SCANCODE_RETURN, Key::Return},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_TAB, Key::Tab},
@@ -19,7 +20,20 @@ constexpr std::array<std::pair<SDL_Scancode, Key>, 20> kNamedKeys{{
     {SDL_SCANCODE_F1, Key::F1},             {SDL_SCANCODE_F2, Key::F2},
     {SDL_SCANCODE_F3, Key::F3},             {SDL_SCANCODE_F4, Key::F4},
     {SDL_SCANCODE_KP_ENTER, Key::Return},   {SDL_SCANCODE_0, Key::Num0},
+    {SDL_SCANCODE_MINUS, Key::Minus},       {SDL_SCANCODE_KP_MINUS, Key::Minus},
+    {SDL_SCANCODE_EQUALS, Key::Equals},     {SDL_SCANCODE_KP_PLUS, Key::Equals},
+    {SDL_SCANCODE_F11, Key::F11},           {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_RALT, Key::RightAlt},
 }};
+
+constexpr std::array<std::pair<SDL_GameControllerButton, Key>, 10> kControllerButtons{{
+    {SDL_CONTROLLER_BUTTON_A, Key::GamepadA},           {SDL_CONTROLLER_BUTTON_B, Key::GamepadB},
+    {SDL_CONTROLLER_BUTTON_X, Key::GamepadX},           {SDL_CONTROLLER_BUTTON_Y, Key::GamepadY},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::GamepadBack},     {SDL_CONTROLLER_BUTTON_START, Key::GamepadStart},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::DpadUp},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::DpadLeft},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::DpadRight},
+}};
+constexpr float kStickDeadZone = 0.2f;  // of full travel: worn sticks rest a little off centre
 
 int mouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -45,6 +59,65 @@ std::optional<Key> SdlInputSource::keyFromScancode(int scancode) {
     if (sdl == code) return key;
   }
   return std::nullopt;
+}
+
+std::optional<Key> SdlInputSource::keyFromControllerButton(int button) {
+  for (const auto& [sdl, key] : kControllerButtons) {
+    if (sdl == button) return key;
+  }
+  return std::nullopt;
+}
+
+glm::vec2 SdlInputSource::stickFromRaw(int x, int y) {
+  const glm::vec2 raw(static_cast<float>(x) / 32767.0f, -static_cast<float>(y) / 32767.0f);
+  const float length = glm::length(raw);
+  if (length <= kStickDeadZone) return glm::vec2(0.0f);
+  // Past the dead zone the stick starts from 0 again, so small pushes stay small.
+  const float scaled = std::min(1.0f, (length - kStickDeadZone) / (1.0f - kStickDeadZone));
+  return raw / length * scaled;
+}
+
+SdlInputSource::~SdlInputSource() {
+  for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+}
+
+void SdlInputSource::controllerAdded(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (controller == nullptr) return;
+  const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (controllers_.contains(id)) {
+    SDL_GameControllerClose(controller);  // SDL reports controllers present at start twice
+    return;
+  }
+  controllers_[id] = controller;
+}
+
+void SdlInputSource::controllerRemoved(int instanceId) {
+  const auto it = controllers_.find(instanceId);
+  if (it == controllers_.end()) return;
+  SDL_GameControllerClose(it->second);
+  controllers_.erase(it);
+  // An unplugged pad lets go of everything it held.
+  for (const auto& [sdl, key] : kControllerButtons) pending_.push_back(InputEvent{.kind = InputEvent::Kind::KeyUp, .key = key});
+  rawStick_ = glm::ivec2(0);
+  controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+}
+
+void SdlInputSource::controllerAxis(int axis, int value) {
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX) rawStick_.x = value;
+  if (axis == SDL_CONTROLLER_AXIS_LEFTY) rawStick_.y = value;
+  if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  const glm::vec2 stick = stickFromRaw(rawStick_.x, rawStick_.y);
+  if (stick == stick_) return;
+  stick_ = stick;
+  pending_.push_back(InputEvent{.kind = InputEvent::Kind::GamepadStick, .stick = stick});
+}
+
+void SdlInputSource::controllerButton(int button, bool down) {
+  const std::optional<Key> key = keyFromControllerButton(button);
+  if (!key) return;
+  pending_.push_back(InputEvent{.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = *key});
 }
 
 void SdlInputSource::setSurface(glm::ivec2 windowPoints, glm::ivec2 drawablePixels) {
@@ -102,6 +175,11 @@ void SdlInputSource::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: fingerEvent(event); return;
+    case SDL_CONTROLLERDEVICEADDED: controllerAdded(event.cdevice.which); return;
+    case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(event.cdevice.which); return;
+    case SDL_CONTROLLERAXISMOTION: controllerAxis(event.caxis.axis, event.caxis.value); return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: controllerButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN); return;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // the finger events carry it
       e.kind = InputEvent::Kind::MouseMove;

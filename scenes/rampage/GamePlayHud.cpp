@@ -7,6 +7,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/input/FocusNavigator.h"
+#include "rampage/ButtonShortcut.h"
 #include "rampage/DialogButton.h"
 #include "rampage/FlashText.h"
 #include "rampage/JoyStick.h"
@@ -181,6 +183,13 @@ void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlayScene
   parts.mainMenuButton = dialogButton("MainMenuButton", dialog.transform(), {0.0f, -1.8f}, "Main menu", click);
   for (const auto& button : {parts.resumeButton, parts.restartButton, parts.mainMenuButton}) fitWithGroup(*button);
   addRampagePauseAdverts(dialog);
+  // The back key resumes, as the resume button does; arrows and a gamepad pick a button.
+  parts.resumeButton->addComponent<ButtonShortcut>();
+  dialog.addComponent<gm::FocusNavigator>([&parts](gm::FocusNavigator& focus) {
+    for (const auto& button : {parts.resumeButton, parts.restartButton, parts.mainMenuButton}) {
+      focus.add(button->getComponent<DialogButton>()->focusTarget());
+    }
+  });
   dialog.setActive(false);
   parts.pauseDialog = dialog;
 }
@@ -241,6 +250,9 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
   parts.pauseButton =
       touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,
                   {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk}, click);
+  // The back key (Escape, a gamepad's B, Back or Start) pauses; X or Y beats the chest.
+  parts.pauseButton->addComponent<ButtonShortcut>();
+  beat.addComponent<ButtonShortcut>([](ButtonShortcut& shortcut) { shortcut.buttonName = "Beat"; });
   buildScore(hud, parts);
 
   buildPauseDialog(hud, click, parts);

@@ -3,6 +3,8 @@
 // log lines shown by default and with --verbose.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -74,6 +76,29 @@ TEST_F(CommandLine, DebugLinesShowOnlyWhenAskedFor) {
   EXPECT_EQ(quiet.output.find("[debug]"), std::string::npos) << quiet.output;
   EXPECT_NE(verbose.output.find("[debug]"), std::string::npos) << verbose.output;
   EXPECT_NE(byEnvironment.output.find("[debug]"), std::string::npos) << byEnvironment.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandLine, ABadScriptIsReportedOnceWithItsFileAndExitsTwo) {
+  const std::string script = temporaryPath("bad-script.json");
+  std::ofstream(script) << R"({"events": [{"frame": 1, "key": "down", "name": "Enterprise"}]})";
+  const AppRun run = runGravmoor("--headless --frames 5 --script '" + script + "'", false);
+  std::filesystem::remove(script);
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_EQ(lineCount(run.output), 1) << run.output;
+  EXPECT_NE(run.output.find(script), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, ScriptsMayNameKeysByTheirCommonAliases) {
+  const std::string script = temporaryPath("alias-script.json");
+  std::ofstream(script) << R"({"events": [{"frame": 1, "key": "down", "name": "Enter"},
+                                          {"frame": 2, "key": "up", "name": "Enter"}]})";
+  const AppRun run = runGravmoor("--headless --frames 5 --script '" + script + "'", false);
+  std::filesystem::remove(script);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

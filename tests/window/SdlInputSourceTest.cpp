@@ -111,4 +111,44 @@ TEST(SdlKeys, DigitsFollowTheirFaces) {
   EXPECT_EQ(gm::SdlInputSource::keyFromScancode(SDL_SCANCODE_LEFT), gm::Key::Left);
 }
 
+TEST_F(SdlInput, ControllerButtonsBecomeGamepadKeysAndTheLeftStickAStickReading) {
+  struct Case {
+    SDL_GameControllerButton button;
+    gm::Key key;
+  };
+  for (const Case c : {Case{SDL_CONTROLLER_BUTTON_A, gm::Key::GamepadA}, Case{SDL_CONTROLLER_BUTTON_B, gm::Key::GamepadB},
+                       Case{SDL_CONTROLLER_BUTTON_START, gm::Key::GamepadStart},
+                       Case{SDL_CONTROLLER_BUTTON_DPAD_UP, gm::Key::DpadUp}}) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = static_cast<Uint8>(c.button);
+    source.handle(e);
+    const std::vector<gm::InputEvent> events = drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, gm::InputEvent::Kind::KeyDown);
+    EXPECT_EQ(events[0].key, c.key);
+  }
+  SDL_Event axis{};
+  axis.type = SDL_CONTROLLERAXISMOTION;
+  axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+  axis.caxis.value = -32767;  // pushed away from the player: up
+  source.handle(axis);
+  const std::vector<gm::InputEvent> events = drain();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, gm::InputEvent::Kind::GamepadStick);
+  EXPECT_NEAR(events[0].stick.y, 1.0f, 1e-4f);
+  axis.caxis.value = -3000;  // resting a little off centre
+  source.handle(axis);
+  ASSERT_EQ(drain().size(), 1u) << "back inside the dead zone is a reading of zero";
+  source.handle(axis);
+  EXPECT_TRUE(drain().empty()) << "an unchanged reading says nothing";
+}
+
+TEST(SdlStick, TheDeadZoneIsRemovedAndTheRestRescaledFromZero) {
+  EXPECT_EQ(gm::SdlInputSource::stickFromRaw(3000, -3000), glm::vec2(0.0f));
+  EXPECT_NEAR(gm::SdlInputSource::stickFromRaw(32767, 0).x, 1.0f, 1e-4f);
+  EXPECT_NEAR(gm::SdlInputSource::stickFromRaw(0, 32767).y, -1.0f, 1e-4f) << "SDL's y grows downward";
+  EXPECT_NEAR(gm::SdlInputSource::stickFromRaw(19660, 0).x, 0.5f, 1e-3f) << "60% of travel is half way past the zone";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,19 +11,27 @@
 #include "assets/SoundMaker.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MasterVolume.h"
 #include "platform/audio/mixer/MixerAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/window/SdlWindow.h"
+#include "platform/window/TimedRenderBackend.h"
+#include "platform/window/WindowControls.h"
 #include "platform/window/WindowLoop.h"
 
 namespace {
 
 void startSound() {
+  gm::MasterVolume::load();
+  gm::Log::debug("Sound: master volume " + std::to_string(std::lround(gm::MasterVolume::volume() * 100.0f)) + "%" +
+                 (gm::MasterVolume::muted() ? ", muted" : ""));
   gm::AudioSystem* audio = gm::AudioSystem::find();
   if (audio == nullptr) return;
   std::string error;
@@ -35,6 +44,22 @@ void startSound() {
   mixer->setGenerator(
       [](const std::string& id, int frequency) { return gm::SoundMaker::samples(id, frequency); });
   audio->setBackend(std::move(mixer));
+}
+
+// The player's fullscreen choice, kept with the saved data (a platform key, not a game's).
+constexpr const char* kFullscreenKey = "platform.fullscreen";
+
+// F11, F3 and the volume keys in every scene, on an object that outlives scene loads.
+void addWindowControls(gm::Engine& engine, gm::SdlWindow& window, const gm::FrameStats& stats) {
+  gm::SceneObject& object = engine.createObject("WindowControls");
+  object.keepAcrossSceneLoads();
+  object.addComponent<gm::WindowControls>([&window, &stats](gm::WindowControls& controls) {
+    controls.stats = &stats;
+    controls.toggleFullscreen = [&window] {
+      if (!window.setFullscreen(!window.fullscreen())) return;
+      gm::PreferenceStore::setInt(kFullscreenKey, window.fullscreen() ? 1 : 0);
+    };
+  });
 }
 
 // Focus loss pauses sound; regaining focus restores what the game had set.
@@ -59,7 +84,7 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
   gm::WindowConfig config;
   config.width = options.width;
   config.height = options.height;
-  config.fullscreen = options.fullscreen;
+  config.fullscreen = options.fullscreen || gm::PreferenceStore::getInt(kFullscreenKey) == 1;
   std::string error;
   std::unique_ptr<gm::SdlWindow> window = gm::SdlWindow::open(config, error);
   if (!window) {
@@ -75,8 +100,10 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
   const glm::ivec2 drawable = window->drawableSize();
   gl.setDrawableSize(drawable);
   gm::Screen::setResolution(drawable.x, drawable.y);
+  auto timed = std::make_unique<gm::TimedRenderBackend>(std::move(backend));
+  const gm::TimedRenderBackend& timing = *timed;
   gm::RenderSystem* render = gm::RenderSystem::find();
-  if (render != nullptr) render->setBackend(std::move(backend));
+  if (render != nullptr) render->setBackend(std::move(timed));
   startSound();
 
   auto input = std::make_shared<gm::SdlInputSource>();
@@ -94,6 +121,7 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
       window->resize({w, h});
     }
   };
+  hooks.drawingSeconds = [&timing] { return timing.lastFrameSeconds(); };
   bool shotTaken = false;
   hooks.beforeSwap = [&](int frame) {
     if (options.screenshot.empty()) return;
@@ -105,6 +133,7 @@ int runWindowed(const GameOptions& options, gm::Engine& engine, const std::funct
   };
   if (!loadScene()) return 2;
   gm::WindowLoop loop(engine, *window, input, std::move(hooks));
+  addWindowControls(engine, *window, loop.stats());
   loop.setPacing(window->refreshRate());
   // A run with a frame count or a script is a reproducible one: it steps like
   // a headless run, and the window only adds drawing.

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MasterVolume.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 
@@ -58,8 +59,10 @@ void AudioSystem::stop(std::uint64_t voiceId, const AudioSource& source) {
 }
 
 void AudioSystem::endFrame(Engine& engine) {
-  if (AudioListener::volume() != masterVolume_ || AudioListener::pause() != masterPaused_) {
-    masterVolume_ = AudioListener::volume();
+  // The listener's volume (the games') under the player's own master volume.
+  const float master = AudioListener::volume() * MasterVolume::effective();
+  if (master != masterVolume_ || AudioListener::pause() != masterPaused_) {
+    masterVolume_ = master;
     masterPaused_ = AudioListener::pause();
     backend_->setMaster(masterVolume_, masterPaused_);
   }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/window/SdlWindow.h"
@@ -22,9 +24,12 @@ void WindowLoop::run(int frames) {
     pumpEvents();
     if (engine_->quitRequested()) break;
     const float measured = pacer_.nextDelta();
+    const std::uint64_t start = SDL_GetPerformanceCounter();
     engine_->step(fixedDelta_ > 0.0f ? fixedDelta_ : measured);
+    const std::uint64_t stepped = SDL_GetPerformanceCounter();
     if (hooks_.beforeSwap) hooks_.beforeSwap(frame);
     window_->swap();
+    noteFrame(start, stepped, SDL_GetPerformanceCounter());
     if (fixedDelta_ > 0.0f) continue;  // fixed-step runs go as fast as they can draw
     if (!focused_) {
       SDL_WaitEventTimeout(nullptr, kUnfocusedWaitMs);
@@ -33,6 +38,17 @@ void WindowLoop::run(int frames) {
       pacer_.waitForNextFrame();
     }
   }
+}
+
+void WindowLoop::noteFrame(std::uint64_t start, std::uint64_t stepped, std::uint64_t shown) {
+  const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto seconds = [perSecond](std::uint64_t from, std::uint64_t to) {
+    return static_cast<float>(static_cast<double>(to - from) / perSecond);
+  };
+  const float drawing = hooks_.drawingSeconds ? static_cast<float>(hooks_.drawingSeconds()) : 0.0f;
+  const float frame = lastFrameStart_ == 0 ? 0.0f : seconds(lastFrameStart_, start);
+  stats_.add(frame, std::max(0.0f, seconds(start, stepped) - drawing), drawing + seconds(stepped, shown));
+  lastFrameStart_ = start;
 }
 
 void WindowLoop::pumpEvents() {

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
 
 #include "platform/window/FramePacer.h"
+#include "platform/window/FrameStats.h"
 
 union SDL_Event;
 
@@ -24,6 +26,7 @@ class WindowLoop {
     std::function<void(glm::ivec2 drawable)> onResized;   // drawable pixels
     std::function<void(int frame)> beforeFrame;           // before the frame's events are read
     std::function<void(int frame)> beforeSwap;            // the frame is drawn, not yet shown
+    std::function<double()> drawingSeconds;               // of the step just run, for the frame stats
   };
 
   WindowLoop(Engine& engine, SdlWindow& window, std::shared_ptr<SdlInputSource> input, Hooks hooks);
@@ -35,9 +38,11 @@ class WindowLoop {
   // Runs frames until the engine quits or, when frames >= 0, that many frames have run.
   void run(int frames);
   bool focused() const { return focused_; }
+  const FrameStats& stats() const { return stats_; }
 
  private:
   void pumpEvents();
+  void noteFrame(std::uint64_t start, std::uint64_t stepped, std::uint64_t shown);
   void handleWindowEvent(const SDL_Event& event);
   void changeFocus(bool focused);
   void refreshSurface();
@@ -48,6 +53,8 @@ class WindowLoop {
   Hooks hooks_;
   FramePacer pacer_;
   float fixedDelta_ = 0.0f;
+  FrameStats stats_;
+  std::uint64_t lastFrameStart_ = 0;
   bool focused_ = true;
 };
 

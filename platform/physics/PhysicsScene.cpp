@@ -290,9 +290,10 @@ void PhysicsScene::removeBody(Rigidbody& body) {
   body.entry_ = nullptr;
   std::erase(written_, entry);
   std::erase(writing_, entry);
+  // Its colliders leave the compound first: that still touches the body's link.
+  reattachCollidersOf(body);  // they become static or join a body further up
   entry->link->body = nullptr;
   unlinkIfEmpty(*entry->link);
-  reattachCollidersOf(body);  // they become static or join a body further up
   const std::size_t slot = entry->slot;
   if (slot + 1 != bodies_.size()) {
     bodies_[slot] = std::move(bodies_.back());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "hunt_menus/AudioController.h"
@@ -73,8 +74,14 @@ TEST_F(MenuManagerTest, EachButtonOpensItsPanel) {
 
 TEST_F(MenuManagerTest, TheBackKeyAsksForOneInterstitialAndTheQuitPanelThenReturns) {
   openMenu();
+  const auto interstitials = [this] {
+    return std::count_if(ads->calls().begin(), ads->calls().end(),
+                         [](const auto& call) { return call.kind == Kind::ShowInterstitial; });
+  };
+  const auto before = interstitials();
   pressBack();
   EXPECT_EQ(shownPanel(), "QuitPanel");
+  EXPECT_EQ(interstitials() - before, 1);  // of any placement
   EXPECT_EQ(calls(Kind::ShowInterstitial, MenuManager::kBackInterstitialPlacement), 1);
   EXPECT_EQ(gm::Time::timeScale(), 0.0f);
   pressBack();

@@ -71,6 +71,16 @@ std::shared_ptr<FontAtlas> FontAtlas::fromFile(const std::string& path, std::str
 
 TextLayout FontAtlas::layout(std::string_view utf8, float align, float lineSpacing) const {
   TextLayout out;
+  layoutInto(utf8, align, lineSpacing, out);
+  return out;
+}
+
+void FontAtlas::layoutInto(std::string_view utf8, float align, float lineSpacing, TextLayout& out) const {
+  out.glyphs.clear();
+  out.lineWidths.clear();
+  out.lineStarts.assign(1, 0);
+  out.width = 0.0f;
+  out.lines = 1;
   float x = 0.0f;
   float baseline = 0.0f;
   std::size_t lineStart = 0;
@@ -78,7 +88,6 @@ TextLayout FontAtlas::layout(std::string_view utf8, float align, float lineSpaci
     out.lineWidths.push_back(x);
     out.width = std::max(out.width, x);
   };
-  std::vector<std::size_t> lineOfGlyphStart{0};
   for (std::size_t i = 0; i < utf8.size();) {
     std::uint32_t cp = nextCodePoint(utf8, i);
     if (cp == '\n') {
@@ -87,7 +96,7 @@ TextLayout FontAtlas::layout(std::string_view utf8, float align, float lineSpaci
       baseline -= lineHeight_ * lineSpacing;
       ++out.lines;
       lineStart = out.glyphs.size();
-      lineOfGlyphStart.push_back(lineStart);
+      out.lineStarts.push_back(lineStart);
       continue;
     }
     if (cp < static_cast<std::uint32_t>(kFirstChar) || cp >= static_cast<std::uint32_t>(kFirstChar + kCharCount)) {
@@ -105,15 +114,14 @@ TextLayout FontAtlas::layout(std::string_view utf8, float align, float lineSpaci
     x += b.xadvance;
   }
   endLine();
-  lineOfGlyphStart.push_back(out.glyphs.size());
-  for (std::size_t line = 0; line + 1 < lineOfGlyphStart.size(); ++line) {
+  out.lineStarts.push_back(out.glyphs.size());
+  for (std::size_t line = 0; line + 1 < out.lineStarts.size(); ++line) {
     const float shift = (out.width - out.lineWidths[line]) * align;
-    for (std::size_t g = lineOfGlyphStart[line]; g < lineOfGlyphStart[line + 1]; ++g) {
+    for (std::size_t g = out.lineStarts[line]; g < out.lineStarts[line + 1]; ++g) {
       out.glyphs[g].min.x += shift;
       out.glyphs[g].max.x += shift;
     }
   }
-  return out;
 }
 
 }  // namespace gm

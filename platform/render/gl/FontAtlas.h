@@ -23,6 +23,7 @@ struct PlacedGlyph {
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;
   std::vector<float> lineWidths;  // pixels, per line
+  std::vector<std::size_t> lineStarts;  // index of each line's first glyph, and the end
   float width = 0.0f;             // widest line
   int lines = 1;
 };
@@ -42,6 +43,8 @@ class FontAtlas {
   // Lines split at '\n'; each glyph's x starts at 0 for its line; align moves lines
   // across (0 left, 0.5 centre, 1 right) within the widest line.
   TextLayout layout(std::string_view utf8, float align = 0.0f, float lineSpacing = 1.0f) const;
+  // The same into out, reusing its storage.
+  void layoutInto(std::string_view utf8, float align, float lineSpacing, TextLayout& out) const;
 
  private:
   static constexpr float kBakedHeight = 40.0f;

@@ -84,7 +84,10 @@ bool GlRenderBackend::init(std::string& error) {
   return true;
 }
 
-void GlRenderBackend::beginFrame(int screenWidth, int screenHeight) { screen_ = {screenWidth, screenHeight}; }
+void GlRenderBackend::beginFrame(int screenWidth, int screenHeight) {
+  screen_ = {screenWidth, screenHeight};
+  if (text_) text_->newFrame();
+}
 
 void GlRenderBackend::draw(const FrameRecord& frame) {
   if (frame.screenWidth > 0 && frame.screenHeight > 0) screen_ = {frame.screenWidth, frame.screenHeight};
@@ -165,7 +168,8 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
   view.fog = !pass.orthographic;
   view.fogColor = clearColorOf(pass);
   meshes_.begin(view);
-  std::vector<const DrawItem*> seeThrough;
+  std::vector<const DrawItem*>& seeThrough = seeThrough_;
+  seeThrough.clear();
   for (const DrawItem& item : pass.items) {
     if (item.kind != RenderKind::Mesh) continue;
     if (std::max(item.screenRect.width, item.screenRect.height) < kSmallestPartPixels) continue;
@@ -175,8 +179,10 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
       seeThrough.push_back(&item);
     }
   }
-  std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                   [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
+  // Far to near; creation order breaks ties without a stable sort's buffer.
+  std::sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem* a, const DrawItem* b) {
+    return a->distance != b->distance ? a->distance > b->distance : a->sequence < b->sequence;
+  });
   for (const DrawItem* item : seeThrough) {
     meshes_.addSeeThrough(item->mesh, detailFor(*item), item->world, item->color.toVec4());
   }

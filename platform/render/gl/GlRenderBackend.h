@@ -57,6 +57,7 @@ class GlRenderBackend : public RenderBackend {
   GlMeshPass meshes_;
   GlQuadBatch quads_;
   std::unique_ptr<GlTextDrawer> text_;
+  std::vector<const DrawItem*> seeThrough_;  // reused by every camera pass
   glm::ivec2 drawable_{1280, 720};
   glm::ivec2 screen_{1280, 720};
   int drawCalls_ = 0;

@@ -4,8 +4,8 @@
 
 namespace gm {
 
-void GlTextDrawer::emit(GlQuadBatch& batch, const TextLayout& layout,
-                        const std::function<glm::vec3(glm::vec2)>& place, const glm::vec4& color) const {
+template <class Place>
+void GlTextDrawer::emit(GlQuadBatch& batch, const TextLayout& layout, const Place& place, const glm::vec4& color) const {
   const GLuint atlas = textures_->get(font_->texture());
   for (const PlacedGlyph& g : layout.glyphs) {
     const glm::vec3 corners[4] = {place(g.min), place({g.max.x, g.min.y}), place(g.max), place({g.min.x, g.max.y})};
@@ -17,7 +17,9 @@ void GlTextDrawer::drawInWorld(GlQuadBatch& batch, std::string_view text, const 
                                float lineSpacing, TextAnchor anchor, TextAnchor alignment,
                                const glm::vec4& color) const {
   if (text.empty()) return;
-  const TextLayout layout = font_->layout(text, textAnchorX(alignment), lineSpacing);
+  const float align = textAnchorX(alignment);
+  const TextLayout& layout = layouts_.get(
+      {text, align, lineSpacing, 0.0f}, [&](TextLayout& out) { font_->layoutInto(text, align, lineSpacing, out); });
   const float scale = lineHeight / font_->lineHeight();
   const float width = layout.width * scale;
   const float height = font_->lineHeight() * scale * (1.0f + lineSpacing * static_cast<float>(layout.lines - 1));
@@ -35,8 +37,15 @@ void GlTextDrawer::drawInRect(GlQuadBatch& batch, std::string_view text, const R
                               TextAnchor alignment, const glm::vec4& color, bool wordWrap) const {
   if (text.empty() || fontPixels <= 0.0f) return;
   const float scale = fontPixels / font_->bakedPixelHeight();
-  const std::string wrapped = wordWrap ? wrap(text, rect.width / scale) : std::string(text);
-  const TextLayout layout = font_->layout(wrapped, textAnchorX(alignment));
+  const float align = textAnchorX(alignment);
+  const float wrapWidth = wordWrap ? rect.width / scale : 0.0f;
+  const TextLayout& layout = layouts_.get({text, align, 1.0f, wrapWidth}, [&](TextLayout& out) {
+    if (wordWrap) {
+      font_->layoutInto(wrap(text, wrapWidth), align, 1.0f, out);
+    } else {
+      font_->layoutInto(text, align, 1.0f, out);
+    }
+  });
   const float width = layout.width * scale;
   const float height = font_->lineHeight() * scale * static_cast<float>(layout.lines);
   const float left = rect.x + (rect.width - width) * textAnchorX(alignment);

@@ -10,6 +10,7 @@
 #include "platform/render/gl/FontAtlas.h"
 #include "platform/render/gl/GlQuadBatch.h"
 #include "platform/render/gl/GlTextureCache.h"
+#include "platform/render/gl/TextLayoutCache.h"
 
 namespace gm {
 
@@ -27,14 +28,17 @@ class GlTextDrawer {
                   TextAnchor alignment, const glm::vec4& color, bool wordWrap = false) const;
 
   const FontAtlas& font() const { return *font_; }
+  // Once a frame, so layouts of texts no longer drawn are let go.
+  void newFrame() { layouts_.newFrame(); }
 
  private:
-  void emit(GlQuadBatch& batch, const TextLayout& layout, const std::function<glm::vec3(glm::vec2)>& place,
-            const glm::vec4& color) const;
+  template <class Place>
+  void emit(GlQuadBatch& batch, const TextLayout& layout, const Place& place, const glm::vec4& color) const;
   std::string wrap(std::string_view text, float maxWidthAtBakedSize) const;
 
   std::shared_ptr<FontAtlas> font_;
   GlTextureCache* textures_;
+  mutable TextLayoutCache layouts_;
 };
 
 }  // namespace gm

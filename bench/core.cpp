@@ -14,7 +14,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/Waits.h"
-#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -115,18 +114,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
-// Start-up to the first frame of a game scene, with every runtime system.
-void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    Engine engine;
-    registerGameScenes(engine.scenes());
-    engine.scenes().setGame("rampage");
-    engine.scenes().loadNow("GamePlay");
-    engine.step();
-    benchmark::DoNotOptimize(engine.objects().size());
-  }
-}
-BENCHMARK(BM_HeadlessStartToFirstFrame)->Unit(benchmark::kMillisecond);
+// Start-up to the first frame is measured on the whole process: bench/startup.cpp.
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/RefTarget.h"
 
@@ -39,6 +40,8 @@ class Component : public RefTarget {
   // Orders components as the objects were created, then as they were added to
   // their object: the order of a walk over the scene.
   bool createdBefore(const Component& other) const;
+  // The same order as a value: the object's serial, then the component's.
+  std::pair<std::uint64_t, std::uint64_t> creationKey() const;
 
   // After instantiate copies an object tree: point references into the
   // template at the matching copies. The default keeps every reference.

@@ -24,7 +24,7 @@ void walk(const SceneObject& object, int canvasOrder, std::vector<UiDrawOrder::E
 }
 }  // namespace
 
-const std::vector<UiDrawOrder::Entry>& UiDrawOrder::collect(const EnabledList<Canvas>& canvases) {
+const std::vector<UiDrawOrder::Entry>& UiDrawOrder::collect(EnabledList<Canvas>& canvases) {
   roots_.clear();
   for (Canvas* canvas : canvases.items()) {
     if (isRootCanvas(*canvas)) roots_.push_back(canvas);

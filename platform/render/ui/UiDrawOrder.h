@@ -19,7 +19,7 @@ class UiDrawOrder {
     int canvasOrder;
   };
   // Valid until the next collect.
-  const std::vector<Entry>& collect(const EnabledList<Canvas>& canvases);
+  const std::vector<Entry>& collect(EnabledList<Canvas>& canvases);
 
  private:
   std::vector<Canvas*> roots_;

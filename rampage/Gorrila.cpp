@@ -113,35 +113,55 @@ void Gorrila::onCloned(const gm::CloneMap& map) {
   for (auto& animal : List_of_Animals) animal = map.remap(animal);
 }
 
-std::string Gorrila::idleClipFor(const std::string& animalName) {
-  if (animalName == "LION") return "idle";
-  if (animalName == "Deer new2") return "Eating";
-  if (animalName == "BEAR") return "4LegsRoar";
-  if (animalName == "Wolf") return "Rest";
-  if (animalName == "HIPPOPOTAMUS") return "idle2";
-  if (animalName == "cheetahh" || animalName == "panther") return "Fight Idle";
-  if (animalName == "ZEBRA") return "idleLookAround";
-  if (animalName == "ELEPHANT") return "idleEat";
-  return {};
+namespace {
+
+struct AnimalClip {
+  std::string animal;
+  std::string clip;
+};
+
+// References into these tables keep the per-frame reactions free of string copies.
+const std::string& clipFrom(const std::vector<AnimalClip>& rows, const std::string& animalName) {
+  static const std::string none;
+  for (const AnimalClip& row : rows) {
+    if (row.animal == animalName) return row.clip;
+  }
+  return none;
 }
 
-std::string Gorrila::attackClipFor(const std::string& animalName) {
-  if (animalName == "LION") return "jumpAttack";
-  if (animalName == "BEAR") return "2LegsClawsAttackL";
-  if (animalName == "Wolf") return "Attack Jump";
-  if (animalName == "HIPPOPOTAMUS") return "bite";
-  if (animalName == "cheetahh" || animalName == "panther") return "Attack";
-  return {};
+const std::vector<AnimalClip>& idleClips() {
+  static const std::vector<AnimalClip> rows{
+      {"LION", "idle"},          {"Deer new2", "Eating"},  {"BEAR", "4LegsRoar"},
+      {"Wolf", "Rest"},          {"HIPPOPOTAMUS", "idle2"}, {"cheetahh", "Fight Idle"},
+      {"panther", "Fight Idle"}, {"ZEBRA", "idleLookAround"}, {"ELEPHANT", "idleEat"}};
+  return rows;
+}
+
+const std::vector<AnimalClip>& attackClips() {
+  static const std::vector<AnimalClip> rows{{"LION", "jumpAttack"},     {"BEAR", "2LegsClawsAttackL"},
+                                            {"Wolf", "Attack Jump"},    {"HIPPOPOTAMUS", "bite"},
+                                            {"cheetahh", "Attack"},     {"panther", "Attack"}};
+  return rows;
+}
+
+}  // namespace
+
+const std::string& Gorrila::idleClipFor(const std::string& animalName) {
+  return clipFrom(idleClips(), animalName);
+}
+
+const std::string& Gorrila::attackClipFor(const std::string& animalName) {
+  return clipFrom(attackClips(), animalName);
 }
 
 void Gorrila::reactToAnimals() {
   const glm::vec3 centre = GorrilaObject->transform().position();
-  const std::vector<gm::Collider*> near = gm::Physics::overlapSphere(centre, kAwarenessRadius, enemyLayer);
-  if (near.empty()) {
+  gm::Physics::overlapSphere(centre, kAwarenessRadius, nearbyAnimals_, enemyLayer);
+  if (nearbyAnimals_.empty()) {
     calmAllAnimals();
     return;
   }
-  for (gm::Collider* collider : near) {
+  for (gm::Collider* collider : nearbyAnimals_) {
     gm::SceneObject& animal = collider->sceneObject();
     reactToAnimalNear(animal, glm::distance(animal.transform().position(), centre));
   }
@@ -160,7 +180,7 @@ void Gorrila::calmAllAnimals() {
 void Gorrila::reactToAnimalNear(gm::SceneObject& animal, float distance) {
   if (distance < kAttackDistance) {
     gm::Time::setTimeScale(kNearAnimalTimeScale);
-    const std::string attack = attackClipFor(animal.name());
+    const std::string& attack = attackClipFor(animal.name());
     if (!animal.compareTag("Enemy") || attack.empty()) return;
     setFollowing(animal, false);
     animal.transform().lookAt(GorrilaObject->transform());

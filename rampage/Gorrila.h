@@ -49,11 +49,12 @@ class Gorrila : public gm::Behaviour {
   void onCloned(const gm::CloneMap& map) override;
 
   // Clips of the animal models by object name; empty for a name without one.
-  static std::string idleClipFor(const std::string& animalName);
-  static std::string attackClipFor(const std::string& animalName);
+  static const std::string& idleClipFor(const std::string& animalName);
+  static const std::string& attackClipFor(const std::string& animalName);
 
  private:
   bool killed = false;
+  std::vector<gm::Collider*> nearbyAnimals_;  // scratch of the per-frame awareness query, kept to reuse its storage
 
   void reactToAnimals();
   void calmAllAnimals();

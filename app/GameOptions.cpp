@@ -34,7 +34,8 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_flag("--headless", o.headless, "Run without a window");
   cli.add_option("--game", o.game, "Which game: rampage or hunt")->check(CLI::IsMember({"rampage", "hunt"}));
   cli.add_option("--scene", o.scene, "Scene to start on");
-  CLI::Option* frames = cli.add_option("--frames", o.frames, "Frames to run, then exit")->check(wholeNumber(0, INT_MAX));
+  CLI::Option* frames =
+      cli.add_option("--frames", o.frames, "Frames to run, then exit")->check(wholeNumber(0, INT_MAX));
   cli.add_option("--script", o.script, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the XDG data home)");
   cli.add_option("--settings", o.settings, "Settings file (JSON)");

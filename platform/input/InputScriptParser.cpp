@@ -95,7 +95,8 @@ class EventReader {
     for (const char* axis : {"x", "y"}) {
       if (!json_.contains(axis)) fail(field(axis), "must be a number (pixels)");
     }
-    return {pixels(json_.at("x"), field("x"), "a number (pixels)"), pixels(json_.at("y"), field("y"), "a number (pixels)")};
+    return {pixels(json_.at("x"), field("x"), "a number (pixels)"),
+            pixels(json_.at("y"), field("y"), "a number (pixels)")};
   }
 
   glm::vec2 point(const Json& drag, const char* name) const {

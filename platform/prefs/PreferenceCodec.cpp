@@ -21,7 +21,8 @@ std::array<std::uint32_t, 256> makeCrcTable() {
 // A whole number as 8 little-endian bytes, so the checksum does not depend on how SQLite keeps it.
 std::string integerBytes(std::int64_t v) {
   std::string bytes(8, '\0');
-  for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xff);
+  const auto bits = static_cast<std::uint64_t>(v);
+  for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xff);
   return bytes;
 }
 

@@ -54,7 +54,9 @@ std::optional<std::string> FileSystem::readRegularFile(const std::filesystem::pa
     char buffer[65536];
     ssize_t n = 0;
     // Read no more than the cap even if the file grows meanwhile.
-    while (text->size() <= maxBytes && (n = ::read(fd, buffer, sizeof buffer)) > 0) text->append(buffer, static_cast<std::size_t>(n));
+    while (text->size() <= maxBytes && (n = ::read(fd, buffer, sizeof buffer)) > 0) {
+      text->append(buffer, static_cast<std::size_t>(n));
+    }
     if (n < 0 || text->size() > maxBytes) {
       error = n < 0 ? "cannot be read (" + std::error_code(errno, std::generic_category()).message() + ")"
                     : "is larger than " + std::to_string(maxBytes) + " bytes";

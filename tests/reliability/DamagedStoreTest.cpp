@@ -45,7 +45,9 @@ std::string damage(std::string bytes, int variant, std::mt19937& random) {
       std::fill_n(bytes.begin() + static_cast<long>(at(pages) * kPage), kPage, '\0');
       break;
     case 1:  // a few flipped bits
-      for (int i = 0, n = 1 + static_cast<int>(random() % 4); i < n; ++i) bytes[at(bytes.size())] ^= static_cast<char>(1 << (random() % 8));
+      for (int i = 0, n = 1 + static_cast<int>(random() % 4); i < n; ++i) {
+        bytes[at(bytes.size())] ^= static_cast<char>(1 << (random() % 8));
+      }
       break;
     case 2:  // a run of random bytes
       for (std::size_t i = at(bytes.size() - 64), end = i + 16 + random() % 48; i < end; ++i) {

@@ -48,7 +48,8 @@ Reopened reopen(const std::filesystem::path& file) {
   Reopened r;
   r.opened = prefs->persistent() && log.lines().empty();
   r.round = prefs->getInt("round");
-  const std::string name = "round " + std::to_string(r.round) + std::string(static_cast<std::size_t>(r.round % 97), '.');
+  const std::string name =
+      "round " + std::to_string(r.round) + std::string(static_cast<std::size_t>(r.round % 97), '.');
   r.consistent = r.round == 0 ? !prefs->hasKey("name")
                               : prefs->getString("name") == name && prefs->getFloat("half") == r.round / 2.0f;
   return r;

@@ -52,7 +52,7 @@ void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
 
 void addPrivacyButton(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
   const gm::Ref<UserConsentManager> consent = manager;
-  gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", canvas, {0.5f, 0.0f}, {0.0f, 22.0f},
+  gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", canvas, {0.0f, 0.0f}, {66.0f, 20.0f},
                                           {120.0f, 32.0f}, kLinkColour, "Ad privacy", [consent] {
                                             if (consent && consent->TermsPanel) consent->TermsPanel->setActive(true);
                                           });

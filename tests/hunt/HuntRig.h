@@ -91,14 +91,14 @@ class HuntRig : public ::testing::Test {
     return object.addComponent<PathWay>();
   }
 
-  struct AnimalSpec {
+  struct AnimalSetup {
     Kelvo::AnimalTypes type = Kelvo::AnimalTypes::Deer;
     float health = 15.0f;
     bool attacker = false;
     PathWay* path = nullptr;
   };
   // Body box 1 x 1 x 1 round its position, bite ball 1 unit ahead.
-  Kelvo::AnimalController& animal(const std::string& name, glm::vec3 at, const AnimalSpec& spec) {
+  Kelvo::AnimalController& animal(const std::string& name, glm::vec3 at, const AnimalSetup& setup) {
     gm::SceneObject& object = engine.createObject(name);
     object.transform().setPosition(at);
     object.addComponent<gm::BoxCollider>();
@@ -119,13 +119,13 @@ class HuntRig : public ::testing::Test {
       s.setIsTrigger(true);
     });
     return object.addComponent<Kelvo::AnimalController>([&](Kelvo::AnimalController& a) {
-      a.myType = spec.type;
-      a.health = spec.health;
+      a.myType = setup.type;
+      a.health = setup.health;
       a.HitPower = 10.0f;
       a.maxSpeed = 2.0f;
-      a.m_IsAttacker = spec.attacker;
+      a.m_IsAttacker = setup.attacker;
       a.HitColliders = {ball};
-      if (spec.path != nullptr) a.path = *spec.path;
+      if (setup.path != nullptr) a.path = *setup.path;
     });
   }
 

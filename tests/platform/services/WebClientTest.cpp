@@ -9,7 +9,7 @@
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tasks/Waits.h"
 #include "platform/services/WebClient.h"
-#include "tests/platform/services/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace gm {
 namespace {

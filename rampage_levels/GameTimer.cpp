@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Time.h"
 #include "platform/render/Resources.h"
 #include "platform/render/gui/Gui.h"
 #include "rampage_levels/Utils.h"
-
-namespace {
-double now() { return static_cast<double>(gm::Time::timeSinceLevelLoad()); }
-}  // namespace
 
 void GameTimer::onCreate() {
   texture_gameplay_timebar_clock = gm::Resources::loadTexture("GamePlay/timebar_clock");
@@ -42,12 +37,7 @@ void GameTimer::StartTime() {
 
 void GameTimer::reset() {
   ResetTime();
-  isStarted = false;
-  isPaused = false;
-  start_paused_seconds = 0.0;
-  paused_seconds = 0.0;
-  start = now();
-  startTime = 0.0;
+  PausableClock::reset();
 }
 
 void GameTimer::ResetTime() {
@@ -55,38 +45,16 @@ void GameTimer::ResetTime() {
   start = now();
 }
 
-void GameTimer::Pause() {
-  start_paused_seconds = now();
-  isPaused = true;
-}
+void GameTimer::Pause() { pause(); }
 
-void GameTimer::Resume() {
-  isPaused = false;
-  paused_seconds += now() - start_paused_seconds;
-}
-
-void GameTimer::Increment(float t) {
-  start += t;
-  if (start > now()) reset();
-}
-
-void GameTimer::Decrement(float t) {
-  start -= t;
-  if (start < 0.0) reset();
-}
+void GameTimer::Resume() { resume(); }
 
 int GameTimer::GetElapsedTime() {
-  if (!isPaused) seconds = now() - start - paused_seconds;
+  if (!isPaused) measure();
   return static_cast<int>(seconds);
 }
 
-bool GameTimer::Toggle() {
-  if (isPaused) return false;
-  seconds = now() - start - paused_seconds;
-  if (seconds - startTime < timeDelay) return false;
-  startTime = seconds;
-  return true;
-}
+bool GameTimer::Toggle() { return !isPaused && toggleDue(); }
 
 float GameTimer::barWidth() const {
   return texture_gameplay_timebar ? static_cast<float>(texture_gameplay_timebar->width()) : 0.0f;

@@ -1,27 +1,17 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include "rampage_levels/PausableClock.h"
 
 // A stopwatch in seconds of game time since the scene was loaded; measures
 // only while started and not paused. Nothing in the game drives it.
-class Timer : public gm::Behaviour {
+class Timer : public gm::Behaviour, public PausableClock {
  public:
-  double start = -1.0;
-  double startTime = -1.0;
-  double seconds = -1.0;
-  double start_paused_seconds = -1.0;
-  double paused_seconds = -1.0;
-  bool isStarted = false;
-  bool isPaused = false;
-  float timeDelay = 0.0f;  // seconds between two true Toggles
+  using PausableClock::pause;
+  using PausableClock::resume;
 
-  void reset();
   void Stop();
   void StartTimer();
-  void pause();
-  void resume();
   void SetTimeDuration(float t);
-  void Increment(float t);
-  void Decrement(float t);
   int GetElapsedTime();
   float GetElapsedSeconds();
   bool Toggle();

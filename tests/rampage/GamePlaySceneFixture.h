@@ -3,47 +3,22 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/input/InputEvent.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
-#include "platform/services/Application.h"
 #include "rampage/GorrilaCollisionScript.h"
-#include "scenes/GameScenes.h"
 #include "state/ObjectivesState.h"
+#include "tests/support/RampageSceneFixture.h"
 
 // The rampage "GamePlay" scene, headless at 1/60 s a frame, with helpers to
 // touch the HUD where its objects are on screen.
-class GamePlaySceneTest : public ::testing::Test {
+class GamePlaySceneTest : public RampageSceneTest {
  protected:
   void SetUp() override {
-    gm::Screen::reset();
-    gm::Application::setPlatform(gm::RuntimePlatform::Phone);
-    gm::PreferenceStore::openInMemory();
-    registerGameScenes(engine.scenes());
-    engine.scenes().setGame("rampage");
+    RampageSceneTest::SetUp();
     ASSERT_TRUE(engine.scenes().loadNow("GamePlay"));
     engine.runFrames(2);
   }
-  void TearDown() override {
-    gm::Time::setTimeScale(1.0f);
-    gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
-  }
 
-  gm::SceneObject& object(const std::string& name) {
-    gm::SceneObject* found = engine.find(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-  template <class T>
-  T& component(const std::string& name) {
-    T* found = object(name).getComponent<T>();
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
   // The pixel where the HUD camera shows an object.
   glm::vec2 screenPointOf(const std::string& name) {
     const auto& camera = component<gm::Camera>("HUDCamera");
@@ -63,6 +38,4 @@ class GamePlaySceneTest : public ::testing::Test {
     engine.step();
   }
   void tapObject(const std::string& name) { tap(screenPointOf(name)); }
-
-  gm::Engine engine{gm::EngineConfig{}};
 };

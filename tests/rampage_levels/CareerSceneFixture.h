@@ -3,35 +3,21 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/physics/Contact.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
-#include "platform/services/Application.h"
 #include "rampage/DialogButton.h"
 #include "rampage/GamePlay.h"
 #include "rampage/Gorrila.h"
 #include "rampage/GorrilaCollisionScript.h"
 #include "rampage_levels/Objectives.h"
-#include "scenes/GameScenes.h"
+#include "tests/support/RampageSceneFixture.h"
 
 // The rampage "GamePlay" scene loaded as a given level, headless at 1/60 s a frame.
-class CareerSceneTest : public ::testing::Test {
+class CareerSceneTest : public RampageSceneTest {
  protected:
   void SetUp() override {
-    gm::Screen::reset();
-    gm::Application::setPlatform(gm::RuntimePlatform::Phone);
-    gm::PreferenceStore::openInMemory();
+    RampageSceneTest::SetUp();
     gm::PreferenceStore::setInt("tutorial", 1);
-    registerGameScenes(engine.scenes());
-    engine.scenes().setGame("rampage");
-  }
-  void TearDown() override {
-    gm::Time::setTimeScale(1.0f);
-    gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
   }
 
   void startLevel(int level) {
@@ -41,19 +27,7 @@ class CareerSceneTest : public ::testing::Test {
     engine.runFrames(2);
   }
   void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  std::string sceneName() { return engine.scenes().activeScene().name(); }
 
-  gm::SceneObject& object(const std::string& name) {
-    gm::SceneObject* found = engine.find(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-  template <class T>
-  T& component(const std::string& name) {
-    T* found = object(name).getComponent<T>();
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
   // A button's tap, as DialogButton reports it.
   void press(const std::string& button) {
     gm::SceneObject& o = object(button);
@@ -77,6 +51,5 @@ class CareerSceneTest : public ::testing::Test {
     root.setPosition(glm::vec3(to.x, at.y, to.z));
   }
 
-  gm::Engine engine{gm::EngineConfig{}};
   gm::Ref<gm::SceneObject> dialog;
 };

@@ -6,40 +6,29 @@
 
 #include "platform/audio/AudioPlayLog.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/Layers.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
-#include "platform/services/Application.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/Settings.h"
 #include "rampage/DialogButton.h"
 #include "rampage_menus/Skip_Text.h"
-#include "scenes/GameScenes.h"
+#include "tests/support/RampageSceneFixture.h"
 
 // The rampage build list headless at 1/60 s a frame on a 1280 x 720 phone,
 // with saved values in memory and the addresses the game opens recorded.
-class MenuSceneTest : public ::testing::Test {
+class MenuSceneTest : public RampageSceneTest {
  protected:
   void SetUp() override {
-    gm::Screen::reset();
-    gm::Screen::setResolution(1280, 720);
-    gm::Application::setPlatform(gm::RuntimePlatform::Phone);
-    gm::Application::setUrlOpener(opener);
     gm::Settings::setCurrent(gm::Settings{});
-    gm::PreferenceStore::openInMemory();
-    registerGameScenes(engine.scenes());
-    engine.scenes().setGame("rampage");
+    gm::Application::setUrlOpener(opener);
+    RampageSceneTest::SetUp();
+    gm::Screen::setResolution(1280, 720);
   }
   void TearDown() override {
-    gm::Time::setTimeScale(1.0f);
-    gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
+    RampageSceneTest::TearDown();
     gm::Application::setUrlOpener(nullptr);
   }
 
@@ -48,20 +37,7 @@ class MenuSceneTest : public ::testing::Test {
     ASSERT_TRUE(engine.scenes().loadNow(scene)) << scene;
     engine.runFrames(frames);
   }
-  std::string sceneName() { return engine.scenes().activeScene().name(); }
-
-  gm::SceneObject& object(const std::string& name) {
-    gm::SceneObject* found = engine.find(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
   bool shown(const std::string& name) { return engine.find(name) != nullptr; }
-  template <class T>
-  T& component(const std::string& name) {
-    T* found = object(name).getComponent<T>();
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
 
   // The camera a player sees an object through: its button's, else the main one.
   static const gm::Camera* cameraFor(const gm::SceneObject& target) {
@@ -105,5 +81,4 @@ class MenuSceneTest : public ::testing::Test {
 
   std::shared_ptr<gm::RecordingUrlOpener> opener = std::make_shared<gm::RecordingUrlOpener>();
   gm::LogCapture log;
-  gm::Engine engine{gm::EngineConfig{}};
 };

@@ -7,41 +7,24 @@
 // per frame after warm-up are counted and reported, with the career pieces
 // on (argument 1) and, for comparison, switched off (argument 0): the
 // difference is what they add to a frame.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the counting operator new below pairs malloc with free
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/HeapCount.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "rampage/GamePlay.h"
 #include "rampage/DialogButton.h"
+#include "rampage/GamePlay.h"
 #include "rampage_levels/GameTimer.h"
 #include "rampage_levels/HunterScript.h"
 #include "rampage_levels/LevelTime.h"
 #include "rampage_levels/Objectives.h"
 #include "rampage_levels/Soldier_Fire.h"
-#include "scenes/GameScenes.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CareerLevel.h"
 
 namespace {
 
@@ -69,14 +52,11 @@ void switchOffCareerPieces(gm::Engine& engine) {
 
 void CareerLevel15Frame(benchmark::State& state) {
   gm::Log::setEcho(false);
-  gm::PreferenceStore::openInMemory();
-  gm::PreferenceStore::setInt("Level", 15);
-  gm::PreferenceStore::setInt("tutorial", 1);
   gm::Engine engine{gm::EngineConfig{}};
-  registerGameScenes(engine.scenes());
-  engine.scenes().setGame("rampage");
-  engine.scenes().loadNow("GamePlay");
-  engine.runFrames(2);
+  if (!openCareerLevel(engine, 15)) {
+    state.SkipWithError("career level 15 did not load");
+    return;
+  }
   gm::SceneObject& play = *engine.find("PlayButton");
   play.getComponent<DialogButton>()->TouchDown_Click_Event.invoke(play);
   engine.runFrames(2);
@@ -93,9 +73,9 @@ void CareerLevel15Frame(benchmark::State& state) {
   long allocated = 0;
   long frames = 0;
   for (auto _ : state) {
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = heap_count::allocations.load(std::memory_order_relaxed);
     engine.step();
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += heap_count::allocations.load(std::memory_order_relaxed) - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);

@@ -1,33 +1,16 @@
 // Frame dispatch, task scheduling and start-up of the runtime core, each beside
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the counting operator new below pairs malloc with free
 // a raw baseline measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/HeapCount.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/Waits.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }  // NOLINT: pairs with the malloc above
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -92,9 +75,9 @@ void runTasks(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) host.startTask(Body());
   for (int i = 0; i < 3; ++i) engine.step();
-  const long before = allocations.load();
+  const long before = heap_count::allocations.load();
   for (auto _ : state) engine.step();
-  const long allocs = allocations.load() - before;
+  const long allocs = heap_count::allocations.load() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * count);
 }

@@ -11,6 +11,22 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Standard output and error of a shell command, and how it exited.
+AppRun runCommand(const std::string& command) {
+  AppRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+}  // namespace
+
 std::string gravmoorPath() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -35,14 +51,15 @@ AppRun runGravmoor(const std::string& arguments, bool windowed, const std::strin
   // Saved data goes to a folder of the test's own, never the user's.
   if (arguments.find("--data-dir") == std::string::npos) command += " --data-dir '" + temporaryPath("data") + "'";
   command += " 2>&1";
-  AppRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return runCommand(command);
+}
+
+AppRun runSelfUnderXvfb(const std::string& gtestFilter, const std::string& screen) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return runCommand("LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
+                    std::to_string(200 + getpid() % 700) + " -s '-screen 0 " + screen + "' '" + self.string() +
+                    "' --gtest_filter='" + gtestFilter + "' 2>&1");
 }
 
 std::string temporaryPath(const std::string& name) {

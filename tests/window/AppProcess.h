@@ -18,3 +18,7 @@ AppRun runGravmoor(const std::string& arguments, bool windowed);
 // The same with a command prefix that sets up the environment ("env -u DISPLAY").
 AppRun runGravmoor(const std::string& arguments, bool windowed, const std::string& environment);
 std::string temporaryPath(const std::string& name);
+// Runs this test program again under xvfb-run on a screen of the given size
+// ("1280x720x24"), with only the tests the filter names, Mesa's software
+// renderer and no sound device: for checks that open a window in-process.
+AppRun runSelfUnderXvfb(const std::string& gtestFilter, const std::string& screen);

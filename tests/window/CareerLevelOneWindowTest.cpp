@@ -11,7 +11,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
-#include "scenes/GameScenes.h"
+#include "tests/support/CareerLevel.h"
 #include "tests/rampage_levels/CareerLevelOnePlayer.h"
 #include "tests/window/AppProcess.h"
 
@@ -27,14 +27,8 @@ int countOf(const std::string& text, const std::string& what) {
 std::string recordWinningScript(int& lastFrame) {
   gm::Screen::reset();  // the window's 1280 x 720
   gm::Application::setPlatform(gm::RuntimePlatform::Phone);
-  gm::PreferenceStore::openInMemory();
-  gm::PreferenceStore::setInt("Level", 1);
-  gm::PreferenceStore::setInt("tutorial", 1);
   gm::Engine engine{gm::EngineConfig{}};
-  registerGameScenes(engine.scenes());
-  engine.scenes().setGame("rampage");
-  engine.scenes().loadNow("GamePlay");
-  engine.runFrames(2);
+  EXPECT_TRUE(openCareerLevel(engine, 1));
   CareerLevelOnePlayer player(engine);
   std::string failure;
   const bool won = player.play(failure) && gm::PreferenceStore::getString("GameOver") == "LevelComplete";

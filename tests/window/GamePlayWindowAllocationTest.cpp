@@ -3,8 +3,6 @@
 // the test starts itself there when no display is set.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -67,18 +65,8 @@ TEST(GamePlayWindowAllocations, NoWindowedFrameAllocatesAfterTheWarmUp) {
     return;
   }
   if (!xvfbAvailable()) GTEST_SKIP() << "no display and no xvfb-run";
-  char self[4096] = {};
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  ASSERT_GT(length, 0);
-  const std::string run = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
-                          std::to_string(200 + getpid() % 700) + " -s '-screen 0 1280x720x24' '" + std::string(self) +
-                          "' --gtest_filter=GamePlayWindowAllocations.* 2>&1";
-  FILE* pipe = popen(run.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  EXPECT_EQ(pclose(pipe), 0) << output;
+  const AppRun run = runSelfUnderXvfb("GamePlayWindowAllocations.*", "1280x720x24");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

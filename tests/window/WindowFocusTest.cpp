@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -77,13 +76,8 @@ TEST(WindowLoop, FocusLossLetsGoOfInputAndPausesTheGameOnce) {
   }
   if (!xvfbAvailable()) GTEST_SKIP() << "no display and no xvfb-run";
   // Again in a process of its own under Xvfb.
-  char self[4096] = {};
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  ASSERT_GT(length, 0);
-  const std::string run = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
-                          std::to_string(200 + getpid() % 700) + " -s '-screen 0 640x480x24' '" + std::string(self) +
-                          "' --gtest_filter=WindowLoop.FocusLossLetsGoOfInputAndPausesTheGameOnce > /dev/null 2>&1";
-  EXPECT_EQ(std::system(run.c_str()), 0) << "the check under Xvfb failed; run it there to see why";
+  const AppRun run = runSelfUnderXvfb("WindowLoop.FocusLossLetsGoOfInputAndPausesTheGameOnce", "640x480x24");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

@@ -110,6 +110,9 @@ gm::FocusNavigator::Target DialogButton::focusTarget() {
     if (!self || !self->cam) return glm::vec2(0.0f);
     return glm::vec2(self->cam->worldToScreenPoint(self->transform().position()));
   };
+  target.reachable = [self, point = target.screenPoint] {
+    return self && self->isActive && self->hitTestIs(self->sceneObject(), point());
+  };
   target.showFocus = [self](bool focused) {
     if (!self || self->disabled) return;
     if (focused) {

@@ -54,8 +54,9 @@ class DialogButton : public gm::Behaviour {
   void Selected();
   // Spreads the button to the screen's aspect ratio from the reference size.
   void makeMultiresolution(bool scale, bool position);
-  // This button as a target of a menu's keyboard and gamepad focus: focused it
-  // shows its pressed look, and pressing it raises TouchDown_Click_Event.
+  // This button as a target of a menu's keyboard and gamepad focus: it can
+  // take the focus where a tap would reach it, focused it shows its pressed
+  // look, and pressing it raises TouchDown_Click_Event.
   gm::FocusNavigator::Target focusTarget();
 
   void onCloned(const gm::CloneMap& map) override;

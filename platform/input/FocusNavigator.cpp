@@ -1,20 +1,57 @@
 #include "platform/input/FocusNavigator.h"
 
 #include <cmath>
-#include <limits>
 
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 
 namespace gm {
 namespace {
 constexpr float kStickPush = 0.5f;  // how far the stick must go to step the focus once
+constexpr float kRowSlack = 12.0f;  // pixels: points this close in height read as one row
+
+bool onScreen(glm::vec2 p) {
+  return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(Screen::width()) &&
+         p.y < static_cast<float>(Screen::height());
+}
+
+// Top to bottom, then left to right.
+bool readsBefore(glm::vec2 a, glm::vec2 b) {
+  if (std::abs(a.y - b.y) > kRowSlack) return a.y > b.y;
+  return a.x < b.x;
+}
 }  // namespace
 
+void FocusNavigator::add(Target target) {
+  targets_.push_back(std::move(target));
+  wasReachable_.push_back(0);
+}
+
+const FocusNavigator::Target* FocusNavigator::focusedTarget() const {
+  return focused_ >= 0 ? &targets_[static_cast<std::size_t>(focused_)] : nullptr;
+}
+
 void FocusNavigator::onFrame() {
+  InputState& input = engine().input();
+  if (pointerUsed()) {
+    input.setKeyNavigation(false);  // a finger or the mouse took over: no focus in the way
+    focus(-1);
+  }
   const glm::vec2 direction = steering();
-  if (direction != glm::vec2(0.0f)) moveFocus(direction);
-  if (focused_ >= 0 && !usable(focused_)) focus(-1);
-  if (focused_ >= 0 && Input::getButtonDown("Submit")) {
+  const int tab = tabbing();
+  const bool submit = Input::getButtonDown("Submit");
+  if (focused_ < 0) {
+    if (direction == glm::vec2(0.0f) && tab == 0 && !submit && !input.keyNavigation()) return;
+    // The first steer or Submit only shows where the focus is.
+    showAtStart();
+    if (focused_ >= 0) input.setKeyNavigation(true);
+    return;
+  }
+  followChangedButtons();
+  if (focused_ >= 0 && direction != glm::vec2(0.0f)) moveFocus(direction);
+  if (focused_ >= 0 && tab != 0) tabFocus(tab);
+  if (focused_ >= 0 && submit) {
     const Target& target = targets_[static_cast<std::size_t>(focused_)];
     if (target.press) target.press();  // may load a scene: nothing is read after it
   }
@@ -39,24 +76,88 @@ glm::vec2 FocusNavigator::steering() {
   return d;
 }
 
-bool FocusNavigator::usable(int index) const {
+int FocusNavigator::tabbing() const {
+  if (!Input::getKeyDown(Key::Tab)) return 0;
+  return Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) ? -1 : 1;
+}
+
+bool FocusNavigator::pointerUsed() const {
+  if (Input::getMouseButtonDown(0)) return true;
+  for (const Touch& touch : Input::touches()) {
+    if (touch.phase == TouchPhase::Began) return true;
+  }
+  return false;
+}
+
+bool FocusNavigator::reachable(int index) const {
   const Target& t = targets_[static_cast<std::size_t>(index)];
-  return t.object && t.object->activeInHierarchy() && t.screenPoint;
+  if (!t.object || !t.object->activeInHierarchy() || !t.screenPoint) return false;
+  if (onScreen(t.screenPoint())) return !t.reachable || t.reachable();
+  if (!t.group) return false;
+  for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
+    if (i != index && targets_[static_cast<std::size_t>(i)].group == t.group && reachableOnScreen(i)) return true;
+  }
+  return false;
+}
+
+bool FocusNavigator::reachableOnScreen(int index) const {
+  const Target& t = targets_[static_cast<std::size_t>(index)];
+  if (!t.object || !t.object->activeInHierarchy() || !t.screenPoint || !onScreen(t.screenPoint())) return false;
+  return !t.reachable || t.reachable();
+}
+
+// A dialog that opens takes the focus to its ranked button; a button that
+// goes away hands it back to the best start.
+void FocusNavigator::followChangedButtons() {
+  int appeared = -1;
+  for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
+    const Target& t = targets_[static_cast<std::size_t>(i)];
+    if (t.startRank == kNoRank) continue;
+    const bool now = reachable(i);
+    if (now && !wasReachable_[static_cast<std::size_t>(i)] &&
+        (appeared < 0 || t.startRank < targets_[static_cast<std::size_t>(appeared)].startRank)) {
+      appeared = i;
+    }
+    wasReachable_[static_cast<std::size_t>(i)] = now;
+  }
+  if (appeared >= 0) {
+    focus(appeared);
+  } else if (!reachable(focused_)) {
+    focus(bestStart());
+  }
+}
+
+void FocusNavigator::showAtStart() {
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    wasReachable_[i] = targets_[i].startRank != kNoRank && reachable(static_cast<int>(i));
+  }
+  focus(bestStart());
+}
+
+// The lowest rank wins; among equals the first in reading order.
+int FocusNavigator::bestStart() const {
+  int best = -1;
+  glm::vec2 bestPoint(0.0f);
+  for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
+    if (!reachable(i)) continue;
+    const Target& t = targets_[static_cast<std::size_t>(i)];
+    const glm::vec2 p = t.screenPoint();
+    const int bestRank = best < 0 ? kNoRank : targets_[static_cast<std::size_t>(best)].startRank;
+    if (best < 0 || t.startRank < bestRank || (t.startRank == bestRank && readsBefore(p, bestPoint))) {
+      best = i;
+      bestPoint = p;
+    }
+  }
+  return best;
 }
 
 void FocusNavigator::moveFocus(glm::vec2 direction) {
-  if (focused_ < 0) {
-    for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
-      if (usable(i)) return focus(i);  // the first steer shows where the focus is
-    }
-    return;
-  }
   const glm::vec2 from = targets_[static_cast<std::size_t>(focused_)].screenPoint();
   const glm::vec2 ahead = glm::normalize(direction);
   int best = -1;
   float bestCost = std::numeric_limits<float>::max();
   for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
-    if (i == focused_ || !usable(i)) continue;
+    if (i == focused_ || !reachable(i)) continue;
     const glm::vec2 delta = targets_[static_cast<std::size_t>(i)].screenPoint() - from;
     const float along = glm::dot(delta, ahead);
     if (along <= 0.0f) continue;
@@ -65,6 +166,23 @@ void FocusNavigator::moveFocus(glm::vec2 direction) {
     if (cost < bestCost) bestCost = cost, best = i;
   }
   if (best >= 0) focus(best);
+}
+
+// The next (or previous) reachable button in reading order, round the end.
+void FocusNavigator::tabFocus(int step) {
+  const glm::vec2 from = targets_[static_cast<std::size_t>(focused_)].screenPoint();
+  int next = -1, wrap = -1;
+  glm::vec2 nextPoint(0.0f), wrapPoint(0.0f);
+  for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
+    if (i == focused_ || !reachable(i)) continue;
+    const glm::vec2 p = targets_[static_cast<std::size_t>(i)].screenPoint();
+    const bool after = step > 0 ? readsBefore(from, p) : readsBefore(p, from);
+    // Forward: the earliest after the focus, else the earliest of all; backward mirrored.
+    const auto earlier = [step](glm::vec2 a, glm::vec2 b) { return step > 0 ? readsBefore(a, b) : readsBefore(b, a); };
+    if (after && (next < 0 || earlier(p, nextPoint))) next = i, nextPoint = p;
+    if (wrap < 0 || earlier(p, wrapPoint)) wrap = i, wrapPoint = p;
+  }
+  if (next >= 0 || wrap >= 0) focus(next >= 0 ? next : wrap);
 }
 
 void FocusNavigator::focus(int index) {
@@ -76,6 +194,7 @@ void FocusNavigator::focus(int index) {
   focused_ = index;
   if (focused_ >= 0) {
     const Target& now = targets_[static_cast<std::size_t>(focused_)];
+    if (now.reveal) now.reveal();
     if (now.showFocus) now.showFocus(true);
   }
 }

@@ -54,6 +54,10 @@ class InputState {
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
   glm::vec2 gamepadStick() const { return stick_; }
+  // The player steers the menus with keys or a gamepad: each menu shows its
+  // focus at once. Kept across scene loads; a tap or click clears it.
+  bool keyNavigation() const { return keyNavigation_; }
+  void setKeyNavigation(bool on) { keyNavigation_ = on; }
 
  private:
   void apply(const InputEvent& e);
@@ -74,6 +78,7 @@ class InputState {
   std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_;
   std::bitset<static_cast<std::size_t>(Key::Count)> keysUp_;
   ScreenAxes screenAxes_;
+  bool keyNavigation_ = false;
 };
 
 }  // namespace gm

@@ -1,6 +1,9 @@
 #include "platform/render/ui/UiButton.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiGraphic.h"
 #include "platform/render/ui/UiImage.h"
 
@@ -41,6 +44,29 @@ Color UiButton::currentTint() const {
 UiGraphic* UiButton::graphic() const {
   if (UiGraphic* target = targetGraphic.get()) return target;
   return getComponent<UiGraphic>();
+}
+
+FocusNavigator::Target UiButton::focusTarget() {
+  const Ref<UiButton> self(this);
+  FocusNavigator::Target target;
+  target.object = sceneObject();
+  target.screenPoint = [self] {
+    const RectTransform* rect = self ? self->getComponent<RectTransform>() : nullptr;
+    return rect != nullptr ? rect->screenRect().center() : glm::vec2(-1.0f);
+  };
+  target.reachable = [self, point = target.screenPoint] {
+    if (!self || !self->interactable || !self->isActiveAndEnabled()) return false;
+    Engine& engine = self->engine();
+    RenderSystem* render = engine.findSystem<RenderSystem>();
+    return render != nullptr && render->uiEvents().pressTargetAt(engine, point()) == &self->sceneObject();
+  };
+  target.showFocus = [self](bool focused) {
+    if (self) self->focused_ = focused;
+  };
+  target.press = [self] {
+    if (self) self->click();
+  };
+  return target;
 }
 
 }  // namespace gm

@@ -8,6 +8,7 @@
 #include "platform/render/ui/UiEvent.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/CloneMap.h"
+#include "platform/input/FocusNavigator.h"
 
 namespace gm {
 
@@ -42,9 +43,14 @@ class UiButton : public Behaviour, public PointerHandler {
   // The tint the target graphic is drawn with now.
   Color currentTint() const;
   UiGraphic* graphic() const;
+  // This button as a target of a menu's keyboard and gamepad focus: it can
+  // take the focus where a tap would reach it, and pressing it clicks it.
+  FocusNavigator::Target focusTarget();
+  bool isFocused() const { return focused_; }
 
  private:
   bool pressed_ = false;
+  bool focused_ = false;
 };
 
 }  // namespace gm

@@ -24,11 +24,20 @@ std::vector<PointerHandler*> handlersOf(const SceneObject& object) {
   return out;
 }
 
+bool handlesPointers(const SceneObject& object) {
+  for (const auto& component : object.components()) {
+    if (component->isDestroyed() || dynamic_cast<PointerHandler*>(component.get()) == nullptr) continue;
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (behaviour == nullptr || behaviour->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
 // The pointer's target: the nearest object at or above the hit that handles pointers.
 SceneObject* handlerObjectAbove(UiGraphic* hit) {
   if (hit == nullptr) return nullptr;
   for (Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
-    if (!handlersOf(t->sceneObject()).empty()) return &t->sceneObject();
+    if (handlesPointers(t->sceneObject())) return &t->sceneObject();
   }
   return nullptr;
 }
@@ -51,6 +60,16 @@ std::vector<UiGraphic*> UiEventSystem::raycastAll(Engine& engine, glm::vec2 poin
   }
   std::reverse(hits.begin(), hits.end());
   return hits;
+}
+
+SceneObject* UiEventSystem::pressTargetAt(Engine& engine, glm::vec2 point) const {
+  RenderSystem* render = engine.findSystem<RenderSystem>();
+  if (render == nullptr) return nullptr;
+  const auto& entries = probeOrder_.collect(render->canvases());
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (it->graphic->raycastTarget && it->graphic->screenRect().contains(point)) return handlerObjectAbove(it->graphic);
+  }
+  return nullptr;
 }
 
 void UiEventSystem::process(Engine& engine) {

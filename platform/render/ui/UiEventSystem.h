@@ -6,6 +6,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/render/ui/PointerEvent.h"
+#include "platform/render/ui/UiDrawOrder.h"
 
 namespace gm {
 
@@ -28,6 +29,9 @@ class UiEventSystem {
   void process(Engine& engine);
   // The raycast targets under a screen point (pixels, y up), topmost first.
   std::vector<UiGraphic*> raycastAll(Engine& engine, glm::vec2 point) const;
+  // The object a press at a screen point would go to, or null; allocates
+  // nothing once warm, so a menu's focus may ask every frame.
+  SceneObject* pressTargetAt(Engine& engine, glm::vec2 point) const;
   // Whether a pointer is pressed on a UI element now.
   bool isPointerOverUi(int pointerId) const { return presses_.count(pointerId) != 0; }
 
@@ -42,6 +46,7 @@ class UiEventSystem {
   PointerInput input_ = PointerInput::FollowPlatform;
   std::map<int, Press> presses_;
   glm::vec2 lastMouse_{0.0f};
+  mutable UiDrawOrder probeOrder_;  // kept for pressTargetAt
 };
 
 }  // namespace gm

@@ -52,8 +52,9 @@ void GameOverScript::onFrame() {
   if (hit && gm::Input::getPointerUp()) buttonFunctions(*hit);
 }
 
-void GameOverScript::buttonFunctions(const gm::RaycastHit& raycastHit) {
-  const gm::SceneObject* object = raycastHit.sceneObject();
+void GameOverScript::buttonFunctions(const gm::RaycastHit& raycastHit) { buttonFunctions(raycastHit.sceneObject()); }
+
+void GameOverScript::buttonFunctions(const gm::SceneObject* object) {
   if (is(object, restartButton)) Restart();
   if (is(object, mainMenuButton)) MainMenu();
   if (is(object, nextButton)) Next();

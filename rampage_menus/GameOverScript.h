@@ -53,6 +53,8 @@ class GameOverScript : public gm::Behaviour {
   void onFrame() override;
 
   void buttonFunctions(const gm::RaycastHit& raycastHit);
+  // What a tap on the object does: the keyboard and gamepad press it here.
+  void buttonFunctions(const gm::SceneObject* object);
   void Restart();
   void MainMenu();
   void Next();

@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "scenes/ads/ConsentUi.h"
+#include "scenes/focus/MenuFocus.h"
 
 namespace {
 
@@ -21,4 +22,5 @@ void addCamera(gm::Scene& scene) {
 void buildConsentScene(gm::Scene& scene) {
   addCamera(scene);
   ConsentUi::addTo(scene, true);
+  MenuFocus::addTo(scene, {});  // no answer is picked for the player: the focus starts top left
 }

@@ -4,6 +4,7 @@
 #include "hunt/PlayerController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "scenes/focus/MenuFocus.h"
 #include "scenes/hunt/GamePlayPanels.h"
 #include "scenes/hunt/HuntIcons.h"
 #include "scenes/hunt/HuntLevels.h"
@@ -38,4 +39,6 @@ void buildHuntGamePlayScene(gm::Scene& scene) {
   buildHuntHud(scene, parts);
   wirePlayer(parts);
   buildHuntGamePlayPanels(scene, addController(scene, parts), parts.objectivePanel.get());
+  // The panels' buttons; the attack and pause buttons belong to play.
+  MenuFocus::addTo(scene, {"OK", "WatchVideo", "Resume", "Next", "FailedRestart"}, {"Attack", "PauseButton"});
 }

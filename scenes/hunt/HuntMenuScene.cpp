@@ -5,8 +5,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ui/RectTransform.h"
 #include "scenes/ads/HuntMenuAdverts.h"
+#include "scenes/focus/MenuFocus.h"
 #include "scenes/hunt/HuntUi.h"
+#include "scenes/hunt/LevelStripScroller.h"
 #include "scenes/hunt/MenuSceneParts.h"
 #include "scenes/hunt/OfferPanel.h"
 
@@ -46,6 +49,21 @@ void addMenuComponents(gm::Scene& scene, MenuSceneParts& parts) {
   parts.daily = &holder.addComponent<Kelvo::DailyRewardNew>();
 }
 
+// The level row scrolls: the focus reaches its hidden levels and scrolls them in.
+void addFocus(gm::Scene& scene, gm::Transform& canvas) {
+  // A dialog's safe or main answer while it is open, then each panel's way on.
+  MenuFocus& focus =
+      MenuFocus::addTo(scene, {"NoButton", "ClaimButton", "WatchVideo", "LevelNext", "btnBuy", "PlayButton"});
+  gm::Transform* panel = canvas.find("LevelSelectionPanel");
+  gm::Transform* strip = panel != nullptr ? panel->find("LevelStrip") : nullptr;
+  if (strip == nullptr) return;
+  const gm::Ref<LevelStripScroller> scroller = panel->sceneObject().getComponent<LevelStripScroller>();
+  focus.strips.push_back({strip->sceneObject(), [scroller](gm::SceneObject& button) {
+                            const auto* rect = button.getComponent<gm::RectTransform>();
+                            if (scroller && rect != nullptr) scroller->reveal(*rect);
+                          }});
+}
+
 }  // namespace
 
 void buildHuntMenuScene(gm::Scene& scene) {
@@ -66,4 +84,5 @@ void buildHuntMenuScene(gm::Scene& scene) {
   parts.levels->videoADhandler = parts.offer;
   parts.store->videoADhandler = parts.offer;
   addHuntMenuAdverts(parts);  // the weekly update manager sits with the promotion download
+  addFocus(scene, *parts.canvas);
 }

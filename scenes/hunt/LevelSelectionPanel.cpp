@@ -55,6 +55,7 @@ void addScrolling(gm::Transform& at, gm::SceneObject& strip) {
     s.stripTravel = kStripWidth - kView;
     s.handle = handle.getComponent<gm::RectTransform>();
     s.handleTravel = 600.0f * (1.0f - scroll.size);
+    s.keepInside = (kView - kSpacing) * 0.5f;
   });
 }
 

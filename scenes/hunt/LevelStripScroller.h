@@ -12,7 +12,10 @@ class LevelStripScroller : public gm::Behaviour {
   gm::Ref<gm::RectTransform> handle;  // moves right along the bar
   float stripTravel = 0.0f;           // canvas units from value 0 to 1
   float handleTravel = 0.0f;
+  float keepInside = 0.0f;  // canvas units from the view's centre a revealed button's centre may lie
 
   void onCreate() override;
   void place(float value);
+  // Scrolls just far enough to show a button of the strip (the focus moved to it).
+  void reveal(const gm::RectTransform& button);
 };

@@ -9,7 +9,9 @@
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
+#include "rampage_menus/PointerRay.h"
 #include "scenes/ads/RampageAdverts.h"
+#include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/MenuHud.h"
 #include "scenes/rampage/RampageMenuScenes.h"
 #include "scenes/rampage/RampageSounds.h"
@@ -122,6 +124,34 @@ void addScript(gm::SceneObject& object, const Results& r) {
   });
 }
 
+// The results script casts its own rays at its plates; the focus presses
+// them through the same script.
+gm::FocusNavigator::Target plateTarget(const gm::Ref<gm::SceneObject>& plate, const gm::Ref<gm::Camera>& camera,
+                                       const gm::Ref<GameOverScript>& script) {
+  gm::FocusNavigator::Target target;
+  target.object = plate;
+  target.screenPoint = [plate, camera] {
+    if (!plate || !camera) return glm::vec2(-1.0f);
+    return glm::vec2(camera->worldToScreenPoint(plate->transform().position()));
+  };
+  target.reachable = [plate, camera, point = target.screenPoint] {
+    const auto hit = camera ? PointerRay::cast(camera->screenPointToRay(point())) : std::nullopt;
+    return hit && hit->sceneObject() == plate.get();
+  };
+  target.press = [plate, script] {
+    if (script && plate) script->buttonFunctions(plate.get());
+  };
+  return target;
+}
+
+void addFocus(gm::Scene& scene, const Results& r, gm::Camera& camera, GameOverScript& script) {
+  // The rate question's "Later" first while it is asked, then the way on.
+  MenuFocus& focus = MenuFocus::addTo(scene, {"RateNoButton", "NextButton", "RestartButton"});
+  for (const auto& plate : {r.mainMenu, r.restart, r.next, r.yes, r.no}) {
+    focus.addSpriteButton(plateTarget(plate, camera, script));
+  }
+}
+
 }  // namespace
 
 void buildRampageGameOverScene(gm::Scene& scene) {
@@ -141,6 +171,7 @@ void buildRampageGameOverScene(gm::Scene& scene) {
   results.loading = MenuHud::loading(hud);
   gm::SceneObject& controller = scene.createObject("GameOverController");
   addScript(controller, results);
+  addFocus(scene, results, camera, *controller.getComponent<GameOverScript>());
   controller.addComponent<RateDialogPrompt>([&](RateDialogPrompt& prompt) {
     prompt.dialog = results.dialog;
     prompt.buttons = {results.mainMenu, results.restart, results.next};

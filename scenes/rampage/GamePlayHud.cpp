@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/input/FocusNavigator.h"
+#include "scenes/focus/FocusRing.h"
 #include "rampage/ButtonShortcut.h"
 #include "rampage/DialogButton.h"
 #include "rampage/FlashText.h"
@@ -187,7 +188,7 @@ void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlayScene
   parts.resumeButton->addComponent<ButtonShortcut>();
   dialog.addComponent<gm::FocusNavigator>([&parts](gm::FocusNavigator& focus) {
     for (const auto& button : {parts.resumeButton, parts.restartButton, parts.mainMenuButton}) {
-      focus.add(button->getComponent<DialogButton>()->focusTarget());
+      focus.add(FocusRing::aroundSprite(button->getComponent<DialogButton>()->focusTarget()));
     }
   });
   dialog.setActive(false);

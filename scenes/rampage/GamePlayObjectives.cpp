@@ -8,7 +8,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/TextMesh.h"
+#include "platform/input/FocusNavigator.h"
 #include "rampage/DialogButton.h"
+#include "scenes/focus/FocusRing.h"
 #include "rampage/MultiResGameObject.h"
 #include "rampage_levels/GameTimer.h"
 #include "rampage_levels/LevelTime.h"
@@ -153,6 +155,9 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
   buildIcons(dialog.transform(), parts);
   parts.playButton = boxButton("PlayButton", dialog.transform(), {0.0f, -2.85f}, {3.6f, 1.0f}, "PLAY",
                                gm::Color(0.2f, 0.55f, 0.25f), click);
+  dialog.addComponent<gm::FocusNavigator>([&parts](gm::FocusNavigator& focus) {
+    focus.add(FocusRing::aroundSprite(parts.playButton->getComponent<DialogButton>()->focusTarget()));
+  });
   return dialog;
 }
 

@@ -110,3 +110,19 @@ std::shared_ptr<gm::Sprite> HudTextures::roundedBox(const std::string& name, glm
       },
       kBoxPixels);
 }
+
+std::shared_ptr<gm::Sprite> HudTextures::outline(const std::string& name, glm::vec2 size, float thickness,
+                                                 gm::Color color) {
+  const float corner = std::min(std::min(size.x, size.y) * 0.3f, 0.45f) + thickness;  // units
+  const float pixelsPerUnit = kBoxPixels / std::max(size.x, size.y);
+  const glm::vec2 half = size * 0.5f;
+  return paint(
+      name,
+      [=](glm::vec2 p) {
+        const glm::vec2 q = glm::abs(p * half) - (half - glm::vec2(corner));
+        const float outside = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - corner;
+        // Soft on both edges of the band: outside the box and inside the ring's hole.
+        return Sample{color, std::max(outside, -outside - thickness) * pixelsPerUnit};
+      },
+      kBoxPixels);
+}

@@ -22,4 +22,7 @@ class HudTextures {
   static std::shared_ptr<gm::Sprite> ring(const std::string& name, gm::Color fill, gm::Color rim);
   // A box with rounded corners for an object scaled to `size` units.
   static std::shared_ptr<gm::Sprite> roundedBox(const std::string& name, glm::vec2 size, gm::Color fill, gm::Color rim);
+  // The outline of such a box, `thickness` units wide, see-through inside: a
+  // focus ring round a button.
+  static std::shared_ptr<gm::Sprite> outline(const std::string& name, glm::vec2 size, float thickness, gm::Color color);
 };

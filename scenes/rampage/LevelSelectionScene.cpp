@@ -1,6 +1,9 @@
 #include <string>
 
+#include "platform/animation/TweenFacility.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"
@@ -8,6 +11,7 @@
 #include "rampage/DialogButton.h"
 #include "rampage_menus/LevelSelectionScript.h"
 #include "scenes/ads/RampageAdverts.h"
+#include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/ButtonAction.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
@@ -54,9 +58,11 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
     button.disabled = true;  // a swipe starts on the pictures: no press look
   });
   picture.addComponent<ButtonAction>([&](ButtonAction& binding) {
-    // A swipe that began and ended on a picture moved the strip: it chooses nothing.
+    // A swipe that began and ended on a picture moved the strip: it chooses
+    // nothing. A key or gamepad press is never a swipe.
     binding.action = [script, markers, index] {
-      if (script && !(markers && markers->swiped())) script->levelSelect(index);
+      const bool swipe = gm::Input::getPointerUp() && markers && markers->swiped();
+      if (script && !swipe) script->levelSelect(index);
     };
   });
   return picture;
@@ -93,6 +99,20 @@ LevelStripMarkers& buildStripMarkers(gm::Scene& scene, gm::SceneObject& strip,
   });
 }
 
+// Slides the strip so a picture the focus moves to is well inside the screen.
+void revealPicture(const gm::Ref<gm::Camera>& camera, gm::SceneObject& picture) {
+  gm::Transform* strip = picture.transform().parent();
+  if (!camera || strip == nullptr) return;
+  const float width = static_cast<float>(gm::Screen::width());
+  const float margin = 0.2f * width;
+  const float x = camera->worldToScreenPoint(picture.transform().position()).x;
+  const float shift = x < margin ? margin - x : (x > width - margin ? width - margin - x : 0.0f);
+  if (shift == 0.0f) return;
+  gm::TweenFacility::stop(strip->sceneObject(), gm::TweenKind::Move);
+  const float unitsPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(gm::Screen::height());
+  strip->setPosition(strip->position() + glm::vec3(shift * unitsPerPixel, 0.0f, 0.0f));
+}
+
 }  // namespace
 
 void buildRampageLevelSelectionScene(gm::Scene& scene) {
@@ -125,4 +145,6 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
   script.lockDialog = lockDialog(hud, cam);
   script.loadingImage = MenuHud::loading(hud);
   addRampageLevelSelectionAdverts(hudRoot);
+  MenuFocus& focus = MenuFocus::addTo(scene, {"LockOkButton", "PlayButton"});
+  focus.strips.push_back({strip, [cam](gm::SceneObject& picture) { revealPicture(cam, picture); }});
 }

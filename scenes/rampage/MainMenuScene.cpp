@@ -6,6 +6,7 @@
 #include "rampage_menus/AppPaused.h"
 #include "rampage_menus/MainMenuScript.h"
 #include "scenes/ads/RampageAdverts.h"
+#include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/ButtonAction.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/MenuHud.h"
@@ -101,4 +102,6 @@ void buildRampageMainMenuScene(gm::Scene& scene) {
   bindLinks(buttons, menu);
   addRampageMainMenuAdverts(scene, *buttons.exitDialog);
   controller.addComponent<AppPaused>();
+  // The quit dialog's safe answer first, while it is open.
+  MenuFocus::addTo(scene, {"ExitNoButton", "PlayButton"});
 }

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "rampage_menus/ModeSelectionScript.h"
+#include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/MenuHud.h"
@@ -50,4 +51,5 @@ void buildRampageModeSelectionScene(gm::Scene& scene) {
                         cam, [mode] {
                           if (mode) mode->Back();
                         });
+  MenuFocus::addTo(scene, {"CareerButton"});
 }

@@ -1,0 +1,56 @@
+#include "scenes/focus/MenuFocus.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/ui/UiButton.h"
+#include "rampage/DialogButton.h"
+#include "scenes/focus/FocusRing.h"
+
+MenuFocus& MenuFocus::addTo(gm::Scene& scene, std::vector<std::string> startOrder, std::vector<std::string> skipped) {
+  gm::SceneObject& holder = scene.createObject("MenuFocus");
+  holder.addComponent<gm::FocusNavigator>();
+  return holder.addComponent<MenuFocus>([&](MenuFocus& menu) {
+    menu.startOrder = std::move(startOrder);
+    menu.skipped = std::move(skipped);
+  });
+}
+
+// Every button exists by now: the scene built them all, shown or hidden.
+void MenuFocus::onFirstFrame() {
+  auto* focus = getComponent<gm::FocusNavigator>();
+  if (focus == nullptr) return;
+  for (const auto& object : engine().objects()) {
+    if (object->isDestroyed() || isSkipped(object->name())) continue;
+    if (auto* sprite = object->getComponent<DialogButton>()) {
+      place(FocusRing::aroundSprite(sprite->focusTarget()), *focus);
+    } else if (auto* ui = object->getComponent<gm::UiButton>()) {
+      place(FocusRing::aroundUi(ui->focusTarget()), *focus);
+    }
+  }
+  for (auto& extra : extras_) place(FocusRing::aroundSprite(std::move(extra)), *focus);
+  extras_.clear();
+}
+
+void MenuFocus::place(gm::FocusNavigator::Target target, gm::FocusNavigator& focus) const {
+  if (!target.object) return;
+  target.startRank = rankOf(target.object->name());
+  for (const Strip& strip : strips) {
+    if (!strip.strip || !target.object->transform().isChildOf(strip.strip->transform())) continue;
+    target.group = strip.strip;
+    target.reveal = [reveal = strip.reveal, object = target.object] {
+      if (reveal && object) reveal(*object);
+    };
+  }
+  focus.add(std::move(target));
+}
+
+int MenuFocus::rankOf(const std::string& name) const {
+  const auto found = std::find(startOrder.begin(), startOrder.end(), name);
+  return found == startOrder.end() ? gm::FocusNavigator::kNoRank : static_cast<int>(found - startOrder.begin());
+}
+
+bool MenuFocus::isSkipped(const std::string& name) const {
+  return std::find(skipped.begin(), skipped.end(), name) != skipped.end();
+}

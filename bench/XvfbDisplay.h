@@ -1,6 +1,7 @@
 #pragma once
 // A display for windowed benchmarks: the one already set, or an Xvfb server
-// started for the run and stopped at its end.
+// started for the run and stopped at its end. With a display, windows draw
+// with Mesa's software renderer and play no sound, as on every test machine.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -19,8 +20,23 @@ class XvfbDisplay {
   XvfbDisplay() {
     if (const char* set = std::getenv("DISPLAY"); set != nullptr && *set != '\0') {
       name_ = set;
-      return;
+    } else {
+      startServer();
     }
+    if (ok()) {
+      setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+  }
+  ~XvfbDisplay() { stop(); }
+  XvfbDisplay(const XvfbDisplay&) = delete;
+  XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+  bool ok() const { return !name_.empty(); }
+  const std::string& name() const { return name_; }
+
+ private:
+  void startServer() {
     for (int number = 90 + getpid() % 400; number < 1000 && name_.empty(); ++number) {
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
       struct stat info {};
@@ -36,14 +52,6 @@ class XvfbDisplay {
     }
     if (!name_.empty()) setenv("DISPLAY", name_.c_str(), 1);
   }
-  ~XvfbDisplay() { stop(); }
-  XvfbDisplay(const XvfbDisplay&) = delete;
-  XvfbDisplay& operator=(const XvfbDisplay&) = delete;
-
-  bool ok() const { return !name_.empty(); }
-  const std::string& name() const { return name_; }
-
- private:
   void stop() {
     if (server_ <= 0) return;
     kill(server_, SIGTERM);

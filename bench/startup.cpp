@@ -64,8 +64,6 @@ void ProcessStartToFirstFrameWindowed(benchmark::State& state) {
     state.SkipWithError("no display and no Xvfb");
     return;
   }
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   for (auto _ : state) {
     if (runGravmoor(true) != 0) {
       state.SkipWithError("gravmoor in a window did not exit cleanly");

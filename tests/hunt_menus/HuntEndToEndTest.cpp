@@ -6,28 +6,15 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ui/UiText.h"
-#include "platform/services/Settings.h"
-#include "tests/hunt_menus/HuntSceneFixture.h"
+#include "tests/hunt_menus/HuntRunFixture.h"
 
 // The hunt game from its first scene, as a player taps through it, with the
 // advert stand-ins and the four-second video of a window run: consent, the
 // daily reward, a character bought and chosen, level 1 won, next, level 2
 // started, a death revived by a video, and a loss when time runs out. Set
 // GRAVMOOR_HUNT_RUN_SCRIPT to a path to keep the taps as an input script.
-class HuntEndToEndTest : public HuntSceneTest {
+class HuntEndToEndTest : public HuntRunTest {
  protected:
-  void SetUp() override {
-    HuntSceneTest::SetUp();
-    ads->setShowStandIns(true);
-    ads->setRewardedVideoSeconds(4.0f);
-    gm::Settings settings;
-    settings.promotionServer = "http://127.0.0.1:9/";  // no promotion server here
-    gm::Settings::setCurrent(settings);
-  }
-  void TearDown() override {
-    gm::Settings::setCurrent(gm::Settings{});
-    HuntSceneTest::TearDown();
-  }
   // A tap, then the player closes the interstitial it brought up (the
   // stand-in covers the game until closed, as a real one would).
   void press(const std::string& name) {

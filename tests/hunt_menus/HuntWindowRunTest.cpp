@@ -7,8 +7,7 @@
 #include "hunt/GameController.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/ui/UiText.h"
-#include "platform/services/Settings.h"
-#include "tests/hunt_menus/HuntSceneFixture.h"
+#include "tests/hunt_menus/HuntRunFixture.h"
 
 // The window run of the hunt game, taps only, so that its input script plays
 // the same run in a window: every menu screen, a character bought and chosen,
@@ -16,21 +15,8 @@
 // character, paused, its time run out, revived by a video, and home again.
 // The script lives in docs/hunt_window_run.json; set GRAVMOOR_HUNT_WINDOW_SCRIPT
 // to a path to write it again (and, beside it, the frames worth a screenshot).
-class HuntWindowRunTest : public HuntSceneTest {
+class HuntWindowRunTest : public HuntRunTest {
  protected:
-  void SetUp() override {
-    HuntSceneTest::SetUp();
-    // As a window run has them.
-    ads->setShowStandIns(true);
-    ads->setRewardedVideoSeconds(4.0f);
-    gm::Settings settings;
-    settings.promotionServer = "http://127.0.0.1:9/";
-    gm::Settings::setCurrent(settings);
-  }
-  void TearDown() override {
-    gm::Settings::setCurrent(gm::Settings{});
-    HuntSceneTest::TearDown();
-  }
   // A screen worth a picture, half a second after it opened.
   void shot(const std::string& name) {
     engine.runFrames(30);

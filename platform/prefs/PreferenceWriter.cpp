@@ -29,10 +29,17 @@ void foldBacklog(std::vector<PreferenceBatch>& batches) {
 
 }  // namespace
 
-PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceDatabase> database)
-    : database_(std::move(database)), thread_([this] { run(); }) {}
+PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceDatabase> database, CommitMode mode)
+    : database_(std::move(database)) {
+  if (mode == CommitMode::OwnThread) thread_ = std::thread([this] { run(); });
+}
 
 PreferenceWriter::~PreferenceWriter() {
+  if (!ownThread()) {
+    std::unique_lock lock(mutex_);
+    if (!queue_.empty() || !pending_.empty()) commitPending(lock);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -44,17 +51,37 @@ PreferenceWriter::~PreferenceWriter() {
 std::uint64_t PreferenceWriter::submit(PreferenceBatch batch) {
   std::uint64_t sequence = 0;
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     sequence = ++submitted_;
     queue_.push_back(std::move(batch));
+    if (!ownThread()) {
+      commitIfDue(lock);
+      return sequence;
+    }
   }
   wake_.notify_one();
   return sequence;
 }
 
+void PreferenceWriter::endFrame() {
+  if (ownThread()) return;
+  std::unique_lock lock(mutex_);
+  if (!queue_.empty() || !pending_.empty()) commitIfDue(lock);
+}
+
+// Without a thread: the same rule as the thread's wake-up, checked in place.
+void PreferenceWriter::commitIfDue(std::unique_lock<std::mutex>& lock) {
+  if (shouldWake()) commitPending(lock);
+}
+
 bool PreferenceWriter::waitDurable(std::uint64_t sequence) {
   std::unique_lock lock(mutex_);
   if (committed_ >= sequence) return true;
+  if (!ownThread()) {
+    // A save does not wait for the retry pause.
+    commitPending(lock);
+    return committed_ >= sequence;
+  }
   const std::uint64_t triedBefore = attempts_;
   urgent_ = true;
   wake_.notify_one();
@@ -67,6 +94,11 @@ bool PreferenceWriter::waitDurable(std::uint64_t sequence) {
 std::uint64_t PreferenceWriter::lastSubmitted() const {
   std::lock_guard lock(mutex_);
   return submitted_;
+}
+
+std::uint64_t PreferenceWriter::lastCommitted() const {
+  std::lock_guard lock(mutex_);
+  return committed_;
 }
 
 bool PreferenceWriter::failed() const {

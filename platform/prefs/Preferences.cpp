@@ -4,10 +4,11 @@
 
 namespace gm {
 
-std::unique_ptr<Preferences> Preferences::openFile(const std::filesystem::path& file) {
+std::unique_ptr<Preferences> Preferences::openFile(const std::filesystem::path& file,
+                                                  PreferenceWriter::CommitMode mode) {
   PreferenceDatabase::Opened opened = PreferenceDatabase::open(file);
   std::unique_ptr<PreferenceWriter> writer;
-  if (opened.database) writer = std::make_unique<PreferenceWriter>(std::move(opened.database));
+  if (opened.database) writer = std::make_unique<PreferenceWriter>(std::move(opened.database), mode);
   std::unique_ptr<Preferences> store(new Preferences(std::move(writer)));
   store->values_.reserve(opened.values.size());
   for (auto& [key, value] : opened.values) store->values_.emplace(std::move(key), Entry{std::move(value), false});
@@ -75,7 +76,10 @@ void Preferences::deleteAll() {
 }
 
 void Preferences::flushFrame() {
-  if (dirty_.empty() && !clearPending_) return;
+  if (dirty_.empty() && !clearPending_) {
+    if (writer_) writer_->endFrame();
+    return;
+  }
   PreferenceBatch batch;
   batch.clearFirst = clearPending_;
   batch.changes.reserve(dirty_.size());
@@ -95,6 +99,8 @@ bool Preferences::save() {
 }
 
 bool Preferences::persistent() const { return writer_ && !writer_->failed(); }
+
+std::uint64_t Preferences::commitsOnDisk() const { return writer_ ? writer_->lastCommitted() : 0; }
 
 const PreferenceValue* Preferences::find(std::string_view key) const {
   const auto it = values_.find(key);

@@ -14,12 +14,14 @@ namespace gm {
 
 // Int, float and string values by key. Reads and writes touch only memory and
 // belong to the frame thread; flushFrame hands the frame's changes to the
-// writer thread, which commits them in one transaction.
+// writer, which commits them in one transaction (on its thread, or at once
+// where there are no threads).
 class Preferences {
  public:
   // Opens (or creates) the file; a broken or unwritable file still gives a
   // working store, in memory.
-  static std::unique_ptr<Preferences> openFile(const std::filesystem::path& file);
+  static std::unique_ptr<Preferences> openFile(
+      const std::filesystem::path& file, PreferenceWriter::CommitMode mode = PreferenceWriter::kDefaultMode);
   static std::unique_ptr<Preferences> inMemory();
 
   ~Preferences();  // everything set so far is committed first
@@ -44,6 +46,9 @@ class Preferences {
   bool save();
   // False when the store lives in memory (no file, or the disk failed).
   bool persistent() const;
+  // Grows whenever a commit reaches the file; stays 0 in memory. Lets the
+  // browser copy the file to its lasting storage only when it changed.
+  std::uint64_t commitsOnDisk() const;
 
  private:
   struct Entry {

@@ -21,8 +21,9 @@ std::filesystem::path storeIn(const test::TempFolder& folder) { return folder.pa
 
 // Each round writes three values of the same round in one frame; a saved
 // round is reported to the parent once save() said it is durable.
-void writeRounds(const std::filesystem::path& file, FILE* report, int rounds) {
-  auto prefs = Preferences::openFile(file);
+void writeRounds(const std::filesystem::path& file, FILE* report, int rounds,
+                 PreferenceWriter::CommitMode mode = PreferenceWriter::kDefaultMode) {
+  auto prefs = Preferences::openFile(file, mode);
   const int first = prefs->getInt("round") + 1;
   for (int round = first; round < first + rounds; ++round) {
     prefs->setInt("round", round);
@@ -84,7 +85,10 @@ TEST(StoreDurability, KillNineDuringSavesLosesNoSavedRound) {
   EXPECT_EQ(inconsistent, 0);
 }
 
-TEST(StoreDurability, APowerCutAtAnyWriteLosesNoSavedRoundAndEveryStoreOpens) {
+// On the writer's thread, and at the end of the frame as where there are no threads.
+class PowerCut : public ::testing::TestWithParam<PreferenceWriter::CommitMode> {};
+
+TEST_P(PowerCut, APowerCutAtAnyWriteLosesNoSavedRoundAndEveryStoreOpens) {
   test::TempFolder folder;
   const int cuts = test::stressScaled(200);
   std::mt19937 random(5);
@@ -95,7 +99,7 @@ TEST(StoreDurability, APowerCutAtAnyWriteLosesNoSavedRoundAndEveryStoreOpens) {
     test::ChildProcess child([&](FILE* report) {
       test::PowerCutVfs::instance().install();
       test::PowerCutVfs::instance().cutAtWrite(cutAt);
-      writeRounds(storeIn(folder), report, 1000);  // far more writes than the cut lets happen
+      writeRounds(storeIn(folder), report, 1000, GetParam());  // far more writes than the cut lets happen
     });
     ASSERT_TRUE(child.started());
     long round = 0, lastSaved = saved;
@@ -114,6 +118,13 @@ TEST(StoreDurability, APowerCutAtAnyWriteLosesNoSavedRoundAndEveryStoreOpens) {
   EXPECT_EQ(badOpens, 0);
   EXPECT_EQ(inconsistent, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(CommitModes, PowerCut,
+                         ::testing::Values(PreferenceWriter::CommitMode::OwnThread,
+                                           PreferenceWriter::CommitMode::EndOfFrame),
+                         [](const auto& info) {
+                           return info.param == PreferenceWriter::CommitMode::OwnThread ? "OwnThread" : "EndOfFrame";
+                         });
 
 TEST(StoreDurability, AFullDiskIsRetriedByItselfAndSavingResumesWhenThereIsRoom) {
   test::TempFolder folder;
@@ -146,6 +157,48 @@ TEST(StoreDurability, AFullDiskIsRetriedByItselfAndSavingResumesWhenThereIsRoom)
   EXPECT_EQ(recovered, 1);
   EXPECT_EQ(lines, 2);  // the failure and the recovery, once each
   EXPECT_EQ(saidAgain, 1);
+  EXPECT_EQ(reopen(storeIn(folder)).round, 3);
+}
+
+TEST(StoreDurability, WithoutAThreadAFullDiskIsRetriedAtTheEndOfALaterFrameAndAtOnceBySave) {
+  test::TempFolder folder;
+  test::ChildProcess child([&](FILE* report) {
+    test::PowerCutVfs& vfs = test::PowerCutVfs::instance();
+    vfs.install();
+    LogCapture log;
+    auto prefs = Preferences::openFile(storeIn(folder), PreferenceWriter::CommitMode::EndOfFrame);
+    prefs->setInt("round", 1);
+    prefs->flushFrame();
+    std::fprintf(report, "%d\n", static_cast<int>(prefs->commitsOnDisk()));  // on disk when the frame ends
+    vfs.setDiskFull(true);
+    prefs->setInt("round", 2);
+    prefs->flushFrame();
+    std::fprintf(report, "%d\n", prefs->save() ? 1 : 0);
+    vfs.setDiskFull(false);
+    // Well inside the first retry pause: only the save's own attempt can commit it.
+    std::fprintf(report, "%d\n", prefs->save() ? 1 : 0);
+    vfs.setDiskFull(true);
+    prefs->setInt("round", 3);
+    prefs->flushFrame();
+    vfs.setDiskFull(false);
+    // Frames go on with nothing new to hand over; one of them retries once the pause is over.
+    for (int i = 0; i < 400 && !prefs->persistent(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      prefs->flushFrame();
+    }
+    std::fprintf(report, "%d\n", prefs->persistent() ? 1 : 0);
+    std::fprintf(report, "%d\n", static_cast<int>(log.lines().size()));
+    std::_Exit(0);
+  });
+  long firstFrame = 0, fullSave = 1, saveAfterRoom = 0, retried = 0, lines = 0;
+  ASSERT_TRUE(child.next(firstFrame) && child.next(fullSave) && child.next(saveAfterRoom) && child.next(retried) &&
+              child.next(lines));
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_EQ(firstFrame, 1);
+  EXPECT_EQ(fullSave, 0);
+  EXPECT_EQ(saveAfterRoom, 1);
+  EXPECT_EQ(retried, 1);
+  EXPECT_EQ(lines, 4);  // each outage and each recovery, once
   EXPECT_EQ(reopen(storeIn(folder)).round, 3);
 }
 

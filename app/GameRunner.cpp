@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/GameOptions.h"
+#include "app/PreparedGame.h"
 #include "app/WindowedRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,9 @@
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/Settings.h"
 #include "platform/services/SpawnUrlOpener.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser/BrowserUrlOpener.h"
+#endif
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -33,11 +37,17 @@ int runHeadless(const GameOptions& options, gm::Engine& engine) {
 constexpr int kBadInput = 2;
 constexpr int kDataFolderBusy = 5;
 
-// Debug lines reach standard error only when asked for.
+// Debug lines reach standard error only when asked for; in the browser, whose
+// console is the log (and what its tests watch), always.
 void chooseLogLevel(const GameOptions& options) {
+#ifdef __EMSCRIPTEN__
+  (void)options;
+  gm::Log::setEchoLevel(gm::LogLevel::Debug);
+#else
   const char* level = std::getenv("GRAVMOOR_LOG");
   const bool debug = options.verbose || (level != nullptr && std::string_view(level) == "debug");
   gm::Log::setEchoLevel(debug ? gm::LogLevel::Debug : gm::LogLevel::Error);
+#endif
 }
 
 // One line naming the game's scenes, for a --scene that is not one of them.
@@ -71,7 +81,11 @@ bool configureApplication(const GameOptions& options) {
   app.platform = options.platform == "phone" ? gm::RuntimePlatform::Phone : gm::RuntimePlatform::Desktop;
   gm::Application::configure(app);
   // Headless runs record the addresses they would open; a window opens them.
+#ifdef __EMSCRIPTEN__
+  if (!options.headless) gm::Application::setUrlOpener(std::make_shared<gm::BrowserUrlOpener>());
+#else
   if (!options.headless) gm::Application::setUrlOpener(std::make_shared<gm::SpawnUrlOpener>());
+#endif
   // Installed, not started: adverts start once the consent question has been answered.
   installAdverts(options);
   gm::AnalyticsService::install(
@@ -95,37 +109,45 @@ bool addScript(const GameOptions& options, gm::Engine& engine) {
   return true;
 }
 
-int runEngine(const GameOptions& options) {
-  gm::Engine engine(gm::EngineConfig{.headless = options.headless});
-  registerGameScenes(engine.scenes());
-  engine.scenes().setGame(options.game);
-  if (!addScript(options, engine)) return kBadInput;
-  const std::string scene = options.scene.empty() ? firstSceneOf(options.game) : options.scene;
-  // Checked before any window opens, so a typo never leaves a half-made window behind.
-  if (!engine.scenes().hasScene(scene)) {
-    reportUnknownScene(scene, options.game, engine.scenes());
-    return kBadInput;
-  }
-  auto loadFirstScene = [&engine, scene] { return engine.scenes().loadNow(scene); };
-  // A window opens first, so the scene is built for the window's screen size.
-  if (!options.headless) return runWindowed(options, engine, loadFirstScene);
-  return loadFirstScene() ? runHeadless(options, engine) : kBadInput;
-}
-
 }  // namespace
 
-int runGame(const GameOptions& options) {
+int prepareGame(const GameOptions& options, PreparedGame& game) {
   chooseLogLevel(options);
   if (!configureApplication(options)) return kBadInput;
   std::string error;
-  const std::unique_ptr<gm::DataFolderLock> lock = gm::DataFolderLock::acquire(gm::Application::dataFolder(), error);
-  if (!lock) {
+  game.lock = gm::DataFolderLock::acquire(gm::Application::dataFolder(), error);
+  if (!game.lock) {
     std::fprintf(stderr, "gravmoor: %s\n", error.c_str());
     return kDataFolderBusy;
   }
   gm::PreferenceStore::openInDataFolder();
-  const int code = runEngine(options);
+  game.engine = std::make_unique<gm::Engine>(gm::EngineConfig{.headless = options.headless});
+  gm::Engine& engine = *game.engine;
+  registerGameScenes(engine.scenes());
+  engine.scenes().setGame(options.game);
+  if (!addScript(options, engine)) return kBadInput;
+  game.firstScene = options.scene.empty() ? firstSceneOf(options.game) : options.scene;
+  // Checked before any window opens, so a typo never leaves a half-made window behind.
+  if (!engine.scenes().hasScene(game.firstScene)) {
+    reportUnknownScene(game.firstScene, options.game, engine.scenes());
+    return kBadInput;
+  }
+  return 0;
+}
+
+int runGame(const GameOptions& options) {
+  PreparedGame game;
+  int code = prepareGame(options, game);
+  if (code == 0) {
+    auto loadFirstScene = [&game] { return game.loadFirstScene(); };
+    // A window opens first, so the scene is built for the window's screen size.
+    if (!options.headless) {
+      code = runWindowed(options, *game.engine, loadFirstScene);
+    } else {
+      code = loadFirstScene() ? runHeadless(options, *game.engine) : kBadInput;
+    }
+  }
+  game.engine.reset();
   gm::PreferenceStore::close();  // after the engine: its last frame's changes are committed too
   return code;
 }
-

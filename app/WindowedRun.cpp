@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/GameOptions.h"
@@ -16,19 +15,97 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/TimedRenderBackend.h"
 #include "platform/window/WindowControls.h"
-#include "platform/window/WindowLoop.h"
 
 namespace {
 
-void startSound() {
+// The player's fullscreen choice, kept with the saved data (a platform key, not a game's).
+constexpr const char* kFullscreenKey = "platform.fullscreen";
+
+}  // namespace
+
+WindowedRun::WindowedRun(const GameOptions& options, gm::Engine& engine) : options_(options), engine_(engine) {}
+
+WindowedRun::~WindowedRun() { close(); }
+
+int WindowedRun::open(const std::function<bool()>& loadScene) {
+  gm::WindowConfig config;
+  config.width = options_.width;
+  config.height = options_.height;
+  config.fullscreen = options_.fullscreen || gm::PreferenceStore::getInt(kFullscreenKey) == 1;
+  std::string error;
+  window_ = gm::SdlWindow::open(config, error);
+  if (!window_) {
+    std::fprintf(stderr, "gravmoor: %s; use --headless to run without a window\n", error.c_str());
+    return 3;
+  }
+  std::unique_ptr<gm::GlRenderBackend> backend = gm::GlRenderBackend::create(error);
+  if (!backend) {
+    std::fprintf(stderr, "gravmoor: cannot draw: %s\n", error.c_str());
+    return 3;
+  }
+  gl_ = backend.get();
+  const glm::ivec2 drawable = window_->drawableSize();
+  gl_->setDrawableSize(drawable);
+  gm::Screen::setResolution(drawable.x, drawable.y);
+  auto timed = std::make_unique<gm::TimedRenderBackend>(std::move(backend));
+  timing_ = timed.get();
+  render_ = gm::RenderSystem::find();
+  if (render_ != nullptr) {
+    render_->setBackend(std::move(timed));
+  } else {
+    unusedBackend_ = std::move(timed);
+  }
+  startSound();
+
+  input_ = std::make_shared<gm::SdlInputSource>();
+  engine_.input().addSource(input_);
+  if (!loadScene()) return 2;
+  loop_ = std::make_unique<gm::WindowLoop>(engine_, *window_, input_, makeHooks());
+  addWindowControls();
+  loop_->setPacing(window_->refreshRate());
+  // A run with a frame count or a script is a reproducible one: it steps like
+  // a headless run, and the window only adds drawing.
+  if (options_.frames >= 0 || !options_.script.empty()) loop_->useFixedDelta(engine_.config().frameDelta);
+  return 0;
+}
+
+bool WindowedRun::frame() { return loop_ && loop_->runFrame(options_.frames); }
+
+void WindowedRun::runAll() {
+  if (loop_) loop_->run(options_.frames);
+}
+
+void WindowedRun::resizeWindow(glm::ivec2 points) {
+  if (window_) window_->resize(points);
+}
+
+int WindowedRun::close() {
+  if (closed_) return 0;
+  closed_ = true;
+  const bool ran = loop_ != nullptr;
+  // GL objects go while their context still exists; the engine outlives the window.
+  if (render_ != nullptr) render_->setBackend(nullptr);
+  unusedBackend_.reset();
+  if (gm::AudioSystem* audio = gm::AudioSystem::find()) audio->setBackend(nullptr);
+  if (input_) engine_.input().clearSources();
+  loop_.reset();
+  window_.reset();
+  if (ran && !options_.screenshot.empty() && !shotTaken_) {
+    std::fprintf(stderr, "gravmoor: no screenshot was written to %s\n", options_.screenshot.c_str());
+    return 4;
+  }
+  return 0;
+}
+
+void WindowedRun::startSound() {
   gm::MasterVolume::load();
   gm::Log::debug("Sound: master volume " + std::to_string(std::lround(gm::MasterVolume::volume() * 100.0f)) + "%" +
                  (gm::MasterVolume::muted() ? ", muted" : ""));
@@ -46,13 +123,46 @@ void startSound() {
   audio->setBackend(std::move(mixer));
 }
 
-// The player's fullscreen choice, kept with the saved data (a platform key, not a game's).
-constexpr const char* kFullscreenKey = "platform.fullscreen";
+gm::WindowLoop::Hooks WindowedRun::makeHooks() {
+  gm::WindowLoop::Hooks hooks;
+  // Focus loss pauses sound; regaining focus restores what the game had set.
+  hooks.onFocusChanged = [this](bool focused) {
+    if (!focused) {
+      pausedBeforeFocusLoss_ = gm::AudioListener::pause();
+      gm::AudioListener::setPause(true);
+    } else {
+      gm::AudioListener::setPause(pausedBeforeFocusLoss_);
+    }
+  };
+  hooks.onResized = [this](glm::ivec2 drawable) {
+    gl_->setDrawableSize(drawable);
+    gm::Screen::setResolution(drawable.x, drawable.y);
+  };
+  hooks.beforeFrame = [this](int frame) {
+    int w = 0, h = 0, at = 0;
+    if (!options_.resize.empty() && std::sscanf(options_.resize.c_str(), "%dx%d@%d", &w, &h, &at) == 3 &&
+        frame == at) {
+      window_->resize({w, h});
+    }
+  };
+  hooks.drawingSeconds = [this] { return timing_->lastFrameSeconds(); };
+  hooks.beforeSwap = [this](int frame) {
+    if (options_.screenshot.empty()) return;
+    if (std::find(options_.shotsAt.begin(), options_.shotsAt.end(), frame + 1) != options_.shotsAt.end()) {
+      const std::filesystem::path file(options_.screenshot);
+      gl_->screenshot((file.parent_path() / (file.stem().string() + "-f" + std::to_string(frame + 1) + ".png")).string());
+    }
+    if (frame + 1 == options_.frames) shotTaken_ = gl_->screenshot(options_.screenshot);
+  };
+  return hooks;
+}
 
 // F11, F3 and the volume keys in every scene, on an object that outlives scene loads.
-void addWindowControls(gm::Engine& engine, gm::SdlWindow& window, const gm::FrameStats& stats) {
-  gm::SceneObject& object = engine.createObject("WindowControls");
+void WindowedRun::addWindowControls() {
+  gm::SceneObject& object = engine_.createObject("WindowControls");
   object.keepAcrossSceneLoads();
+  gm::SdlWindow& window = *window_;
+  const gm::FrameStats& stats = loop_->stats();
   object.addComponent<gm::WindowControls>([&window, &stats](gm::WindowControls& controls) {
     controls.stats = &stats;
     controls.toggleFullscreen = [&window] {
@@ -62,90 +172,9 @@ void addWindowControls(gm::Engine& engine, gm::SdlWindow& window, const gm::Fram
   });
 }
 
-// Focus loss pauses sound; regaining focus restores what the game had set.
-class FocusSound {
- public:
-  void changed(bool focused) {
-    if (!focused) {
-      pausedBefore_ = gm::AudioListener::pause();
-      gm::AudioListener::setPause(true);
-    } else {
-      gm::AudioListener::setPause(pausedBefore_);
-    }
-  }
-
- private:
-  bool pausedBefore_ = false;
-};
-
-}  // namespace
-
 int runWindowed(const GameOptions& options, gm::Engine& engine, const std::function<bool()>& loadScene) {
-  gm::WindowConfig config;
-  config.width = options.width;
-  config.height = options.height;
-  config.fullscreen = options.fullscreen || gm::PreferenceStore::getInt(kFullscreenKey) == 1;
-  std::string error;
-  std::unique_ptr<gm::SdlWindow> window = gm::SdlWindow::open(config, error);
-  if (!window) {
-    std::fprintf(stderr, "gravmoor: %s; use --headless to run without a window\n", error.c_str());
-    return 3;
-  }
-  std::unique_ptr<gm::GlRenderBackend> backend = gm::GlRenderBackend::create(error);
-  if (!backend) {
-    std::fprintf(stderr, "gravmoor: cannot draw: %s\n", error.c_str());
-    return 3;
-  }
-  gm::GlRenderBackend& gl = *backend;
-  const glm::ivec2 drawable = window->drawableSize();
-  gl.setDrawableSize(drawable);
-  gm::Screen::setResolution(drawable.x, drawable.y);
-  auto timed = std::make_unique<gm::TimedRenderBackend>(std::move(backend));
-  const gm::TimedRenderBackend& timing = *timed;
-  gm::RenderSystem* render = gm::RenderSystem::find();
-  if (render != nullptr) render->setBackend(std::move(timed));
-  startSound();
-
-  auto input = std::make_shared<gm::SdlInputSource>();
-  engine.input().addSource(input);
-  FocusSound focusSound;
-  gm::WindowLoop::Hooks hooks;
-  hooks.onFocusChanged = [&focusSound](bool focused) { focusSound.changed(focused); };
-  hooks.onResized = [&gl](glm::ivec2 drawable) {
-    gl.setDrawableSize(drawable);
-    gm::Screen::setResolution(drawable.x, drawable.y);
-  };
-  hooks.beforeFrame = [&options, &window](int frame) {
-    int w = 0, h = 0, at = 0;
-    if (!options.resize.empty() && std::sscanf(options.resize.c_str(), "%dx%d@%d", &w, &h, &at) == 3 && frame == at) {
-      window->resize({w, h});
-    }
-  };
-  hooks.drawingSeconds = [&timing] { return timing.lastFrameSeconds(); };
-  bool shotTaken = false;
-  hooks.beforeSwap = [&](int frame) {
-    if (options.screenshot.empty()) return;
-    if (std::find(options.shotsAt.begin(), options.shotsAt.end(), frame + 1) != options.shotsAt.end()) {
-      const std::filesystem::path file(options.screenshot);
-      gl.screenshot((file.parent_path() / (file.stem().string() + "-f" + std::to_string(frame + 1) + ".png")).string());
-    }
-    if (frame + 1 == options.frames) shotTaken = gl.screenshot(options.screenshot);
-  };
-  if (!loadScene()) return 2;
-  gm::WindowLoop loop(engine, *window, input, std::move(hooks));
-  addWindowControls(engine, *window, loop.stats());
-  loop.setPacing(window->refreshRate());
-  // A run with a frame count or a script is a reproducible one: it steps like
-  // a headless run, and the window only adds drawing.
-  if (options.frames >= 0 || !options.script.empty()) loop.useFixedDelta(engine.config().frameDelta);
-  loop.run(options.frames);
-  // GL objects go while their context still exists; the engine outlives the window.
-  if (render != nullptr) render->setBackend(nullptr);
-  if (gm::AudioSystem* audio = gm::AudioSystem::find()) audio->setBackend(nullptr);
-  engine.input().clearSources();
-  if (!options.screenshot.empty() && !shotTaken) {
-    std::fprintf(stderr, "gravmoor: no screenshot was written to %s\n", options.screenshot.c_str());
-    return 4;
-  }
-  return 0;
+  WindowedRun run(options, engine);
+  if (const int code = run.open(loadScene)) return code;
+  run.runAll();
+  return run.close();
 }

@@ -5,6 +5,9 @@
 
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserRun.h"
+#endif
 
 int main(int argc, char** argv) {
   CLI::App cli{"Gravmoor: the rampage and hunt games"};
@@ -12,5 +15,10 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("gravmoor ") + GRAVMOOR_VERSION);
   addGameOptions(cli, options);
   CLI11_PARSE(cli, argc, argv);
+#ifdef __EMSCRIPTEN__
+  startInBrowser(options);  // the frames run after main has returned
+  return 0;
+#else
   return runGame(options);
+#endif
 }

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
-
+#include "platform/render/gl/GlApi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/FrameRecord.h"

@@ -1,6 +1,13 @@
 # A folder's library holds every .cpp below it, so adding a file needs no CMake edit.
+# Code in a folder named desktop/ has no browser form; the browser's own forms
+# live in folders named browser/. Each build compiles only its own.
 function(gravmoor_folder_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "(^|/)desktop/")
+  else()
+    list(FILTER sources EXCLUDE REGEX "(^|/)browser/")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -8,14 +8,16 @@
 #include <string>
 #include <thread>
 
+#include "platform/services/WebLimits.h"
 #include "platform/services/WebRequest.h"
-#include "platform/services/WebTransfer.h"
 
 namespace gm {
 
 // GETs of whole files over http or https (libcurl), on a thread of the
 // client's own. Up to Limits::maxParallel transfers run side by side, each
 // with its own total deadline, so one slow server holds up no other request.
+// The browser build has no libcurl and no threads: there every request ends
+// at once as a network error, said once in the log.
 class WebClient {
  public:
   using Limits = WebLimits;

@@ -188,7 +188,7 @@ void TaskScheduler::runStep(std::uint32_t index, std::coroutine_handle<> h) {
 
 void TaskScheduler::finish(std::uint32_t index) {
   Record& r = records_[index];
-  const auto root = r.root;
+  auto root = r.root;  // not const: libc++ 13's handle destroys only through a mutable one
   r.root = {};
   r.waiting = {};
   r.active = false;

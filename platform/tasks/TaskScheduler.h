@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "platform/tasks/Coroutine.h"
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tasks/TimedWakeQueue.h"

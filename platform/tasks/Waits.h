@@ -1,7 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "platform/tasks/Coroutine.h"
 
 namespace gm {
 

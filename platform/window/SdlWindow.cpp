@@ -10,10 +10,17 @@
 namespace gm {
 namespace {
 
-void requestCoreContext() {
+// Desktop GL 3.3 core; in the browser OpenGL ES 3.0, which is WebGL2.
+void requestContext() {
+#ifdef __EMSCRIPTEN__
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -30,10 +37,15 @@ Uint32 windowFlags(const WindowConfig& config) {
 }
 
 // With no display SDL falls back to drivers that draw nowhere; a window
-// nobody can see is only wanted when the user picked such a driver.
+// nobody can see is only wanted when the user picked such a driver. The
+// browser's page is always there.
 bool noDisplayNamed() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
   return std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
          std::getenv("WAYLAND_DISPLAY") == nullptr;
+#endif
 }
 
 bool drawsNowhere() {
@@ -61,7 +73,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
   }
   // Touch screens report fingers; the mouse stays the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  requestCoreContext();
+  requestContext();
   std::unique_ptr<SdlWindow> window(new SdlWindow());
   window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      config.width, config.height, windowFlags(config));
@@ -71,7 +83,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
   }
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (window->context_ == nullptr) {
-    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("cannot create an OpenGL context (3.3 core, or WebGL2 in a browser): ") + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(window->window_, static_cast<SDL_GLContext>(window->context_));

@@ -19,17 +19,8 @@ WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, std::shared_ptr<SdlInp
 }
 
 void WindowLoop::run(int frames) {
-  for (int frame = 0; (frames < 0 || frame < frames) && !engine_->quitRequested(); ++frame) {
-    if (hooks_.beforeFrame) hooks_.beforeFrame(frame);
-    pumpEvents();
-    if (engine_->quitRequested()) break;
-    const float measured = pacer_.nextDelta();
-    const std::uint64_t start = SDL_GetPerformanceCounter();
-    engine_->step(fixedDelta_ > 0.0f ? fixedDelta_ : measured);
-    const std::uint64_t stepped = SDL_GetPerformanceCounter();
-    if (hooks_.beforeSwap) hooks_.beforeSwap(frame);
-    window_->swap();
-    noteFrame(start, stepped, SDL_GetPerformanceCounter());
+  const int until = frames < 0 ? -1 : frame_ + frames;
+  while (runFrame(until)) {
     if (fixedDelta_ > 0.0f) continue;  // fixed-step runs go as fast as they can draw
     if (!focused_) {
       SDL_WaitEventTimeout(nullptr, kUnfocusedWaitMs);
@@ -38,6 +29,22 @@ void WindowLoop::run(int frames) {
       pacer_.waitForNextFrame();
     }
   }
+}
+
+bool WindowLoop::runFrame(int until) {
+  if ((until >= 0 && frame_ >= until) || engine_->quitRequested()) return false;
+  const int frame = frame_++;
+  if (hooks_.beforeFrame) hooks_.beforeFrame(frame);
+  pumpEvents();
+  if (engine_->quitRequested()) return false;
+  const float measured = pacer_.nextDelta();
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  engine_->step(fixedDelta_ > 0.0f ? fixedDelta_ : measured);
+  const std::uint64_t stepped = SDL_GetPerformanceCounter();
+  if (hooks_.beforeSwap) hooks_.beforeSwap(frame);
+  window_->swap();
+  noteFrame(start, stepped, SDL_GetPerformanceCounter());
+  return true;
 }
 
 void WindowLoop::noteFrame(std::uint64_t start, std::uint64_t stepped, std::uint64_t shown) {

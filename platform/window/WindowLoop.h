@@ -35,8 +35,12 @@ class WindowLoop {
   // so a windowed run matches a headless one step for step. 0: real time.
   void useFixedDelta(float seconds) { fixedDelta_ = seconds; }
   void setPacing(double targetFps) { pacer_ = FramePacer(targetFps); }
-  // Runs frames until the engine quits or, when frames >= 0, that many frames have run.
+  // Runs frames until the engine quits or, when frames >= 0, that many more frames have run.
   void run(int frames);
+  // One frame, unpaced, for callers that own the pacing (the browser's
+  // animation frames); false, without running one, once the engine quit or,
+  // when until >= 0, the loop's frame count reached it.
+  bool runFrame(int until);
   bool focused() const { return focused_; }
   const FrameStats& stats() const { return stats_; }
 
@@ -55,6 +59,7 @@ class WindowLoop {
   float fixedDelta_ = 0.0f;
   FrameStats stats_;
   std::uint64_t lastFrameStart_ = 0;
+  int frame_ = 0;  // frames run so far
   bool focused_ = true;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/Rect.h"
 #include "platform/render/gl/GlQuadBatch.h"
 #include "platform/render/ui/UiImage.h"

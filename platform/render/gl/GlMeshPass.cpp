@@ -8,7 +8,7 @@
 namespace gm {
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -27,7 +27,7 @@ void main() {
 
 // One sun from above and in front, a sky-and-ground ambient; the brightest face
 // shows the renderer's colour as set, so models keep their colours on screen.
-const char* const kFragmentShader = R"(#version 330 core
+const char* const kFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in float vDistance;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/PrimitiveGeometry.h"

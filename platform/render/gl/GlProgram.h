@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace gm {
 
@@ -15,7 +16,8 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // False, with the compiler's log in error, when the sources do not build.
+  // The sources start below the #version line, which is the build's own
+  // (kGlslVersionLine). False, with the compiler's log in error, when they do not build.
   bool build(const char* vertexSource, const char* fragmentSource, std::string& error);
   void use() const { glUseProgram(program_); }
   GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }

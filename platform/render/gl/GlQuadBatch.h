@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace gm {

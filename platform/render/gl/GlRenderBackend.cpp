@@ -1,11 +1,11 @@
 #include "platform/render/gl/GlRenderBackend.h"
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/TextFacing.h"
 
 #include <algorithm>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Log.h"
@@ -97,7 +97,6 @@ void GlRenderBackend::draw(const FrameRecord& frame) {
   glViewport(0, 0, drawable_.x, drawable_.y);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
-  glClearDepth(1.0);
   glDepthMask(GL_TRUE);
   // Clears are dear on a software renderer: skip the one the first camera makes anyway.
   if (!firstCameraClearsScreen(frame)) {

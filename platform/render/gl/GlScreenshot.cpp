@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
-
 #define STBIW_STATIC
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace gm {
 

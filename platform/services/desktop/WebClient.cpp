@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/services/desktop/WebTransfer.h"
+
 namespace gm {
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/services/WebTransfer.h"
+#include "platform/services/desktop/WebTransfer.h"
 
 #include <string>
 

@@ -6,18 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/services/WebLimits.h"
 #include "platform/services/WebRequest.h"
 
-
 namespace gm {
-
-struct WebLimits {
-  long connectSeconds = 15;
-  long stallSeconds = 30;                      // gives up when nothing arrives for this long
-  long totalSeconds = 60;                      // gives up on a transfer that takes longer in all
-  std::size_t maxBytes = 64u * 1024u * 1024u;  // a larger file is an error
-  int maxParallel = 4;                         // transfers running side by side; more wait their turn
-};
 
 // One GET as a libcurl easy handle: set up for the limits, collects the body,
 // turns curl's outcome into a WebResult.

@@ -1,0 +1,102 @@
+#include "app/BrowserRun.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/GameOptions.h"
+#include "app/GameRunner.h"
+#include "app/PreparedGame.h"
+#include "app/WindowedRun.h"
+#include "platform/browser/BrowserStorage.h"
+#include "platform/browser/BrowserViewport.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+
+// clang-format off
+EM_JS(int, gravmoor_timer_loop_asked, (), {
+  return Module.gravmoorLoop === 'timer' ? 1 : 0;
+});
+
+// The page hears the exit code through Module.gravmoorEnded, when it set one.
+EM_JS(void, gravmoor_tell_page_game_ended, (int code), {
+  Module.gravmoorExitCode = code;
+  if (typeof Module.gravmoorEnded === 'function') Module.gravmoorEnded(code);
+});
+// clang-format on
+
+namespace {
+
+// Everything the game needs, for as long as the page runs it. It lives on the
+// heap: main has returned by the time the first frame runs.
+struct BrowserSession {
+  GameOptions options;
+  PreparedGame game;
+  std::unique_ptr<WindowedRun> run;
+  gm::BrowserViewport viewport;
+  std::uint64_t commitsFlushed = 0;
+  int framesRun = 0;
+};
+
+BrowserSession* session = nullptr;
+
+constexpr int kTimerFrameMs = 16;
+
+void end(int code) {
+  emscripten_cancel_main_loop();
+  if (session->run) {
+    const int closed = session->run->close();
+    if (code == 0) code = closed;
+  }
+  session->run.reset();
+  session->game.engine.reset();
+  gm::PreferenceStore::close();  // after the engine: its last frame's changes are committed too
+  gm::BrowserStorage::flush();
+  gm::Log::debug("Page: the game ended with exit code " + std::to_string(code));
+  gravmoor_tell_page_game_ended(code);
+}
+
+// Once the saved data is back: the same start as the desktop's, up to the first frame.
+void begin() {
+  gm::Log::debug(std::string("Storage: saved data read back from IndexedDB into ") + gm::BrowserStorage::kMountPoint);
+  if (const int code = prepareGame(session->options, session->game)) return end(code);
+  // The window fills the page, whatever --width and --height asked.
+  const glm::ivec2 page = gm::BrowserViewport::size();
+  session->options.width = page.x;
+  session->options.height = page.y;
+  session->viewport.changed();
+  session->run = std::make_unique<WindowedRun>(session->options, *session->game.engine);
+  PreparedGame& game = session->game;
+  if (const int code = session->run->open([&game] { return game.loadFirstScene(); })) return end(code);
+}
+
+// The preference file changed on the in-memory file system: copy it to IndexedDB.
+void flushCommittedPreferences() {
+  const std::uint64_t commits = gm::PreferenceStore::instance().commitsOnDisk();
+  if (commits == session->commitsFlushed) return;
+  session->commitsFlushed = commits;
+  gm::BrowserStorage::flush();
+}
+
+void frame(void*) {
+  if (!session->run) {
+    if (gm::BrowserStorage::loaded()) begin();
+    return;
+  }
+  if (const auto size = session->viewport.changed()) session->run->resizeWindow(*size);
+  if (!session->run->frame()) return end(0);
+  if (++session->framesRun == 1) gm::Log::debug("Page: first frame drawn");
+  flushCommittedPreferences();
+}
+
+}  // namespace
+
+void startInBrowser(const GameOptions& options) {
+  session = new BrowserSession{options, {}, nullptr, {}, 0, 0};
+  gm::BrowserStorage::load();
+  const bool timer = gravmoor_timer_loop_asked() != 0;
+  emscripten_set_main_loop_arg(frame, nullptr, 0, false);
+  if (timer) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kTimerFrameMs);
+}

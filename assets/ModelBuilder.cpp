@@ -1,5 +1,6 @@
 #include "assets/ModelBuilder.h"
 
+#include <algorithm>
 #include <map>
 
 #include "assets/ModelClips.h"
@@ -26,6 +27,43 @@ void addPart(const ModelPart& part, Transform& parent, int layer) {
   });
 }
 
+// The footprint's box in the model's ground plane (x, z of the root's space).
+struct Footprint {
+  glm::vec2 lo{0.0f};
+  glm::vec2 hi{0.0f};
+};
+
+Footprint footprintOf(const Transform& root) {
+  Footprint box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  bool any = false;
+  for (const MeshRenderer* part : root.sceneObject().getComponentsInChildren<MeshRenderer>(true)) {
+    const Bounds b = part->boundsIn(root);
+    box.lo = glm::min(box.lo, glm::vec2(b.min().x, b.min().z));
+    box.hi = glm::max(box.hi, glm::vec2(b.max().x, b.max().z));
+    any = true;
+  }
+  if (!any) return {glm::vec2(-0.3f), glm::vec2(0.3f)};
+  return box;
+}
+
+// One see-through flat disc just above the ground, an oval for long bodies:
+// one blended draw per model grounds it without a shadow pass.
+void addShadow(Transform& root, int layer) {
+  constexpr float kLift = 0.02f;       // clear of the ground's surface
+  constexpr float kThickness = 0.01f;  // the unit cylinder is 2 high
+  const Footprint box = footprintOf(root);
+  const glm::vec2 centre = 0.5f * (box.lo + box.hi);
+  const glm::vec2 size = glm::max(box.hi - box.lo, glm::vec2(0.4f)) * 0.95f;
+  SceneObject& shadow = SceneObject::create(ModelBuilder::kShadowName, &root);
+  shadow.setLayer(layer);
+  shadow.transform().setLocalPosition(glm::vec3(centre.x, kLift, centre.y));
+  shadow.transform().setLocalScale(glm::vec3(size.x, kThickness * 0.5f, size.y));
+  shadow.addComponent<MeshRenderer>([](MeshRenderer& r) {
+    r.mesh = PrimitiveMesh::Cylinder;
+    r.color = Color(0.0f, 0.0f, 0.0f, 0.32f);
+  });
+}
+
 }  // namespace
 
 void ModelBuilder::dress(SceneObject& object, ModelKind kind, bool withAnimation) {
@@ -37,6 +75,7 @@ void ModelBuilder::dress(SceneObject& object, ModelKind kind, bool withAnimation
     addPart(part, under, object.layer());
     pivots[part.name] = under.find(part.name);
   }
+  addShadow(object.transform(), object.layer());
   if (!withAnimation) return;
   object.addComponent<Animation>([kind](Animation& animation) {
     for (const auto& clip : modelClips(kind)) animation.addClip(clip);

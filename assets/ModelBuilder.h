@@ -11,9 +11,12 @@ class Transform;
 // Builds a model of primitives in the running engine's scene: a root object
 // carrying a legacy Animation with the kind's clips (its idle clip playing),
 // and under it the named parts ("body", "head", "leg_front_left", "arm_right",
-// "tail", ...) as pivot objects with a mesh child each ("head_mesh").
+// "tail", ...) as pivot objects with a mesh child each ("head_mesh"), and a
+// soft dark disc on the ground under the footprint (kShadowName).
 class ModelBuilder {
  public:
+  static constexpr const char* kShadowName = "shadow";
+
   // name empty: the kind's name.
   static SceneObject& build(ModelKind kind, Transform* parent = nullptr, const std::string& name = {});
   // The same without an Animation: for templates that add their own.

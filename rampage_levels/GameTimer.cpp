@@ -10,13 +10,23 @@ void GameTimer::onCreate() {
   texture_gameplay_timebar_clock = gm::Resources::loadTexture("GamePlay/timebar_clock");
   texture_gameplay_timebar = gm::Resources::loadTexture("GamePlay/timebar");
   texture_gameplay_timerbar_back = gm::Resources::loadTexture("GamePlay/timebar_back");
+  timebar_rect.width = Utils::getX(barWidth());
+  placeBar();
+}
+
+// Placed from the screen of this frame, so the bar follows a resized window.
+// The height goes through getX as well, so the bar keeps its thickness to its length.
+void GameTimer::placeBar() {
   const float height = texture_gameplay_timebar ? static_cast<float>(texture_gameplay_timebar->height()) : 0.0f;
-  // The height goes through getX as well, so the bar keeps its thickness to its length.
-  timebar_rect = gm::Rect{Utils::getX(525.0f), Utils::getY(25.0f), Utils::getX(barWidth()), Utils::getX(height)};
+  timebar_rect.x = Utils::getX(525.0f);
+  timebar_rect.y = Utils::getFitY(25.0f);
+  timebar_rect.height = Utils::getX(height);
+  if (!isStarted) timebar_rect.width = Utils::getX(barWidth());
 }
 
 void GameTimer::onGui(gm::Gui& gui) {
   gui.setDepth(kGuiDepth);
+  placeBar();
   drawAt(gui, texture_gameplay_timerbar_back, 520.0f, 20.0f, -5.0f);
   if (isStarted && !isPaused) shrinkBar();
   if (texture_gameplay_timebar) gui.drawTexture(timebar_rect, texture_gameplay_timebar);
@@ -64,8 +74,8 @@ void GameTimer::drawAt(gm::Gui& gui, const std::shared_ptr<gm::Texture>& texture
   if (!texture) return;
   const float width = static_cast<float>(texture->width());
   const float height = static_cast<float>(texture->height());
-  gui.drawTexture(gm::Rect{Utils::getX(x), Utils::getY(y), Utils::getX(width),
-                           Utils::getY(height + height * offsetY / 100.0f)},
+  gui.drawTexture(gm::Rect{Utils::getX(x), Utils::getFitY(y), Utils::getX(width),
+                           Utils::getFitY(height + height * offsetY / 100.0f)},
                   texture);
 }
 

@@ -8,7 +8,8 @@
 
 // A time bar drawn in the immediate-mode GUI pass: a back, the bar shrinking
 // from the right over `timeDelay` seconds once started, and a clock picture,
-// placed on the 960 x 640 reference screen.
+// placed on the 960 x 640 reference screen (never stretched taller than
+// across, so it keeps its shape in a portrait window).
 class GameTimer : public gm::Behaviour, public PausableClock {
  public:
   float offsetx = 0.0f;  // reference pixels the bar loses per second
@@ -33,6 +34,7 @@ class GameTimer : public gm::Behaviour, public PausableClock {
 
  private:
   float barWidth() const;  // the bar texture's width in pixels, 0 without one
+  void placeBar();
   void drawAt(gm::Gui& gui, const std::shared_ptr<gm::Texture>& texture, float x, float y, float offsetY);
   void shrinkBar();
 };

@@ -1,5 +1,7 @@
 #include "rampage_levels/Utils.h"
 
+#include <algorithm>
+
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -16,6 +18,7 @@ float acrossWidth(float v) { return v * 640.0f / 960.0f * screenWidth() / screen
 
 float Utils::getX(float v) { return ((v / 960.0f) * 100.0f / 100.0f) * screenWidth(); }
 float Utils::getY(float v) { return ((v / 640.0f) * 100.0f / 100.0f) * screenHeight(); }
+float Utils::getFitY(float v) { return std::min(getY(v), v / 640.0f * screenWidth() * 640.0f / 960.0f); }
 float Utils::percX(float v) { return getX(v); }
 float Utils::percY(float v) { return getY(v); }
 

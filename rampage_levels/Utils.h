@@ -11,6 +11,10 @@ class Utils {
  public:
   static float getX(float v);
   static float getY(float v);
+  // getY, scaled no more than getX scales: on a screen narrower than the
+  // reference (portrait) the drawings keep their shape instead of stretching
+  // tall; on wider screens it is getY.
+  static float getFitY(float v);
   static float percX(float v);
   static float percY(float v);
   static glm::vec3 getVector3(glm::vec3 v);

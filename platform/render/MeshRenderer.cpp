@@ -22,6 +22,11 @@ Bounds MeshRenderer::bounds() const {
   return transformBounds(transform().localToWorldMatrix(), Bounds{glm::vec3(0.0f), unitSize(mesh)});
 }
 
+Bounds MeshRenderer::boundsIn(const Transform& space) const {
+  return transformBounds(space.worldToLocalMatrix() * transform().localToWorldMatrix(),
+                         Bounds{glm::vec3(0.0f), unitSize(mesh)});
+}
+
 const char* primitiveMeshName(PrimitiveMesh mesh) {
   switch (mesh) {
     case PrimitiveMesh::Box: return "Box";

@@ -15,6 +15,8 @@ class MeshRenderer : public Renderer {
 
   RenderKind kind() const override { return RenderKind::Mesh; }
   Bounds bounds() const override;
+  // The box around the mesh in another object's space (a model's root, say).
+  Bounds boundsIn(const Transform& space) const;
 };
 
 const char* primitiveMeshName(PrimitiveMesh mesh);

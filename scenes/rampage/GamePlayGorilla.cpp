@@ -1,3 +1,4 @@
+#include "assets/ModelBuilder.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -6,10 +7,14 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "rampage/Gorrila.h"
 #include "rampage/GorrilaAnimationSwitcher.h"
 #include "rampage/GorrilaCollisionScript.h"
+#include "rampage/GroundShadow.h"
+#include "rampage/JumpCamera.h"
+#include "rampage/WaterSplash.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/RampageModels.h"
 
@@ -51,6 +56,32 @@ gm::SceneObject& buildModel(gm::Scene& scene, gm::SceneObject& root) {
   return model;
 }
 
+gm::MeshRenderer& splashPiece(gm::SceneObject& model, const std::string& name, gm::PrimitiveMesh mesh,
+                              glm::vec3 size, gm::Color color) {
+  gm::SceneObject& piece = gm::SceneObject::create(name, &model.transform());
+  piece.setLayer(kGorillaLayer);
+  piece.transform().setLocalScale(size);
+  return piece.addComponent<gm::MeshRenderer>([&](gm::MeshRenderer& r) {
+    r.mesh = mesh;
+    r.color = color;
+  });
+}
+
+// The shadow stays on the ground in a jump; in water a darker ripple and drops show.
+void groundTheModel(gm::SceneObject& model) {
+  if (gm::Transform* shadow = model.transform().find(gm::ModelBuilder::kShadowName)) {
+    shadow->sceneObject().addComponent<GroundShadow>();
+  }
+  model.addComponent<WaterSplash>([&](WaterSplash& splash) {
+    splash.ripple = splashPiece(model, "WaterRipple", gm::PrimitiveMesh::Cylinder, {1.6f, 0.005f, 1.6f},
+                                gm::Color(0.04f, 0.13f, 0.32f, 0.55f));
+    for (std::size_t i = 0; i < splash.drops.size(); ++i) {
+      splash.drops[i] = splashPiece(model, "SplashDrop", gm::PrimitiveMesh::Sphere, glm::vec3(0.16f),
+                                    gm::Color(0.85f, 0.93f, 1.0f, 0.9f));
+    }
+  });
+}
+
 gm::SceneObject& buildPopupTemplate(gm::Scene& scene, gm::SceneObject& root) {
   gm::SceneObject& popup = scene.createObject("ScorePopup", &root.transform());
   // Beside the head, on the close-up camera's side, and low enough that its
@@ -85,12 +116,14 @@ void buildGamePlayGorilla(gm::Scene& scene, GamePlaySceneParts& parts) {
   gm::SceneObject& root = buildRoot(scene);
   gm::SceneObject& model = buildModel(scene, root);
   gm::SceneObject& popup = buildPopupTemplate(scene, root);
+  groundTheModel(model);
 
   gm::Camera& mainCamera =
       buildCamera(scene, "Main Camera", root, glm::vec3(0.0f, 5.5f, -9.0f), glm::vec3(0.0f, 1.5f, 4.0f), 0.0f);
   mainCamera.sceneObject().setTag("MainCamera");
   mainCamera.sceneObject().addComponent<gm::AudioSource>([](gm::AudioSource& source) { source.playOnAwake = false; });
   mainCamera.sceneObject().addComponent<gm::AudioListener>();
+  mainCamera.sceneObject().addComponent<JumpCamera>();
   // From the side, a little ahead: the gorilla and what it fights both in view.
   gm::Camera& closeUp =
       buildCamera(scene, "CloseUp Camera", root, glm::vec3(5.0f, 2.4f, 2.2f), glm::vec3(0.0f, 1.2f, 1.4f), 1.0f);

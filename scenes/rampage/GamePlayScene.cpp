@@ -17,10 +17,14 @@ namespace {
 // Each animal cries with the roar pitched to its size: the big ones low, the small ones high.
 std::shared_ptr<gm::AudioClip> cry(const char* name, float pitch) { return RampageSounds::clip(name, "roar", pitch); }
 
+constexpr float kJumpSpeed = 9.0f;  // units per second
+
 void addMovement(const GamePlaySceneParts& parts) {
   parts.gorillaRoot->addComponent<Gorrila>([&](Gorrila& gorilla) {
     gorilla.moveJoystickObject = parts.joystick;
     gorilla.GorrilaObject = parts.gorillaModel;
+    // A leap about the gorilla's own height, so a player sees it jump.
+    gorilla.jumpSpeed = kJumpSpeed;
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include "assets/ModelBuilder.h"
 #include "assets/ModelClips.h"
+#include "assets/ModelShape.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Log.h"
@@ -68,23 +69,56 @@ glm::quat armToward(glm::vec3 direction) {
   return glm::length(axis) < 1e-5f ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : glm::angleAxis(angle, glm::normalize(axis));
 }
 
+const gm::ModelPart* partOf(const gm::ModelShape& shape, const std::string& name) {
+  for (const gm::ModelPart& part : shape.parts) {
+    if (part.name == name) return &part;
+  }
+  return nullptr;
+}
+
+// One arm's beating pose: turned to point at its own half of the chest and
+// shortened to reach it, as a bent arm would, so the fist lands on the chest.
+struct FistOnChest {
+  glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+  float reach = 1.0f;  // share of the arm's length
+};
+
+FistOnChest fistOnChest(const gm::ModelShape& shape, const char* arm, float side) {
+  const gm::ModelPart* shoulder = partOf(shape, arm);
+  const gm::ModelPart* chest = partOf(shape, "chest");
+  if (shoulder == nullptr || chest == nullptr) return {};
+  const float length = 2.0f * shoulder->meshScale.y;
+  // In front of the chest plate, on the fist's own side of the middle.
+  const glm::vec3 target = chest->pivot + glm::vec3(side * 0.18f, 0.05f, 0.2f);
+  const glm::vec3 toChest = target - shoulder->pivot;
+  return {armToward(toChest), std::clamp(glm::length(toChest) / length, 0.3f, 1.0f)};
+}
+
 // Rears up, roars and pounds the chest with the fists in turn, then drops back.
 gm::AnimationClip chestBeat() {
   constexpr float kLength = RampageModels::kChestBeatSeconds;
   constexpr float kRaise = 0.3f;
   constexpr float kBeat = 0.2f;  // seconds per fist
+  const gm::ModelShape shape = gm::shapeOf(gm::ModelKind::Gorilla);
   const glm::quat rest(1.0f, 0.0f, 0.0f, 0.0f);
   gm::AnimationClip clip("Fight Idle 01", kLength, WrapMode::Once);
   for (const float side : {-1.0f, 1.0f}) {
-    const glm::quat onChest = armToward({-side * 0.75f, -0.25f, 0.6f});
-    const glm::quat drawnBack = armToward({side * 0.35f, 0.15f, 0.8f});
-    std::vector<gm::RotationKey> keys{{0.0f, rest}, {kRaise, drawnBack}};
-    int beat = side < 0.0f ? 0 : 1;
-    for (float t = kRaise + kBeat; t < kLength - kRaise; t += kBeat, ++beat) {
-      keys.push_back({t, beat % 2 == 0 ? onChest : drawnBack});
+    const char* arm = side < 0.0f ? "arm_left" : "arm_right";
+    const FistOnChest beat = fistOnChest(shape, arm, side);
+    // Drawn back: the elbow out to the side, the fist up in front of the shoulder.
+    const glm::quat drawnBack = armToward({side * 0.6f, 0.2f, 0.7f});
+    std::vector<gm::RotationKey> turns{{0.0f, rest}, {kRaise, drawnBack}};
+    int count = side < 0.0f ? 0 : 1;
+    for (float t = kRaise + kBeat; t < kLength - kRaise; t += kBeat, ++count) {
+      turns.push_back({t, count % 2 == 0 ? beat.turn : drawnBack});
     }
-    keys.push_back({kLength, rest});
-    clip.addTrack(gm::AnimationTrack::rotation(side < 0.0f ? "arm_left" : "arm_right", std::move(keys)));
+    turns.push_back({kLength, rest});
+    clip.addTrack(gm::AnimationTrack::rotation(arm, std::move(turns)));
+    const glm::vec3 bent(1.0f, beat.reach, 1.0f);
+    clip.addTrack(gm::AnimationTrack::scale(arm, {{0.0f, glm::vec3(1.0f)},
+                                                  {kRaise, bent},
+                                                  {kLength - kRaise, bent},
+                                                  {kLength, glm::vec3(1.0f)}}));
   }
   clip.addTrack(gm::AnimationTrack::eulerAngles("body", {{0.0f, glm::vec3(0.0f)},
                                                          {kRaise, glm::vec3(-12.0f, 0, 0)},
@@ -95,6 +129,48 @@ gm::AnimationClip chestBeat() {
                                                          {kLength - kRaise, glm::vec3(-30.0f, 0, 0)},
                                                          {kLength, glm::vec3(0.0f)}}));
   return clip;
+}
+
+bool turns(const gm::AnimationTrack& track) {
+  return track.isRotation() || track.property() == gm::TrackProperty::LocalEulerAngles;
+}
+
+bool drives(const gm::AnimationClip& clip, const gm::AnimationTrack& like) {
+  return std::any_of(clip.tracks().begin(), clip.tracks().end(), [&](const gm::AnimationTrack& track) {
+    return track.part() == like.part() && (track.property() == like.property() || (turns(track) && turns(like)));
+  });
+}
+
+// The chest beat turns and bends parts that other clips leave alone; those
+// clips hold such parts at rest, so a beat cut short by a cross-fade leaves
+// no arm bent and no body leaning.
+void holdRestAfter(gm::Animation& animation, const gm::AnimationClip& beat) {
+  std::vector<gm::AnimationClip> mended;
+  for (const gm::AnimationState* state : animation.states()) {
+    const gm::AnimationClip& clip = state->clip();
+    if (clip.name() == beat.name()) continue;
+    gm::AnimationClip copy = clip;
+    bool changed = false;
+    for (const gm::AnimationTrack& track : beat.tracks()) {
+      if (drives(copy, track)) continue;
+      const float end = copy.length();
+      if (turns(track)) {
+        const glm::quat rest(1.0f, 0.0f, 0.0f, 0.0f);
+        copy.addTrack(gm::AnimationTrack::rotation(track.part(), {{0.0f, rest}, {end, rest}}));
+      } else if (track.property() == gm::TrackProperty::LocalScale) {
+        copy.addTrack(gm::AnimationTrack::scale(track.part(), {{0.0f, glm::vec3(1.0f)}, {end, glm::vec3(1.0f)}}));
+      } else {
+        continue;
+      }
+      changed = true;
+    }
+    if (changed) mended.push_back(std::move(copy));
+  }
+  for (const gm::AnimationClip& clip : mended) {
+    const bool playing = animation.isPlaying(clip.name());  // a replaced clip starts stopped
+    animation.addClip(clip);
+    if (playing) animation.play(clip.name());
+  }
 }
 
 }  // namespace
@@ -131,7 +207,8 @@ void RampageModels::dressGorilla(gm::SceneObject& model) {
   gm::Animation* animation = model.getComponent<gm::Animation>();
   if (animation == nullptr) return;
   addGameClips(*animation, gm::ModelKind::Gorilla, gorillaClips());
-  animation->addClip(chestBeat());
+  const gm::AnimationClip beat = chestBeat();
+  animation->addClip(beat);
   // After the attack combo the model's switcher picks a fighting stance to hold.
   if (const auto combo = builderClip(gm::ModelKind::Gorilla, "Attack Combo In Place")) {
     gm::AnimationClip withEvent = *combo;
@@ -139,6 +216,7 @@ void RampageModels::dressGorilla(gm::SceneObject& model) {
     withEvent.addEvent(withEvent.length(), "onAnimationCompleteEvent");
     animation->addClip(std::move(withEvent));
   }
+  holdRestAfter(*animation, beat);
 }
 
 std::vector<RampageModels::GameClip> RampageModels::animalClips(const std::string& animalName) {
@@ -175,6 +253,8 @@ gm::Bounds RampageModels::localBounds(gm::SceneObject& object) {
   glm::vec3 lo(0.0f), hi(0.0f);
   bool any = false;
   for (const gm::MeshRenderer* renderer : object.getComponentsInChildren<gm::MeshRenderer>(true)) {
+    // The ground shadow is wider than the body: colliders keep to the body.
+    if (renderer->sceneObject().name() == gm::ModelBuilder::kShadowName) continue;
     const gm::Bounds b = renderer->bounds();
     lo = any ? glm::min(lo, b.min()) : b.min();
     hi = any ? glm::max(hi, b.max()) : b.max();

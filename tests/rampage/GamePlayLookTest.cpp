@@ -4,11 +4,14 @@
 #include <numeric>
 #include <vector>
 
+#include "assets/ModelBuilder.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "rampage/GamePlay.h"
@@ -117,6 +120,101 @@ TEST_F(GamePlayLookTest, TheChestBeatSwingsBothFists) {
   }
   EXPECT_GT(leftMost, 45.0f);
   EXPECT_GT(rightMost, 45.0f);
+}
+
+// Where a fist is: the far end of the arm, which hangs down from its pivot.
+glm::vec3 fistOf(const gm::Transform& arm) {
+  const gm::Transform* mesh = arm.find(arm.sceneObject().name() + "_mesh");
+  const float length = mesh != nullptr ? 2.0f * mesh->localScale().y : 1.0f;
+  return arm.transformPoint(glm::vec3(0.0f, -length, 0.0f));
+}
+
+TEST_F(GamePlayLookTest, TheChestBeatBringsTheFistsToTheChestInTurns) {
+  gm::Transform& chest = part("Gorilla", "chest");
+  gm::Transform& left = part("Gorilla", "arm_left");
+  gm::Transform& right = part("Gorilla", "arm_right");
+  tapObject("BeetAnimationButton");
+  // Which fist is at the chest, frame by frame, and how often that changes.
+  int onChest[2] = {0, 0};
+  int turns = 0;
+  int last = -1;
+  for (int frame = 0; frame < 150; ++frame) {
+    engine.step();
+    const glm::vec3 front = chest.position();
+    const float l = glm::distance(fistOf(left), front), r = glm::distance(fistOf(right), front);
+    const int near = l < 0.45f && r > 0.6f ? 0 : r < 0.45f && l > 0.6f ? 1 : -1;
+    if (near < 0) continue;
+    ++onChest[near];
+    if (near != last && last >= 0) ++turns;
+    last = near;
+  }
+  EXPECT_GT(onChest[0], 5) << "the left fist reaches the chest";
+  EXPECT_GT(onChest[1], 5) << "the right fist reaches the chest";
+  EXPECT_GE(turns, 4) << "the fists take turns, again and again";
+}
+
+TEST_F(GamePlayLookTest, AJumpLiftsTheGorillaOffItsShadowAndTheCameraRisesLessThanIt) {
+  gm::Transform& root = object("Gorilla Player").transform();
+  gm::Transform& camera = object("Main Camera").transform();
+  gm::Transform& shadow = part("Gorilla", gm::ModelBuilder::kShadowName);
+  engine.runFrames(30);  // standing on the ground
+  const float ground = root.position().y, cameraRest = camera.position().y;
+  const float shadowRest = shadow.position().y, shadowSize = shadow.localScale().x;
+  gm::InputEvent space{gm::InputEvent::Kind::KeyDown};
+  space.key = gm::Key::Space;
+  engine.input().push(space);
+  engine.step();
+  EXPECT_TRUE(object("Gorilla").getComponent<gm::Animation>()->isPlaying("Jump"));
+  float peak = 0.0f, cameraAtPeak = 0.0f, shadowAtPeak = shadowSize, shadowDrift = 0.0f;
+  for (int frame = 0; frame < 90; ++frame) {
+    engine.step();
+    shadowDrift = std::max(shadowDrift, std::abs(shadow.position().y - shadowRest));
+    if (root.position().y - ground <= peak) continue;
+    peak = root.position().y - ground;
+    cameraAtPeak = camera.position().y - cameraRest;
+    shadowAtPeak = shadow.localScale().x;
+  }
+  EXPECT_GT(peak, 1.2f) << "a leap about the gorilla's height";
+  EXPECT_LT(peak, 3.0f);
+  EXPECT_GT(cameraAtPeak, 0.3f * peak) << "the camera goes up with it";
+  EXPECT_LT(cameraAtPeak, 0.7f * peak) << "but less, so the gorilla climbs the view";
+  EXPECT_LT(shadowDrift, 0.01f) << "the shadow stays on the ground";
+  EXPECT_LT(shadowAtPeak, 0.85f * shadowSize) << "and shrinks under the gorilla high above";
+  EXPECT_NEAR(root.position().y, ground, 0.05f) << "landed";
+  EXPECT_NEAR(camera.position().y, cameraRest, 0.05f);
+  EXPECT_NEAR(shadow.localScale().x, shadowSize, 0.05f * shadowSize);
+}
+
+TEST_F(GamePlayLookTest, ARippleShowsOnlyInWaterAndDropsSplashOnlyWhileWading) {
+  gm::Transform& root = object("Gorilla Player").transform();
+  const glm::vec3 water = object("Water").transform().position();
+  const auto drawn = [&](const char* name) {
+    return engine.system<gm::RenderSystem>().lastFrame().isDrawnBy(name, "Main Camera");
+  };
+  struct Step {
+    const char* where;
+    glm::vec3 at;
+    bool moving;
+    bool ripple;
+    bool drops;
+  };
+  const Step steps[] = {
+      {"on dry ground", glm::vec3(0.0f, 0.05f, 0.0f), false, false, false},
+      {"walking on dry ground", glm::vec3(0.0f, 0.05f, 0.0f), true, false, false},
+      {"standing in water", water + glm::vec3(0.0f, 0.05f, 0.0f), false, true, false},
+      {"wading", water + glm::vec3(0.0f, 0.05f, 0.0f), true, true, true},
+      {"back on land", glm::vec3(0.0f, 0.05f, 0.0f), true, false, false},
+  };
+  for (const Step& step : steps) {
+    root.setPosition(step.at);
+    for (int frame = 0; frame < 20; ++frame) {
+      if (step.moving) root.setPosition(root.position() + glm::vec3(0.0f, 0.0f, 2.0f / 60.0f));
+      engine.step();
+    }
+    EXPECT_EQ(drawn("WaterRipple"), step.ripple) << step.where;
+    EXPECT_EQ(drawn("SplashDrop"), step.drops) << step.where;
+  }
+  gm::Time::setTimeScale(1.0f);  // water slows the game
 }
 
 TEST_F(GamePlayLookTest, HitSoundsAreMadeSoundsUnderTheNamesTheGamePlaysAndButtonsClick) {

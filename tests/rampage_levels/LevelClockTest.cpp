@@ -89,6 +89,32 @@ TEST_F(TimeBarTest, ANeverStartedBarIsDrawnAtFullWidthBetweenItsBackAndClock) {
   expectNear(items[2].rect, {445.0f, 0.0f, 60.0f, 54.0f});
 }
 
+// Wider screens stretch the reference as the screen does; narrower ones
+// (portrait) scale heights no more than widths, so the bar keeps its shape
+// in the top band. The bar follows a resize, as the rest of the HUD does.
+TEST_F(TimeBarTest, FitsTheScreenItIsDrawnOnAndKeepsItsShapeOnNarrowOnes) {
+  const struct {
+    int width, height;
+    float across, down;  // screen pixels per reference pixel
+  } cases[] = {{1280, 720, 1280.0f / 960.0f, 720.0f / 640.0f},
+               {1920, 1080, 2.0f, 1080.0f / 640.0f},
+               {720, 1280, 0.75f, 0.75f},
+               {1000, 700, 1000.0f / 960.0f, 1000.0f / 960.0f}};
+  for (const auto& c : cases) {
+    gm::Screen::setResolution(c.width, c.height);
+    std::vector<gm::GuiItem> items;
+    gm::Gui gui(items, {});
+    bar.onGui(gui);
+    ASSERT_EQ(items.size(), 3u);
+    const float x = c.across, y = c.down;
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    expectNear(items[0].rect, {520.0f * x, 20.0f * y, 310.0f * x, 38.0f * y});
+    expectNear(items[1].rect, {525.0f * x, 25.0f * y, 300.0f * x, 20.0f * x});
+    expectNear(items[2].rect, {445.0f * x, 0.0f, 60.0f * x, 54.0f * y});
+    EXPECT_LE(items[0].rect.x + items[0].rect.width, static_cast<float>(c.width)) << "inside the screen";
+  }
+}
+
 TEST_F(TimeBarTest, AStartedBarShrinksLinearlyAndStopsAtNothing) {
   bar.SetTimeDuration(10.0f);
   bar.StartTime();

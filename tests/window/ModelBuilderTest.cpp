@@ -9,7 +9,9 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 
 namespace {
 
@@ -95,6 +97,61 @@ TEST_F(Models, DressAGameObjectOnItsLayerAndKnowTheGamesNames) {
   EXPECT_EQ(gm::modelKindForName("Deer new2"), gm::ModelKind::Deer);
   EXPECT_EQ(gm::modelKindForName("Soldier"), gm::ModelKind::Soldier);
   EXPECT_FALSE(gm::modelKindForName("lion").has_value()) << "names are exact";
+}
+
+// The x / z box of a model's own parts, its shadow left out.
+struct Footprint {
+  glm::vec2 lo{1e9f};
+  glm::vec2 hi{-1e9f};
+};
+Footprint partsFootprint(gm::SceneObject& model) {
+  Footprint box;
+  for (const gm::MeshRenderer* r : model.getComponentsInChildren<gm::MeshRenderer>(true)) {
+    if (r->sceneObject().name() == gm::ModelBuilder::kShadowName) continue;
+    const gm::Bounds b = r->bounds();
+    box.lo = glm::min(box.lo, glm::vec2(b.min().x, b.min().z));
+    box.hi = glm::max(box.hi, glm::vec2(b.max().x, b.max().z));
+  }
+  return box;
+}
+
+TEST_F(Models, EachLiesOnOneSeeThroughShadowTheSizeOfItsFootprint) {
+  gm::SceneObject& eye = engine.createObject("Eye");
+  eye.transform().setPosition(glm::vec3(0.0f, 40.0f, -1.0f));
+  eye.transform().lookAt(glm::vec3(0.0f));
+  eye.addComponent<gm::Camera>();
+  float x = -12.0f;
+  for (gm::ModelKind kind : gm::kAllModelKinds) {
+    // Still, so the parts are where they rest (clips swing limbs out).
+    gm::SceneObject& model = gm::ModelBuilder::buildStill(kind);
+    model.transform().setPosition(glm::vec3(x, 0.0f, 0.0f));
+    x += 2.5f;
+    engine.runFrames(1);
+    const gm::Transform* shadow = model.transform().find(gm::ModelBuilder::kShadowName);
+    ASSERT_NE(shadow, nullptr) << model.name();
+    const auto* disc = shadow->sceneObject().getComponent<gm::MeshRenderer>();
+    ASSERT_NE(disc, nullptr);
+    EXPECT_GT(disc->color.a, 0.15f) << model.name();
+    EXPECT_LT(disc->color.a, 0.6f) << model.name() << ": see-through, the ground shows";
+    const gm::Bounds b = disc->bounds();
+    EXPECT_GT(b.min().y, 0.0f) << model.name() << ": above the ground, not in it";
+    EXPECT_LT(b.max().y, 0.06f) << model.name() << ": flat on the ground";
+    const Footprint parts = partsFootprint(model);
+    for (int axis = 0; axis < 2; ++axis) {
+      const float body = parts.hi[axis] - parts.lo[axis];
+      const float discSize = axis == 0 ? b.size.x : b.size.z;
+      EXPECT_GT(discSize, 0.75f * body) << model.name() << " axis " << axis;
+      EXPECT_LT(discSize, 1.05f * body) << model.name() << " axis " << axis;
+      const float centre = axis == 0 ? b.center.x : b.center.z;
+      EXPECT_NEAR(centre, 0.5f * (parts.lo[axis] + parts.hi[axis]), 0.05f * body) << model.name();
+    }
+  }
+  const gm::FrameRecord& frame = engine.system<gm::RenderSystem>().lastFrame();
+  const gm::CameraPass* pass = frame.camera("Eye");
+  ASSERT_NE(pass, nullptr);
+  int shadows = 0;
+  for (const gm::DrawItem& item : pass->items) shadows += item.object == gm::ModelBuilder::kShadowName ? 1 : 0;
+  EXPECT_EQ(shadows, static_cast<int>(gm::kAllModelKinds.size())) << "one shadow drawn per model";
 }
 
 TEST_F(Models, StartOnTheirIdleClip) {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kNearSurface = 0.6f;  // the feet this close above the water count as in it
 constexpr float kRise = 0.01f;        // the ripple lies just above the surface
-constexpr float kDropHeight = 0.9f;
-constexpr float kDropReach = 0.9f;
+constexpr float kDropHeight = 1.3f;
+constexpr float kDropReach = 1.1f;
 
 float fraction(float value) { return value - std::floor(value); }
 
@@ -56,7 +56,7 @@ void WaterSplash::show(gm::MeshRenderer* renderer, bool shown) {
 void WaterSplash::spreadRipple(float surface) {
   if (!ripple) return;
   const float phase = fraction(clock_ / rippleSeconds);
-  const float grow = 0.7f + 0.7f * phase;
+  const float grow = 0.7f + 1.1f * phase;
   gm::Transform& disc = ripple->transform();
   const glm::vec3 feet = transform().position();
   disc.setPosition(glm::vec3(feet.x, surface + kRise, feet.z));

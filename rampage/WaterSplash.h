@@ -13,7 +13,7 @@
 // On dry ground (or high above the water in a jump) neither is drawn.
 class WaterSplash : public gm::Behaviour {
  public:
-  static constexpr std::size_t kDrops = 6;
+  static constexpr std::size_t kDrops = 8;
 
   gm::Ref<gm::MeshRenderer> ripple;  // a flat disc, child of the model
   std::array<gm::Ref<gm::MeshRenderer>, kDrops> drops;  // small spheres, children of the model

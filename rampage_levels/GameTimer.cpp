@@ -6,8 +6,14 @@
 #include "platform/render/gui/Gui.h"
 #include "rampage_levels/Utils.h"
 
+namespace {
+constexpr const char* kClockTexture = "GamePlay/timebar_clock";
+constexpr float kClockY = 0.0f;         // reference pixels from the top
+constexpr float kClockOffsetY = -10.0f;  // per cent of its height
+}  // namespace
+
 void GameTimer::onCreate() {
-  texture_gameplay_timebar_clock = gm::Resources::loadTexture("GamePlay/timebar_clock");
+  texture_gameplay_timebar_clock = gm::Resources::loadTexture(kClockTexture);
   texture_gameplay_timebar = gm::Resources::loadTexture("GamePlay/timebar");
   texture_gameplay_timerbar_back = gm::Resources::loadTexture("GamePlay/timebar_back");
   timebar_rect.width = Utils::getX(barWidth());
@@ -30,7 +36,7 @@ void GameTimer::onGui(gm::Gui& gui) {
   drawAt(gui, texture_gameplay_timerbar_back, 520.0f, 20.0f, -5.0f);
   if (isStarted && !isPaused) shrinkBar();
   if (texture_gameplay_timebar) gui.drawTexture(timebar_rect, texture_gameplay_timebar);
-  drawAt(gui, texture_gameplay_timebar_clock, 445.0f, 0.0f, -10.0f);
+  drawAt(gui, texture_gameplay_timebar_clock, 445.0f, kClockY, kClockOffsetY);
 }
 
 // A zero duration is over at once, rather than dividing by zero.
@@ -65,6 +71,13 @@ int GameTimer::GetElapsedTime() {
 }
 
 bool GameTimer::Toggle() { return !isPaused && toggleDue(); }
+
+float GameTimer::clockMiddle() {
+  const auto clock = gm::Resources::loadTexture(kClockTexture);
+  if (!clock) return 0.0f;
+  const float height = static_cast<float>(clock->height());
+  return Utils::getFitY(kClockY) + 0.5f * Utils::getFitY(height + height * kClockOffsetY / 100.0f);
+}
 
 float GameTimer::barWidth() const {
   return texture_gameplay_timebar ? static_cast<float>(texture_gameplay_timebar->width()) : 0.0f;

@@ -30,6 +30,9 @@ class GameTimer : public gm::Behaviour, public PausableClock {
   void Pause();
   void Resume();
   int GetElapsedTime();
+  // The clock picture's middle, pixels down from the top edge of this screen
+  // (0 without the picture); known before any bar is created.
+  static float clockMiddle();
   bool Toggle();
 
  private:

@@ -74,10 +74,10 @@ void groundTheModel(gm::SceneObject& model) {
   }
   model.addComponent<WaterSplash>([&](WaterSplash& splash) {
     splash.ripple = splashPiece(model, "WaterRipple", gm::PrimitiveMesh::Cylinder, {1.6f, 0.005f, 1.6f},
-                                gm::Color(0.04f, 0.13f, 0.32f, 0.55f));
+                                gm::Color(0.03f, 0.1f, 0.28f, 0.6f));
     for (std::size_t i = 0; i < splash.drops.size(); ++i) {
-      splash.drops[i] = splashPiece(model, "SplashDrop", gm::PrimitiveMesh::Sphere, glm::vec3(0.16f),
-                                    gm::Color(0.85f, 0.93f, 1.0f, 0.9f));
+      splash.drops[i] = splashPiece(model, "SplashDrop", gm::PrimitiveMesh::Sphere, glm::vec3(0.24f),
+                                    gm::Color(0.9f, 0.96f, 1.0f, 0.95f));
     }
   });
 }

@@ -19,6 +19,7 @@
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/RampageSounds.h"
+#include "scenes/rampage/TimeBarRow.h"
 #include "scenes/rampage/TimeBarStart.h"
 #include "scenes/rampage/TimeBarTextures.h"
 
@@ -161,17 +162,22 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
   return dialog;
 }
 
-// The clock's text left of the time bar's clock picture; the bar itself is
-// drawn in the GUI pass by the GameTimer beside it.
-gm::SceneObject& buildLevelTimer(gm::Transform& hud) {
+// The clock's text left of the time bar's clock picture, in a row kept level
+// with the picture; the bar itself is drawn in the GUI pass by the GameTimer beside it.
+gm::SceneObject& buildLevelTimer(gm::Transform& hud, gm::Camera& hudCamera) {
   TimeBarTextures::registerAll();
-  gm::SceneObject& timer = HudSprites::label("LevelTimer", hud, {-1.0f, 4.55f}, "0:00", 0.5f, 5,
+  gm::SceneObject& row = gm::SceneObject::create("TimeBarRow", &hud);
+  row.setLayer(gm::Layers::kUI);
+  row.transform().setLocalPosition(glm::vec3(0.0f, 4.55f, 0.0f));
+  gm::SceneObject& timer = HudSprites::label("LevelTimer", row.transform(), {-1.0f, 0.0f}, "0:00", 0.5f, 5,
                                              gm::TextAnchor::MiddleRight);
   timer.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.92f, 0.35f);
   timer.addComponent<LevelTime>();
   timer.addComponent<GameTimer>();
   timer.addComponent<TimeBarStart>();
-  timer.addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.MultiresScale = false; });
+  // Sized with the screen like the corner groups, so it stays in proportion to the bar in a portrait window.
+  timer.addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.maintainAspectRation = true; });
+  row.addComponent<TimeBarRow>([&](TimeBarRow& place) { place.hudCamera = hudCamera; });
   timer.setActive(false);  // the objectives show it when play starts
   return timer;
 }
@@ -182,7 +188,7 @@ void buildGamePlayObjectives(gm::Scene& scene, GamePlaySceneParts& parts) {
   (void)scene;
   gm::Transform& hud = *parts.pauseButton->transform().parent();
   const Click click{parts.hudCamera->getComponent<gm::AudioSource>(), RampageSounds::clip("buttonClick", "click")};
-  parts.levelTimer = buildLevelTimer(hud);
+  parts.levelTimer = buildLevelTimer(hud, *parts.hudCamera->getComponent<gm::Camera>());
   parts.helpButton = helpButton(hud, click);
   parts.objectivesDialog = buildDialog(hud, click, parts);
 }

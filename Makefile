@@ -1,5 +1,6 @@
 # make play: install what is missing, build, start the game.
-# make test: the same set-up, then every test (the reliability ones with short loops).
+# make test: the same set-up, then every test (the reliability ones with short loops)
+# but the browser ones, which make web-test runs.
 # make stress: the reliability tests with long loops.
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -13,7 +14,7 @@ play: build
 	./$(BUILD)/app/gravmoor --game $(GAME) $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE browser
 
 deps:
 	./tools/install-deps.sh

@@ -44,6 +44,11 @@ function(gravmoor_test_program dir)
     # servers: each bounded; alone with ctest -L reliability, longer with make stress.
     list(APPEND properties LABELS reliability TIMEOUT 600)
   endif()
+  if(name STREQUAL "tests_browser")
+    # Headless Chromium against the browser build: make web-test runs them
+    # (and fails when the site or the browser is missing); make test leaves them out.
+    list(APPEND properties LABELS browser TIMEOUT 300)
+  endif()
   if(properties)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   else()

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/Color.h"
+
+namespace gm {
+class Engine;
+}
+
+namespace gm::test {
+
+// Where a thing is drawn on screen, pixels with y down from the top edge (as
+// in a screenshot and in page coordinates), and the colour it is tinted
+// (white for sprites, whose colours are their pictures').
+struct ScreenPlace {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+  Color colour = Color::white();
+  glm::vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+// A headless run of one scene of a game at a screen size, in this process:
+// it tells where the browser's picture of the same scene, at the same size,
+// shows each thing, so that touches and pixel checks need no fixed numbers.
+class HeadlessLayout {
+ public:
+  HeadlessLayout(const std::string& game, const std::string& scene, glm::ivec2 size, int frames = 3);
+  ~HeadlessLayout();
+  HeadlessLayout(const HeadlessLayout&) = delete;
+  HeadlessLayout& operator=(const HeadlessLayout&) = delete;
+
+  // A canvas element (button, image, text) by object name.
+  ScreenPlace uiElement(const std::string& name) const;
+  // A HUD sprite by object name, as the HUD camera shows it.
+  ScreenPlace hudSprite(const std::string& name, const std::string& camera = "HUDCamera") const;
+  // The colour a camera clears the screen to, by its object name.
+  Color cameraBackground(const std::string& camera) const;
+  Engine& engine() { return *engine_; }
+
+ private:
+  glm::ivec2 size_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace gm::test

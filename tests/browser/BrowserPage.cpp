@@ -141,6 +141,11 @@ void BrowserPage::waitFrames(int frames) {
            "; const next = () => (--left <= 0 ? done(true) : requestAnimationFrame(next)); requestAnimationFrame(next); })");
 }
 
+void BrowserPage::waitMilliseconds(int milliseconds) {
+  evaluate("new Promise(done => setTimeout(() => done(true), " + std::to_string(milliseconds) + "))",
+           Milliseconds(milliseconds) + std::chrono::seconds(30));
+}
+
 std::vector<std::uint8_t> BrowserPage::screenshotPng() {
   const json shot = call("Page.captureScreenshot", {{"format", "png"}});
   return decodeBase64(shot.value("data", ""));

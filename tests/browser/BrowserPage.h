@@ -50,6 +50,8 @@ class BrowserPage {
   void tap(glm::vec2 at);
   // Waits for that many of the page's animation frames.
   void waitFrames(int frames);
+  // Waits in the page's own time (a timer of the page).
+  void waitMilliseconds(int milliseconds);
   // The page as a PNG of viewport size.
   std::vector<std::uint8_t> screenshotPng();
   glm::ivec2 viewport() const { return viewport_; }

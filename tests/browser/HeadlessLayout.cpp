@@ -7,16 +7,21 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/input/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/ui/UiGraphic.h"
+#include "platform/services/AdService.h"
 #include "platform/services/Application.h"
+#include "platform/services/LocalAdService.h"
 #include "scenes/GameScenes.h"
 
 namespace gm::test {
 
 namespace {
+
+constexpr int kFramesPerSecond = 60;
 
 template <class T>
 T& componentOf(Engine& engine, const std::string& name) {
@@ -35,6 +40,10 @@ HeadlessLayout::HeadlessLayout(const std::string& game, const std::string& scene
   // The browser build runs as a phone: touch input, the phone's layout.
   Application::setPlatform(RuntimePlatform::Phone);
   PreferenceStore::openInMemory();
+  auto ads = std::make_shared<LocalAdService>();
+  ads->setShowStandIns(true);
+  ads->setRewardedVideoSeconds(4.0f);
+  AdService::install(ads);
   engine_ = std::make_unique<Engine>(EngineConfig{});
   registerGameScenes(engine_->scenes());
   engine_->scenes().setGame(game);
@@ -44,6 +53,7 @@ HeadlessLayout::HeadlessLayout(const std::string& game, const std::string& scene
 
 HeadlessLayout::~HeadlessLayout() {
   engine_.reset();
+  AdService::switchOff();
   Application::setPlatform(RuntimePlatform::Desktop);
   Screen::reset();
 }
@@ -69,6 +79,38 @@ ScreenPlace HeadlessLayout::hudSprite(const std::string& name, const std::string
 
 Color HeadlessLayout::cameraBackground(const std::string& camera) const {
   return componentOf<Camera>(*engine_, camera).backgroundColor;
+}
+
+}  // namespace gm::test
+
+namespace gm::test {
+
+SceneObject* HeadlessLayout::findAny(const std::string& name) const {
+  for (const auto& object : engine_->objects()) {
+    if (!object->isDestroyed() && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+bool HeadlessLayout::shown(const std::string& name) const {
+  const SceneObject* object = findAny(name);
+  return object != nullptr && object->activeInHierarchy();
+}
+
+std::string HeadlessLayout::sceneName() const { return engine_->scenes().activeScene().name(); }
+
+void HeadlessLayout::tap(const std::string& name, float thenSeconds) {
+  const Rect r = componentOf<UiGraphic>(*engine_, name).screenRect();
+  const glm::vec2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+  for (const InputEvent::Kind kind : {InputEvent::Kind::FingerDown, InputEvent::Kind::FingerUp}) {
+    engine_->input().push(InputEvent{.kind = kind, .fingerId = 4, .position = centre});
+    engine_->step();
+  }
+  runSeconds(thenSeconds);
+}
+
+void HeadlessLayout::runSeconds(float seconds) {
+  engine_->runFrames(static_cast<int>(seconds * kFramesPerSecond + 0.5f));
 }
 
 }  // namespace gm::test

@@ -21,8 +21,8 @@
 namespace {
 
 constexpr float kPlayerSpeed = 7.0f;       // units per second
-constexpr float kBodyReach = 0.45f;        // the body box reaches this far before the snout
-constexpr float kHitRadius = 0.3f;
+constexpr float kBodyReach = 0.35f;        // the body box reaches this far before the snout
+constexpr float kHitRadius = 0.35f;
 
 gm::Camera& buildCamera(gm::Scene& scene, const char* name, gm::SceneObject& player, glm::vec3 at, glm::vec3 lookAt,
                         float depth) {

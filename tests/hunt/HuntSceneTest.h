@@ -1,0 +1,58 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hunt/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ui/RectTransform.h"
+#include "platform/services/Application.h"
+#include "scenes/GameScenes.h"
+
+// The hunt "GamePlay" scene, headless at 1/60 s a frame on a phone screen of
+// 1280 x 720, its random source seeded so every run walks the same way.
+class HuntSceneTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint32_t kSeed = 14;
+
+  void SetUp() override { open(1); }
+  void TearDown() override {
+    gm::Time::setTimeScale(1.0f);
+    gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
+  }
+  void open(int level) {
+    gm::Screen::reset();
+    gm::Random::seed(kSeed);
+    gm::Application::setPlatform(gm::RuntimePlatform::Phone);
+    gm::PreferenceStore::openInMemory();
+    gm::PreferenceStore::setInt("CurrentLevel", level);
+    registerGameScenes(engine.scenes());
+    engine.scenes().setGame("hunt");
+    ASSERT_TRUE(engine.scenes().loadNow("GamePlay"));
+    engine.runFrames(2);
+  }
+
+  gm::SceneObject& object(const std::string& name) {
+    gm::SceneObject* found = engine.find(name);
+    EXPECT_NE(found, nullptr) << name;
+    if (found == nullptr) throw std::runtime_error("no object " + name);
+    return *found;
+  }
+  template <class T>
+  T& component(const std::string& name) {
+    T* found = object(name).getComponent<T>();
+    if (found == nullptr) throw std::runtime_error("no component on " + name);
+    return *found;
+  }
+  Kelvo::LevelController& level() { return Kelvo::GameController::Loaded()->levelController; }
+  glm::vec2 centreOf(const std::string& name) { return component<gm::RectTransform>(name).screenRect().center(); }
+
+  gm::LogCapture log;
+  gm::Engine engine{gm::EngineConfig{}};
+};

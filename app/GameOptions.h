@@ -23,6 +23,7 @@ struct GameOptions {
   std::vector<int> shotsAt;  // frames that also get a PNG, beside the screenshot: FILE-fFRAME.png
   std::string resize;  // "WxH@FRAME": the window takes that size before that frame (for tests)
   bool verbose = false;  // debug log lines on standard error
+  long long seed = -1;   // the game's random source; -1: seeded by the device
 };
 
 void addGameOptions(CLI::App& cli, GameOptions& options);

@@ -10,6 +10,7 @@
 #include "app/WindowedRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -126,6 +127,7 @@ int prepareGame(const GameOptions& options, PreparedGame& game) {
   registerGameScenes(engine.scenes());
   engine.scenes().setGame(options.game);
   if (!addScript(options, engine)) return kBadInput;
+  if (options.seed >= 0) gm::Random::seed(static_cast<std::uint32_t>(options.seed));
   game.firstScene = options.scene.empty() ? firstSceneOf(options.game) : options.scene;
   // Checked before any window opens, so a typo never leaves a half-made window behind.
   if (!engine.scenes().hasScene(game.firstScene)) {

@@ -40,11 +40,13 @@ void LevelController::UpdateResult(AnimalTypes type) {
     return;
   }
   if (currnetLevel.ConditionCheck(type)) {
+    gm::Log::debug("Hunt kill: " + std::string(AnimalTypeName(type)) + " is no objective of this level");
     if (levelFailed) levelFailed();
     return;
   }
   currnetLevel.UpdateResult(type);
   ShowAnimalCounter();
+  logKill(type);
   if (currnetLevel.LevelCompleteCheck() && levelComplete) levelComplete();
 }
 
@@ -111,6 +113,12 @@ void LevelController::addObjectiveRow(const RequireAnimals& line) {
     image->sprite = AnimalSprits[icon];
   }
   textForShowCounter.emplace_back(row.getComponentInChildren<gm::UiText>());
+}
+
+void LevelController::logKill(AnimalTypes type) const {
+  for (const RequireAnimals& line : *currnetLevel.animalsRequire) {
+    if (line.type == type) gm::Log::debug("Hunt kill: " + std::string(AnimalTypeName(type)) + " " + CounterText(line));
+  }
 }
 
 void LevelController::roarPlayer() const {

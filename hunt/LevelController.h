@@ -54,6 +54,7 @@ class LevelController {
   void placePlayer() const;
   void addObjectiveRow(const RequireAnimals& line);
   void roarPlayer() const;
+  void logKill(AnimalTypes type) const;
 
   LevelData currnetLevel;
   int currentIndex = -1;

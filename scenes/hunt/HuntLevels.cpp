@@ -34,7 +34,7 @@ std::vector<HuntLevels::Plan> makePlans() {
       {280, south, 180.0f, {line(A::Elephant, 2), line(A::Hippo, 2)}},
       {300, north, -45.0f, {line(A::Wolf, 5), line(A::Panther, 3), line(A::Cheetah, 3)}},
       {330, east, 0.0f, {line(A::Bear, 3), line(A::Elephant, 2), line(A::Deer, 6)}},
-      {360, south, 0.0f, {line(A::Deer, 8), line(A::Zebra, 6), line(A::Wolf, 6)}},
+      {420, south, 0.0f, {line(A::Deer, 8), line(A::Zebra, 6), line(A::Wolf, 6)}},
   };
 }
 

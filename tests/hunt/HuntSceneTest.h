@@ -50,6 +50,7 @@ class HuntSceneTest : public ::testing::Test {
     if (found == nullptr) throw std::runtime_error("no component on " + name);
     return *found;
   }
+  void runFramesSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
   Kelvo::LevelController& level() { return Kelvo::GameController::Loaded()->levelController; }
   glm::vec2 centreOf(const std::string& name) { return component<gm::RectTransform>(name).screenRect().center(); }
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/input/ScriptedInputSource.h"
 #include "tests/hunt/HuntAutopilot.h"
 #include "tests/hunt/HuntSceneTest.h"
 
@@ -17,6 +18,19 @@ TEST_F(HuntSceneTest, AScriptedPlayWinsLevelOne) {
   EXPECT_TRUE(won);
   EXPECT_TRUE(log.contains("Hunt level complete"));
   if (const char* path = std::getenv("GRAVMOOR_HUNT_SCRIPT")) std::ofstream(path) << pilot.scriptJson();
+}
+
+// The play kept in docs/, which the window tests replay: it must still win the
+// scene as it is. Regenerate it with the test above when the scene changes.
+TEST_F(HuntSceneTest, TheKeptScriptOfThatPlayStillWinsLevelOne) {
+  gm::ScriptedInputSource::Loaded script =
+      gm::ScriptedInputSource::fromFile(std::string(GRAVMOOR_SOURCE_DIR) + "/docs/hunt_level1_win.json");
+  ASSERT_TRUE(script.ok()) << script.error;
+  // The scene was opened two frames ago, as the app's first frames are.
+  engine.input().addSource(script.source);
+  engine.runFrames(3600);
+  EXPECT_TRUE(level().currentLevel().LevelCompleteCheck());
+  EXPECT_TRUE(log.contains("Hunt kill: Deer 03 / 03"));
 }
 
 }  // namespace

@@ -77,9 +77,19 @@ KvUpdate& CoroutineHandler::bindUpdator(CoroutineHandler& handler) {
   return *updator;
 }
 
+// The delay step's wait and action in the task's own frame: a nested step
+// would cost a second frame for every delayed action.
 gm::ResumableTask CoroutineHandler::AfterWaitCoroutine(Action action, float seconds, bool realTime) {
-  CoroutineDelay delay(std::move(action), seconds, realTime);
-  co_await delay.Behaviour();
+  if (realTime) {
+    co_await gm::waitRealSeconds(seconds);
+  } else {
+    co_await gm::waitSeconds(seconds);
+  }
+  if (!action) {
+    gm::Log::error("CoroutineDelay has no action to call; its task ends here");
+    co_return;
+  }
+  action();
 }
 
 gm::ResumableTask CoroutineHandler::AfterWaitCoroutine(bool realTime, Sequences sequences) {
@@ -95,8 +105,16 @@ gm::ResumableTask CoroutineHandler::AfterWaitCoroutine(bool realTime, Sequences 
 }
 
 gm::ResumableTask CoroutineHandler::AfterWaitCoroutine(Action action, Condition condition) {
-  CoroutineCondition step(std::move(action), std::move(condition));
-  co_await step.Behaviour();
+  if (!condition) {
+    gm::Log::error("CoroutineCondition has no condition to call; its task ends here");
+    co_return;
+  }
+  co_await gm::waitUntil([&condition] { return condition(); });
+  if (!action) {
+    gm::Log::error("CoroutineCondition has no action to call; its task ends here");
+    co_return;
+  }
+  action();
 }
 
 gm::ResumableTask CoroutineHandler::WaitLoopCoroutine(Action action, Condition condition, float seconds,

@@ -47,7 +47,9 @@ void LevelController::UpdateResult(AnimalTypes type) {
   currnetLevel.UpdateResult(type);
   ShowAnimalCounter();
   logKill(type);
-  if (currnetLevel.LevelCompleteCheck() && levelComplete) levelComplete();
+  if (!currnetLevel.LevelCompleteCheck()) return;
+  gm::Log::debug("Hunt level complete");
+  if (levelComplete) levelComplete();
 }
 
 void LevelController::ShowAnimalCounter() {

@@ -7,7 +7,11 @@ bool hasClip(const AudioPlayRecord& r, std::string_view name) { return r.voice.c
 }  // namespace
 
 void AudioPlayLog::add(AudioPlayRecord record) {
-  if (records_.size() >= kCapacity) records_.pop_front();
+  // Room for twice the capacity; when it is full the older half goes at once.
+  if (records_.capacity() < 2 * kCapacity) records_.reserve(2 * kCapacity);
+  if (records_.size() >= 2 * kCapacity) {
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(kCapacity));
+  }
   records_.push_back(std::move(record));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <deque>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -17,13 +17,15 @@ struct AudioPlayRecord {
 };
 
 // The recent starts and stops of every source, whatever the backend; tests
-// ask "was the hit sound played". Keeps the latest kCapacity records.
+// ask "was the hit sound played". Keeps at least the latest kCapacity
+// records, oldest first, in storage it keeps, so a steady frame's plays do
+// not reach the heap.
 class AudioPlayLog {
  public:
   static constexpr std::size_t kCapacity = 4096;
 
   void add(AudioPlayRecord record);
-  const std::deque<AudioPlayRecord>& records() const { return records_; }
+  const std::vector<AudioPlayRecord>& records() const { return records_; }
   void clear() { records_.clear(); }
 
   // Plays and one-shots of a clip of this name (muted ones included).
@@ -34,7 +36,7 @@ class AudioPlayLog {
   int playCountOn(std::string_view sourceObject, std::string_view clipName) const;
 
  private:
-  std::deque<AudioPlayRecord> records_;
+  std::vector<AudioPlayRecord> records_;
 };
 
 }  // namespace gm

@@ -49,9 +49,14 @@ void Behaviour::stopTask(TaskHandle handle) {
 
 void Behaviour::stopAllTasks() {
   TaskScheduler& tasks = engine().tasks();
-  const std::vector<TaskHandle> owned = std::move(tasks_);
-  tasks_.clear();
+  std::vector<TaskHandle> owned;
+  owned.swap(tasks_);
   for (TaskHandle h : owned) tasks.stop(h);
+  // The list's storage goes back for the next tasks, unless stopping started some.
+  if (tasks_.empty()) {
+    owned.clear();
+    tasks_.swap(owned);
+  }
 }
 
 void Behaviour::invoke(std::function<void()> action, float seconds) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/tasks/Coroutine.h"
+#include "platform/tasks/TaskFramePool.h"
 
 namespace gm {
 
@@ -25,6 +26,8 @@ class ResumableTask {
 
   struct promise_type {
     std::coroutine_handle<> continuation;
+    static void* operator new(std::size_t size) { return TaskFramePool::allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { TaskFramePool::release(frame, size); }
     ResumableTask get_return_object() { return ResumableTask(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kNodesPerRing = 6;
 constexpr float kHitRadius = 0.35f;
+constexpr float kGroundClearance = 0.2f;  // world units under an animal's body box
 
 std::string kindName(Kelvo::AnimalTypes type) { return std::string(Kelvo::AnimalTypeName(type)); }
 
@@ -39,7 +40,11 @@ PathWay& buildPath(gm::Scene& scene, const HuntHerd::Kind& kind) {
 // front of its head, a little outside the box, so the head's attack swing
 // carries it into whatever stands before it.
 gm::Collider& addBodyAndBite(gm::SceneObject& animal) {
-  const gm::Bounds body = RampageModels::localBounds(animal);
+  gm::Bounds body = RampageModels::localBounds(animal);
+  // Held clear of the ground it walks on: a walked body touching the ground
+  // would be a contact to test every physics step, for nothing.
+  body.center.y += kGroundClearance * 0.5f;
+  body.size.y -= kGroundClearance;
   animal.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
     box.setCenter(body.center);
     box.setSize(body.size);

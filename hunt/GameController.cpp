@@ -22,7 +22,7 @@ void GameController::onFirstFrame() {
 }
 
 void GameController::onFrame() {
-  if (gm::Input::getKeyDown(gm::Key::Escape)) answerBackKey();
+  if (gm::Input::getButtonDown("Back")) answerBackKey();  // Escape, or a gamepad's B, Back or Start
   if (isGamePlay) TimeScale(1.0f);
   levelController.DoUpdate();
 }

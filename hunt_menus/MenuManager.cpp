@@ -23,7 +23,7 @@ void MenuManager::onFirstFrame() {
 }
 
 void MenuManager::onFrame() {
-  if (gm::Input::getKeyDown(gm::Key::Escape)) answerBackKey();
+  if (gm::Input::getButtonDown("Back")) answerBackKey();  // Escape, or a gamepad's B, Back or Start
 }
 
 void MenuManager::onDisable() {

@@ -110,8 +110,13 @@ gm::FocusNavigator::Target DialogButton::focusTarget() {
     if (!self || !self->cam) return glm::vec2(0.0f);
     return glm::vec2(self->cam->worldToScreenPoint(self->transform().position()));
   };
+  target.screenSize = [self] {
+    if (!self || !self->cam || !self->cam->orthographic) return glm::vec2(0.0f);
+    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * self->cam->orthographicSize);
+    return glm::abs(glm::vec2(self->transform().lossyScale())) * pixelsPerUnit;
+  };
   target.reachable = [self, point = target.screenPoint] {
-    return self && self->isActive && self->hitTestIs(self->sceneObject(), point());
+    return self && self->isActive && self->isActiveAndEnabled() && self->hitTestIs(self->sceneObject(), point());
   };
   target.showFocus = [self](bool focused) {
     if (!self || self->disabled) return;
@@ -124,7 +129,7 @@ gm::FocusNavigator::Target DialogButton::focusTarget() {
     }
   };
   target.press = [self] {
-    if (self && self->isActive && !self->TouchDown_Click_Event.empty()) {
+    if (self && self->isActive && self->isActiveAndEnabled() && !self->TouchDown_Click_Event.empty()) {
       self->TouchDown_Click_Event.invoke(self->sceneObject());
     }
   };

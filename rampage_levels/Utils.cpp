@@ -37,7 +37,7 @@ float Utils::getMultiObjectY(const gm::Transform& t) {
 }
 float Utils::getMultiObjPosX(float x) { return acrossWidth(x); }
 
-bool Utils::isBackKeyPressed() const { return gm::Input::getKeyDown(gm::Key::Escape); }
+bool Utils::isBackKeyPressed() const { return gm::Input::getButtonDown("Back"); }
 
 bool Utils::isInternetConnected() {
   const gm::NetworkReachability reach = gm::Application::internetReachability();

@@ -3,7 +3,7 @@
 #include "platform/input/Input.h"
 
 bool BackKeyHold::held() {
-  const bool down = gm::Input::getKey(gm::Key::Escape);
+  const bool down = gm::Input::getButton("Back");  // Escape, or a gamepad's B, Back or Start
   if (!down) releasedSinceStart_ = true;
   return down && releasedSinceStart_;
 }

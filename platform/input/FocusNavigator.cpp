@@ -10,6 +10,7 @@ namespace gm {
 namespace {
 constexpr float kStickPush = 0.5f;  // how far the stick must go to step the focus once
 constexpr float kRowSlack = 12.0f;  // pixels: points this close in height read as one row
+constexpr float kConeSlope = 2.0f;  // steps aside per step ahead inside the cone: about 63 degrees
 
 bool onScreen(glm::vec2 p) {
   return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(Screen::width()) &&
@@ -154,18 +155,33 @@ int FocusNavigator::bestStart() const {
 void FocusNavigator::moveFocus(glm::vec2 direction) {
   const glm::vec2 from = targets_[static_cast<std::size_t>(focused_)].screenPoint();
   const glm::vec2 ahead = glm::normalize(direction);
-  int best = -1;
-  float bestCost = std::numeric_limits<float>::max();
+  const glm::vec2 across(-ahead.y, ahead.x);
+  const float fromWidth = std::abs(glm::dot(sizeOf(focused_), across));
+  // Buttons in line with this one come first (the one beside it, the row
+  // below it), then those within a cone round the way, then any ahead; the
+  // nearest of a kind wins, a step aside counting as much as one ahead.
+  constexpr int kInLine = 0, kInCone = 1, kAhead = 2;
+  int best[3] = {-1, -1, -1};
+  float bestCost[3] = {0.0f, 0.0f, 0.0f};
   for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
     if (i == focused_ || !reachable(i)) continue;
     const glm::vec2 delta = targets_[static_cast<std::size_t>(i)].screenPoint() - from;
     const float along = glm::dot(delta, ahead);
     if (along <= 0.0f) continue;
-    // Straight ahead beats a little nearer but far off to the side.
-    const float cost = along + 2.0f * std::abs(delta.x * ahead.y - delta.y * ahead.x);
-    if (cost < bestCost) bestCost = cost, best = i;
+    const float aside = std::abs(glm::dot(delta, across));
+    const float width = std::abs(glm::dot(sizeOf(i), across));
+    const int kind = aside < (fromWidth + width) * 0.5f ? kInLine : (aside <= kConeSlope * along ? kInCone : kAhead);
+    const float cost = along + aside;
+    if (best[kind] < 0 || cost < bestCost[kind]) best[kind] = i, bestCost[kind] = cost;
   }
-  if (best >= 0) focus(best);
+  for (const int choice : best) {
+    if (choice >= 0) return focus(choice);
+  }
+}
+
+glm::vec2 FocusNavigator::sizeOf(int index) const {
+  const Target& t = targets_[static_cast<std::size_t>(index)];
+  return t.screenSize ? t.screenSize() : glm::vec2(0.0f);
 }
 
 // The next (or previous) reachable button in reading order, round the end.

@@ -29,6 +29,7 @@ class FocusNavigator : public Behaviour {
   struct Target {
     Ref<SceneObject> object;                 // shown and active, or skipped
     std::function<glm::vec2()> screenPoint;  // pixels, y up
+    std::function<glm::vec2()> screenSize;   // pixels; unset: a point
     std::function<bool()> reachable;         // a tap at its point would press it; unset: shown is enough
     std::function<void(bool focused)> showFocus;
     std::function<void()> press;
@@ -60,6 +61,7 @@ class FocusNavigator : public Behaviour {
   void showAtStart();
   int bestStart() const;
   void moveFocus(glm::vec2 direction);
+  glm::vec2 sizeOf(int index) const;
   void tabFocus(int step);
   void focus(int index);
 

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
@@ -133,6 +134,11 @@ gm::FocusNavigator::Target plateTarget(const gm::Ref<gm::SceneObject>& plate, co
   target.screenPoint = [plate, camera] {
     if (!plate || !camera) return glm::vec2(-1.0f);
     return glm::vec2(camera->worldToScreenPoint(plate->transform().position()));
+  };
+  target.screenSize = [plate, camera] {
+    if (!plate || !camera) return glm::vec2(0.0f);
+    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * camera->orthographicSize);
+    return glm::abs(glm::vec2(plate->transform().lossyScale())) * pixelsPerUnit;
   };
   target.reachable = [plate, camera, point = target.screenPoint] {
     const auto hit = camera ? PointerRay::cast(camera->screenPointToRay(point())) : std::nullopt;

@@ -54,6 +54,10 @@ FocusNavigator::Target UiButton::focusTarget() {
     const RectTransform* rect = self ? self->getComponent<RectTransform>() : nullptr;
     return rect != nullptr ? rect->screenRect().center() : glm::vec2(-1.0f);
   };
+  target.screenSize = [self] {
+    const RectTransform* rect = self ? self->getComponent<RectTransform>() : nullptr;
+    return rect != nullptr ? rect->screenRect().size() : glm::vec2(0.0f);
+  };
   target.reachable = [self, point = target.screenPoint] {
     if (!self || !self->interactable || !self->isActiveAndEnabled()) return false;
     Engine& engine = self->engine();

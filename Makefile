@@ -2,13 +2,16 @@
 # make test: the same set-up, then every test (the reliability ones with short loops)
 # but the browser ones, which make web-test runs.
 # make stress: the reliability tests with long loops.
+# make web: both games for the browser, served from build-web/site.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-asan
 GAME ?= rampage
 ARGS ?=
 
-.PHONY: play test deps build sanitize bench stress clean
+WEB ?= build-web
+
+.PHONY: play test deps build sanitize bench stress clean web
 
 play: build
 	./$(BUILD)/app/gravmoor --game $(GAME) $(ARGS)
@@ -34,8 +37,16 @@ STRESS ?= 10
 stress: build
 	cd $(BUILD) && GRAVMOOR_STRESS=$(STRESS) ctest -L reliability --output-on-failure --timeout 3600
 
+# The libraries are built once from Debian's source packages into
+# $(WEB)/prefix; later runs rebuild only the project.
+web: deps
+	JOBS=$(JOBS) ./tools/web/build-prefix.sh $(WEB)
+	emcmake cmake -S . -B $(WEB)/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DGRAVMOOR_WEB_PREFIX=$(CURDIR)/$(WEB)/prefix -DGRAVMOOR_WEB_SITE=$(CURDIR)/$(WEB)/site
+	cmake --build $(WEB)/cmake -j $(JOBS)
+
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB)/cmake $(WEB)/site

@@ -9,6 +9,11 @@ packages=(
   libglm-dev nlohmann-json3-dev libcli11-dev libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  # The browser build (make web): emscripten, and the tools that unpack and
+  # prepare Debian's source packages of the libraries it builds.
+  emscripten dpkg-dev patch bzip2 xz-utils tcl
+  # The browser tests' headless browser.
+  chromium
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -42,6 +42,10 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# SDL2's audio calls JS helpers that emscripten includes only when asked
+# (its own SDL2 port asks the same).
+set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_LINK_OPTIONS
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall")
 # libzip's pkg-config file leaves its zlib to the linker's search path.
 target_link_libraries(PkgConfig::LIBZIP INTERFACE ZLIB::ZLIB)
 

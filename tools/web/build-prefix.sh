@@ -99,8 +99,11 @@ recipe_zlib() {
   emmake make install
 }
 
+# libpng reports errors by longjmp: with the game's wasm exceptions, its
+# setjmp must be wasm's own too (emscripten's JS form does not link with them).
 recipe_libpng1_6() {
-  emcmake_install "$1" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+  local png_flags="$opt_flags -fwasm-exceptions -sSUPPORT_LONGJMP=wasm"
+  emcmake_install "$1" -DCMAKE_C_FLAGS_RELEASE="$png_flags" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
     -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
     -DZLIB_ROOT="$prefix" -Dld-version-script=OFF -DSKIP_INSTALL_PROGRAMS=ON
 }
@@ -210,8 +213,9 @@ check_prefix() {
     libs_by_path+=" $lib"
   done
   # shellcheck disable=SC2086
-  em++ -std=c++20 -O1 -fwasm-exceptions -I"$prefix/include/SDL2" -isystem "$prefix/include" $cflags \
-    "$here/prefix-check.cpp" -o "$out/prefix-check.js" $libs_by_path
+  em++ -std=c++20 -O1 -fwasm-exceptions -sSUPPORT_LONGJMP=wasm -I"$prefix/include/SDL2" -isystem "$prefix/include" $cflags \
+    "$here/prefix-check.cpp" -o "$out/prefix-check.js" $libs_by_path \
+    '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall'
   "${node_run[@]}" "$out/prefix-check.js"
   touch "$stamp"
 }

@@ -101,6 +101,11 @@ ModelShape gorilla() {
   ModelShape s = twoLegged(t);
   add(s, "chest", "body", {0, 0.05f, 0.36f}, P::Box, {0, 0, 0}, {0.7f, 0.6f, 0.12f}, t.accent, {15, 0, 0});
   add(s, "face", "head", {0, 0.25f, 0.2f}, P::Box, {0, 0, 0}, {0.34f, 0.26f, 0.14f}, t.accent);
+  // Pale knuckles, so a punch or a beat on the chest reads against the dark body.
+  for (const char* side : {"left", "right"}) {
+    add(s, std::string("fist_") + side, std::string("arm_") + side, {0, -t.armLength + 0.1f, 0}, P::Sphere, {0, 0, 0},
+        glm::vec3(0.36f), t.accent);
+  }
   return s;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/StaticFolderServer.h"
 
@@ -78,8 +79,10 @@ TEST_F(StaticFolderServerTest, ServesTheFolderWithItsTypes) {
 
 TEST_F(StaticFolderServerTest, NothingOutsideTheFolderIsRead) {
   StaticFolderServer server(root_ / "site");
-  for (const std::string target : {"/../secret.txt", "/data/../../secret.txt", "/leak.txt", "/%2e%2e/secret.txt",
-                                   "/..\\secret.txt", "secret.txt", "/missing.js", "/data"}) {
+  const std::string absolute = "/" + (root_ / "secret.txt").string();  // "//tmp/...", absolute once the "/" goes
+  const std::vector<std::string> targets{"/../secret.txt", "/data/../../secret.txt", "/leak.txt", "/%2e%2e/secret.txt",
+                                         "/..\\secret.txt", "secret.txt", absolute, "/missing.js", "/data"};
+  for (const std::string& target : targets) {
     const std::string answer = exchange(server.port(), "GET " + target + " HTTP/1.1");
     EXPECT_EQ(statusLine(answer), "HTTP/1.1 404 Not Found") << target;
     EXPECT_EQ(answer.find("outside"), std::string::npos) << target;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,8 @@ void frame(void*) {
 
 void startInBrowser(const GameOptions& options) {
   session = new BrowserSession{options, {}, nullptr, {}, 0, 0};
+  // The data folder (XDG_DATA_HOME/gravmoor/<identifier>) is inside the lasting folder.
+  setenv("XDG_DATA_HOME", gm::BrowserStorage::kMountPoint, 0);
   gm::BrowserStorage::load();
   const bool timer = gravmoor_timer_loop_asked() != 0;
   emscripten_set_main_loop_arg(frame, nullptr, 0, false);

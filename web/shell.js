@@ -1,0 +1,95 @@
+// The page shell of both games: one module (gravmoor.js), the game named by
+// the page. Query parameters:
+//   args=    the desktop build's command-line arguments, URL-encoded and
+//            separated by spaces (e.g. "--scene GamePlay --frames 600")
+//   loop=timer  frames from a 16 ms timer instead of the animation frame
+//            (for headless runs under --virtual-time-budget)
+// Game log lines reach the console as the desktop writes them to standard
+// error ("[debug] ..." / "[error] ..."); the line
+// "[debug] Page: first frame drawn" comes once the first frame is up.
+'use strict';
+
+(function () {
+  var game = document.documentElement.dataset.game;
+  var query = new URLSearchParams(window.location.search);
+  var canvas = document.getElementById('canvas');
+  var status = document.getElementById('status');
+
+  function splitArguments(text) {
+    return text.split(/\s+/).filter(function (word) { return word.length > 0; });
+  }
+
+  function show(text) {
+    status.textContent = text;
+    status.classList.remove('hidden');
+  }
+
+  function logLine(text) {
+    if (text.indexOf('[error]') === 0) {
+      console.error(text);
+    } else {
+      console.log(text);
+    }
+    if (text.indexOf('Page: first frame drawn') >= 0) status.classList.add('hidden');
+  }
+
+  // Browsers start sound, fullscreen and the orientation lock only from a
+  // user's gesture: the first tap (or click, or key) asks for all three.
+  var firstGestureDone = false;
+  function onFirstGesture() {
+    if (firstGestureDone) return;
+    firstGestureDone = true;
+    var sdl = window.Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+    var root = document.documentElement;
+    var fullscreen = root.requestFullscreen ? root.requestFullscreen({ navigationUI: 'hide' }) : null;
+    var lockLandscape = function () {
+      if (screen.orientation && screen.orientation.lock) {
+        screen.orientation.lock('landscape').catch(function () {
+          console.log('Page: this browser keeps the screen orientation as it is');
+        });
+      }
+    };
+    if (fullscreen && fullscreen.then) {
+      fullscreen.then(lockLandscape, function () {
+        console.log('Page: this browser stays out of fullscreen');
+      });
+    } else {
+      lockLandscape();
+    }
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, onFirstGesture, { capture: true, passive: true });
+  });
+
+  // A long press would open the context menu over the game.
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  canvas.addEventListener('webglcontextlost', function (event) {
+    event.preventDefault();
+    show('The graphics were reset by the browser. Reload the page to play on.');
+  });
+
+  window.Module = {
+    arguments: ['--game', game].concat(splitArguments(query.get('args') || '')),
+    canvas: canvas,
+    gravmoorLoop: query.get('loop') === 'timer' ? 'timer' : 'frame',
+    print: logLine,
+    printErr: logLine,
+    setStatus: function (text) {
+      if (text) show(text);
+    },
+    gravmoorEnded: function (code) {
+      show(code === 0 ? 'The game has ended. Reload the page to play again.'
+                      : 'The game stopped (exit code ' + code + '). The console says why.');
+    },
+    onAbort: function (what) {
+      show('The game stopped: ' + what);
+    }
+  };
+  show('Loading\u2026');
+
+  var script = document.createElement('script');
+  script.src = 'gravmoor.js';
+  script.onerror = function () { show('gravmoor.js could not be loaded.'); };
+  document.body.appendChild(script);
+})();

@@ -1,17 +1,13 @@
 #include "hunt_menus/Coins.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/FloatText.h"
 
 namespace Kelvo {
 
 int Coins::whole(float coins) { return static_cast<int>(std::nearbyint(coins)); }
 
-std::string Coins::text(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
+std::string Coins::text(float value) { return gm::shortestFloatText(value); }
 
 }  // namespace Kelvo

@@ -75,8 +75,9 @@
     gravmoorLoop: query.get('loop') === 'timer' ? 'timer' : 'frame',
     print: logLine,
     printErr: logLine,
+    // Download progress until the module runs; the panel then stays up until the first frame.
     setStatus: function (text) {
-      if (text) show(text);
+      if (text && text.indexOf('Running') !== 0) show(text);
     },
     gravmoorEnded: function (code) {
       show(code === 0 ? 'The game has ended. Reload the page to play again.'

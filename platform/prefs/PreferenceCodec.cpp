@@ -3,7 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <bit>
+
+#include "platform/core/BitCast.h"
 
 namespace gm {
 namespace {
@@ -52,7 +53,7 @@ void PreferenceCodec::bind(sqlite3_stmt* statement, int kindAt, int valueAt, int
   } else if (const float* f = std::get_if<float>(&value)) {
     // The float's own bits: a NaN, -0.0 or a denormal comes back exactly (SQLite keeps a NaN real as NULL).
     kind = KindFloatBits;
-    const std::int64_t bits = std::bit_cast<std::uint32_t>(*f);
+    const std::int64_t bits = bitCast<std::uint32_t>(*f);
     sqlite3_bind_int64(statement, valueAt, bits);
     payload = integerBytes(bits);
   } else if (const std::string* s = std::get_if<std::string>(&value)) {
@@ -79,7 +80,7 @@ PreferenceCodec::Row PreferenceCodec::read(sqlite3_stmt* row, bool hasChecksum) 
     payload = integerBytes(v);
   } else if (kind == KindFloatBits && type == SQLITE_INTEGER) {
     const std::int64_t bits = sqlite3_column_int64(row, 3);
-    out.value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    out.value = bitCast<float>(static_cast<std::uint32_t>(bits));
     out.intact = bits >= 0 && bits <= UINT32_MAX;
     payload = integerBytes(bits);
   } else if (kind == KindReal && !hasChecksum) {

@@ -201,8 +201,8 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::configure(std::string& error)
   const char* const setup[] = {
       "PRAGMA journal_mode=WAL",
       "PRAGMA synchronous=FULL",
-      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, crc "
-      "INTEGER)",
+      ("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, crc "
+       "INTEGER)"),
   };
   for (const char* sql : setup) {
     char* message = nullptr;

@@ -1,14 +1,15 @@
 #include "platform/render/gl/TextLayoutCache.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "platform/core/BitCast.h"
 
 namespace gm {
 
 std::size_t TextLayoutCache::Hash::operator()(const Key& k) const {
   std::size_t h = std::hash<std::string_view>{}(k.text);
   for (const float f : {k.align, k.lineSpacing, k.wrapWidth}) {
-    h ^= std::hash<std::uint32_t>{}(std::bit_cast<std::uint32_t>(f)) + 0x9e3779b9u + (h << 6) + (h >> 2);
+    h ^= std::hash<std::uint32_t>{}(bitCast<std::uint32_t>(f)) + 0x9e3779b9u + (h << 6) + (h >> 2);
   }
   return h;
 }

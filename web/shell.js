@@ -1,7 +1,8 @@
 // The page shell of both games: one module (gravmoor.js), the game named by
 // the page. Query parameters:
 //   args=    the desktop build's command-line arguments, URL-encoded and
-//            separated by spaces (e.g. "--scene GamePlay --frames 600")
+//            separated by spaces (e.g. "--scene GamePlay --frames 600");
+//            "--platform phone" comes first unless they name a platform
 //   loop=timer  frames from a 16 ms timer instead of the animation frame
 //            (for headless runs under --virtual-time-budget)
 // Game log lines reach the console as the desktop writes them to standard
@@ -69,8 +70,12 @@
     show('The graphics were reset by the browser. Reload the page to play on.');
   });
 
+  // A browser game is a phone game (touch HUD) unless args= names another platform.
+  var args = splitArguments(query.get('args') || '');
+  if (args.indexOf('--platform') < 0) args = ['--platform', 'phone'].concat(args);
+
   window.Module = {
-    arguments: ['--game', game].concat(splitArguments(query.get('args') || '')),
+    arguments: ['--game', game].concat(args),
     canvas: canvas,
     gravmoorLoop: query.get('loop') === 'timer' ? 'timer' : 'frame',
     print: logLine,

@@ -18,6 +18,8 @@ struct FirstSceneCase {
   glm::ivec2 size;
 };
 
+void PrintTo(const FirstSceneCase& c, std::ostream* out) { *out << c.game << " " << c.size.x << "x" << c.size.y; }
+
 class FirstScene : public GameSiteFixture, public ::testing::WithParamInterface<FirstSceneCase> {};
 
 TEST_P(FirstScene, IsTheConsentQuestionWithItsBackgroundAndButtons) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "tests/browser/BrowserFixture.h"
@@ -51,6 +52,17 @@ class GameSiteFixture : public BrowserFixture {
     std::optional<gm::PixelImage> image = gm::PixelImage::decode(png, error);
     EXPECT_TRUE(image) << name << ": " << error;
     return image;
+  }
+  // Screenshots until one passes the check or the time is up.
+  std::optional<gm::PixelImage> pictureWhere(const std::function<bool(const gm::PixelImage&)>& check,
+                                             std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+      std::optional<gm::PixelImage> image = gm::PixelImage::decode(page_->screenshotPng());
+      if (image && check(*image)) return image;
+      page_->waitMilliseconds(250);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
   }
   // Waits until the page's log holds the text, from line `from` on.
   bool logged(const std::string& text, std::chrono::milliseconds timeout, std::size_t from = 0) {

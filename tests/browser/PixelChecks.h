@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,3 +27,8 @@ inline bool near(glm::ivec3 a, glm::ivec3 b, int tolerance) {
 }
 
 }  // namespace gm::test
+
+namespace glm {
+// Screen sizes in test names and messages as "1280x720".
+inline void PrintTo(const ivec2& size, std::ostream* out) { *out << size.x << "x" << size.y; }
+}  // namespace glm

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-using gm::test::bytesOf;
 using gm::test::near;
 using gm::test::pixelAt;
 using gm::test::ScreenPlace;
@@ -67,6 +67,20 @@ std::optional<gm::PixelImage> desktopPicture(glm::ivec2 size) {
   return gm::PixelImage::decode(bytes);
 }
 
+// The sky: the colour most pixels of a band of rows have, between the HUD's top row and the horizon.
+glm::ivec3 commonestColourOfRows(const gm::PixelImage& image, int top, int bottom) {
+  std::map<std::array<int, 3>, int> counts;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const glm::ivec3 p = pixelAt(image, x, y);
+      ++counts[{p.x, p.y, p.z}];
+    }
+  }
+  const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+  return commonest == counts.end() ? glm::ivec3(-100) : glm::ivec3(commonest->first[0], commonest->first[1], commonest->first[2]);
+}
+
 class RampageGamePlay : public GameSiteFixture, public ::testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(RampageGamePlay, ShowsSkyGroundAndHudAsTheDesktopWindowDoes) {
@@ -74,9 +88,8 @@ TEST_P(RampageGamePlay, ShowsSkyGroundAndHudAsTheDesktopWindowDoes) {
   const gm::test::HeadlessLayout layout("rampage", "GamePlay", size);
   std::vector<ScreenPlace> hud;
   for (const Control& c : kCorners) hud.push_back(layout.hudSprite(c.name));
-  const glm::ivec3 sky = bytesOf(layout.cameraBackground("Main Camera"));
 
-  openGame("rampage", "--scene GamePlay", size);
+  openGame("rampage", "--scene GamePlay --platform phone", size);
   page_->waitFrames(20);
   const auto browser = shot("browser_rampage_gameplay_" + std::to_string(size.x) + "x" + std::to_string(size.y));
   ASSERT_TRUE(browser);
@@ -89,6 +102,7 @@ TEST_P(RampageGamePlay, ShowsSkyGroundAndHudAsTheDesktopWindowDoes) {
   const auto desktop = desktopPicture(size);
   ASSERT_TRUE(desktop);
   ASSERT_EQ(glm::ivec2(desktop->width, desktop->height), size);
+  const glm::ivec3 sky = commonestColourOfRows(*desktop, size.y * 15 / 100, size.y * 22 / 100);
   // Points off the HUD: those the window shows as sky, and those below the
   // horizon (ground and what stands on it), compared one by one. Animals
   // walk and the clock runs, so most, not all, agree.

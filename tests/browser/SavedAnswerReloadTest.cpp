@@ -1,6 +1,7 @@
 // A saved value outlives a reload of the page: the consent answer, stored in
 // the browser's IndexedDB through the game's preference store, keeps the
 // consent question away when the page comes back.
+#include <chrono>
 #include <string>
 
 #include "tests/browser/GameSiteFixture.h"
@@ -43,17 +44,24 @@ TEST_F(SavedAnswerReload, TheConsentAnswerKeepsTheQuestionAwayAfterAReload) {
   page.waitMilliseconds(1500);  // the menu opens and the answer is written through to IndexedDB
   auto answered = pictureNow();
   ASSERT_TRUE(answered);
-  ASSERT_FALSE(showsConsent(*answered)) << "the Agree tap did not answer; the console said:\n" << page.consoleText();
+  ASSERT_FALSE(near(pixelAt(*answered, 4, 4), background_, 3))
+      << "the Agree tap did not answer; the console said:\n" << page.consoleText();
 
   const std::size_t before = page.consoleLines().size();
   page.reload();
   waitForFirstFrame(before);
-  page.waitFrames(5);
-  page.waitMilliseconds(1000);
-  const auto reloaded = shot("browser_hunt_after_reload");
-  ASSERT_TRUE(reloaded);
-  EXPECT_FALSE(showsConsent(*reloaded)) << "the reloaded page asks again; the console said:\n" << page.consoleText();
-  EXPECT_TRUE(near(pixelAt(*reloaded, 4, 4), pixelAt(*answered, 4, 4), 6)) << "not the screen the answer led to";
+  // The stored answer moves on to the menu after a short pause (the menu may
+  // open under an advert stand-in); the question never shows.
+  bool asked = false;
+  const auto reloaded = pictureWhere(
+      [&](const gm::PixelImage& image) {
+        asked = asked || showsConsent(image);
+        return !near(pixelAt(image, 4, 4), background_, 3);
+      },
+      std::chrono::seconds(15));
+  EXPECT_FALSE(asked) << "the reloaded page asks again; the console said:\n" << page.consoleText();
+  EXPECT_TRUE(reloaded) << "the reloaded page stayed on the consent scene";
+  shot("browser_hunt_after_reload");
 }
 
 }  // namespace

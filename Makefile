@@ -3,6 +3,7 @@
 # but the browser ones, which make web-test runs.
 # make stress: the reliability tests with long loops.
 # make web: both games for the browser, served from build-web/site.
+# make web-test: make web, then the browser tests in headless Chromium.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-asan
@@ -11,7 +12,7 @@ ARGS ?=
 
 WEB ?= build-web
 
-.PHONY: play test deps build sanitize bench stress clean web
+.PHONY: play test deps build sanitize bench stress clean web web-test
 
 play: build
 	./$(BUILD)/app/gravmoor --game $(GAME) $(ARGS)
@@ -44,6 +45,11 @@ web: deps
 	emcmake cmake -S . -B $(WEB)/cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DGRAVMOOR_WEB_PREFIX=$(CURDIR)/$(WEB)/prefix -DGRAVMOOR_WEB_SITE=$(CURDIR)/$(WEB)/site
 	cmake --build $(WEB)/cmake -j $(JOBS)
+
+# The tests run one at a time: each starts a browser, and the figures test times frames.
+web-test: web build
+	cd $(BUILD) && GRAVMOOR_WEB_TEST_REQUIRED=1 GRAVMOOR_WEB_SITE=$(CURDIR)/$(WEB)/site \
+	  ctest -L browser --output-on-failure
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done

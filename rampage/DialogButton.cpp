@@ -4,6 +4,7 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/ui/UiEventSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/physics/Physics.h"
@@ -14,6 +15,7 @@ constexpr float kHitTestLength = 100.0f;  // world units from the hit-test camer
 constexpr float kPressTweenSeconds = 0.4f;
 
 enum Phase { kBegan, kMoved, kEnded, kOther };
+
 
 Phase phaseOf(gm::TouchPhase phase) {
   switch (phase) {
@@ -116,7 +118,8 @@ gm::FocusNavigator::Target DialogButton::focusTarget() {
     return glm::abs(glm::vec2(self->transform().lossyScale())) * pixelsPerUnit;
   };
   target.reachable = [self, point = target.screenPoint] {
-    return self && self->isActive && self->isActiveAndEnabled() && self->hitTestIs(self->sceneObject(), point());
+    return self && self->isActive && self->isActiveAndEnabled() && !gm::UiEventSystem::coversPoint(point()) &&
+           self->hitTestIs(self->sceneObject(), point());
   };
   target.showFocus = [self](bool focused) {
     if (!self || self->disabled) return;

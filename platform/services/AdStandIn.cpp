@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/input/FocusNavigator.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiImage.h"
@@ -32,6 +33,11 @@ AdStandIn& AdStandIn::create(LocalAdService& service) {
   object.keepAcrossSceneLoads();
   AdStandIn& standIn = object.addComponent<AdStandIn>([&](AdStandIn& s) { s.service_ = service.weak_from_this(); });
   standIn.build();
+  // Over every scene, so the game's menus cannot reach its close buttons: it steers its own.
+  FocusNavigator& focus = object.addComponent<FocusNavigator>();
+  for (const char* name : {"InterstitialAd/InterstitialAdClose", "RewardedVideoAd/RewardedVideoAdClose"}) {
+    if (Transform* close = object.transform().find(name)) focus.add(close->sceneObject().getComponent<UiButton>()->focusTarget());
+  }
   return standIn;
 }
 
@@ -118,7 +124,7 @@ UiButton& AdStandIn::closeButton(SceneObject& parent, const std::string& name) {
   object.addComponent<RectTransform>().place({0.5f, 0.5f}, {0.0f, -110.0f}, {180.0f, 54.0f});
   object.addComponent<UiImage>([](UiImage& i) { i.color = Color(0.9f, 0.9f, 0.92f); });
   label(object, name + "Label", {0.0f, 0.0f}, {170.0f, 40.0f}, 20, "Close").color = Color(0.1f, 0.1f, 0.1f);
-  return object.addComponent<UiButton>();
+  return object.addComponent<UiButton>([](UiButton& b) { b.focusedColor = Color(1.0f, 0.85f, 0.3f); });
 }
 
 }  // namespace gm

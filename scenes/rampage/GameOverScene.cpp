@@ -8,6 +8,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/UiEventSystem.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
 #include "rampage_menus/PointerRay.h"
@@ -141,7 +142,8 @@ gm::FocusNavigator::Target plateTarget(const gm::Ref<gm::SceneObject>& plate, co
     return glm::abs(glm::vec2(plate->transform().lossyScale())) * pixelsPerUnit;
   };
   target.reachable = [plate, camera, point = target.screenPoint] {
-    const auto hit = camera ? PointerRay::cast(camera->screenPointToRay(point())) : std::nullopt;
+    if (!camera || gm::UiEventSystem::coversPoint(point())) return false;  // under an advert's panel
+    const auto hit = PointerRay::cast(camera->screenPointToRay(point()));
     return hit && hit->sceneObject() == plate.get();
   };
   target.press = [plate, script] {

@@ -38,7 +38,8 @@ void UiButton::click() {
 Color UiButton::currentTint() const {
   if (transition != ButtonTransition::ColorTint) return Color::white();
   if (!interactable) return disabledColor;
-  return pressed_ ? pressedColor : normalColor;
+  if (pressed_) return pressedColor;
+  return focused_ ? focusedColor : normalColor;
 }
 
 UiGraphic* UiButton::graphic() const {

@@ -27,6 +27,7 @@ class UiButton : public Behaviour, public PointerHandler {
   Ref<UiGraphic> targetGraphic;
   Color normalColor = Color::white();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color focusedColor = Color::white();  // under the keyboard and gamepad focus
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   std::shared_ptr<Sprite> pressedSprite;  // sprite swap
 

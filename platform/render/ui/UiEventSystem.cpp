@@ -63,11 +63,21 @@ std::vector<UiGraphic*> UiEventSystem::raycastAll(Engine& engine, glm::vec2 poin
 }
 
 SceneObject* UiEventSystem::pressTargetAt(Engine& engine, glm::vec2 point) const {
+  return handlerObjectAbove(topTargetAt(engine, point));
+}
+
+bool UiEventSystem::coversPoint(glm::vec2 point) {
+  Engine& engine = Engine::current();
+  RenderSystem* render = engine.findSystem<RenderSystem>();
+  return render != nullptr && render->uiEvents().topTargetAt(engine, point) != nullptr;
+}
+
+UiGraphic* UiEventSystem::topTargetAt(Engine& engine, glm::vec2 point) const {
   RenderSystem* render = engine.findSystem<RenderSystem>();
   if (render == nullptr) return nullptr;
   const auto& entries = probeOrder_.collect(render->canvases());
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (it->graphic->raycastTarget && it->graphic->screenRect().contains(point)) return handlerObjectAbove(it->graphic);
+    if (it->graphic->raycastTarget && it->graphic->screenRect().contains(point)) return it->graphic;
   }
   return nullptr;
 }

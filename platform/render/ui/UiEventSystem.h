@@ -32,6 +32,12 @@ class UiEventSystem {
   // The object a press at a screen point would go to, or null; allocates
   // nothing once warm, so a menu's focus may ask every frame.
   SceneObject* pressTargetAt(Engine& engine, glm::vec2 point) const;
+  // The topmost raycast target under a screen point, handler or not (a panel
+  // that takes the taps meant for what lies under it), or null; the same.
+  UiGraphic* topTargetAt(Engine& engine, glm::vec2 point) const;
+  // Whether the running engine's UI takes a press at the point: what keeps a
+  // menu's focus off a sprite button under an advert's panel.
+  static bool coversPoint(glm::vec2 point);
   // Whether a pointer is pressed on a UI element now.
   bool isPointerOverUi(int pointerId) const { return presses_.count(pointerId) != 0; }
 

@@ -4,7 +4,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ui/UiButton.h"
+#include "platform/render/ui/UiEventSystem.h"
+#include "rampage_menus/PointerRay.h"
 #include "rampage/DialogButton.h"
 #include "scenes/focus/FocusRing.h"
 
@@ -15,6 +18,28 @@ MenuFocus& MenuFocus::addTo(gm::Scene& scene, std::vector<std::string> startOrde
     menu.startOrder = std::move(startOrder);
     menu.skipped = std::move(skipped);
   });
+}
+
+gm::FocusNavigator::Target MenuFocus::plate(const gm::Ref<gm::SceneObject>& plate, const gm::Ref<gm::Camera>& camera,
+                                            std::function<void()> press) {
+  gm::FocusNavigator::Target target;
+  target.object = plate;
+  target.screenPoint = [plate, camera] {
+    if (!plate || !camera) return glm::vec2(-1.0f);
+    return glm::vec2(camera->worldToScreenPoint(plate->transform().position()));
+  };
+  target.screenSize = [plate, camera] {
+    if (!plate || !camera) return glm::vec2(0.0f);
+    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * camera->orthographicSize);
+    return glm::abs(glm::vec2(plate->transform().lossyScale())) * pixelsPerUnit;
+  };
+  target.reachable = [plate, camera, point = target.screenPoint] {
+    if (!camera || gm::UiEventSystem::coversPoint(point())) return false;  // under an advert's panel
+    const auto hit = PointerRay::cast(camera->screenPointToRay(point()));
+    return hit && hit->sceneObject() == plate.get();
+  };
+  target.press = std::move(press);
+  return target;
 }
 
 // Every button exists by now: the scene built them all, shown or hidden.

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/FocusNavigator.h"
+#include "platform/render/Camera.h"
 
 namespace gm {
 class Scene;
@@ -37,6 +38,10 @@ class MenuFocus : public gm::Behaviour {
   // A button that is neither kind, drawn as a sprite (a picture the scene's
   // own script hit-tests).
   void addSpriteButton(gm::FocusNavigator::Target target) { extras_.push_back(std::move(target)); }
+  // Such a button: a picture with a collider that `camera` shows (orthographic),
+  // reachable where a ray through its centre meets it first.
+  static gm::FocusNavigator::Target plate(const gm::Ref<gm::SceneObject>& plate, const gm::Ref<gm::Camera>& camera,
+                                          std::function<void()> press);
 
   void onFirstFrame() override;
 

@@ -4,14 +4,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
-#include "platform/render/ui/UiEventSystem.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
-#include "rampage_menus/PointerRay.h"
 #include "scenes/ads/RampageAdverts.h"
 #include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/MenuHud.h"
@@ -126,37 +123,14 @@ void addScript(gm::SceneObject& object, const Results& r) {
   });
 }
 
-// The results script casts its own rays at its plates; the focus presses
-// them through the same script.
-gm::FocusNavigator::Target plateTarget(const gm::Ref<gm::SceneObject>& plate, const gm::Ref<gm::Camera>& camera,
-                                       const gm::Ref<GameOverScript>& script) {
-  gm::FocusNavigator::Target target;
-  target.object = plate;
-  target.screenPoint = [plate, camera] {
-    if (!plate || !camera) return glm::vec2(-1.0f);
-    return glm::vec2(camera->worldToScreenPoint(plate->transform().position()));
-  };
-  target.screenSize = [plate, camera] {
-    if (!plate || !camera) return glm::vec2(0.0f);
-    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * camera->orthographicSize);
-    return glm::abs(glm::vec2(plate->transform().lossyScale())) * pixelsPerUnit;
-  };
-  target.reachable = [plate, camera, point = target.screenPoint] {
-    if (!camera || gm::UiEventSystem::coversPoint(point())) return false;  // under an advert's panel
-    const auto hit = PointerRay::cast(camera->screenPointToRay(point()));
-    return hit && hit->sceneObject() == plate.get();
-  };
-  target.press = [plate, script] {
-    if (script && plate) script->buttonFunctions(plate.get());
-  };
-  return target;
-}
-
 void addFocus(gm::Scene& scene, const Results& r, gm::Camera& camera, GameOverScript& script) {
   // The rate question's "Later" first while it is asked, then the way on.
   MenuFocus& focus = MenuFocus::addTo(scene, {"RateNoButton", "NextButton", "RestartButton"});
   for (const auto& plate : {r.mainMenu, r.restart, r.next, r.yes, r.no}) {
-    focus.addSpriteButton(plateTarget(plate, camera, script));
+    // The results script casts its own rays at its plates; the focus presses them through it.
+    focus.addSpriteButton(MenuFocus::plate(plate, camera, [plate, script = gm::Ref<GameOverScript>(script)] {
+      if (script && plate) script->buttonFunctions(plate.get());
+    }));
   }
 }
 

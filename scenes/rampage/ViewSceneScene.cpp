@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "rampage_menus/Skip_Text.h"
+#include "scenes/focus/MenuFocus.h"
 #include "rampage_menus/ViewScene.h"
 #include "scenes/rampage/MenuHud.h"
 #include "scenes/rampage/MenuWorld.h"
@@ -50,10 +51,14 @@ void buildSkip(gm::Scene& scene, gm::SceneObject& loading) {
   gm::Transform& hud = MenuHud::root(scene, "IntroHud").transform();
   gm::SceneObject& skip =
       MenuHud::plate("SkipLabel", hud, glm::vec2(6.9f, -4.1f), glm::vec2(2.6f, 1.0f), "SKIP >>", MenuHud::kSecondary, 3);
-  skip.addComponent<Skip_Text>([&](Skip_Text& label) {
-    label.loading = loading;
-    label.cam = hudCamera;
+  Skip_Text& label = skip.addComponent<Skip_Text>([&](Skip_Text& l) {
+    l.loading = loading;
+    l.cam = hudCamera;
   });
+  MenuFocus::addTo(scene, {"SkipLabel"})
+      .addSpriteButton(MenuFocus::plate(skip, hudCamera, [text = gm::Ref<Skip_Text>(label)] {
+        if (text) text->skip();
+      }));
   MenuHud::text("IntroTitle", hud, glm::vec2(0.0f, 4.1f), "Something stirs in the grass...", 0.4f, 5);
 }
 

@@ -97,6 +97,8 @@ TEST_F(MenuFocusTest, ModeSelection) {
                                {{Key::Down, Key::Down}, "BackButton", opens("Mainmenu2")}});
 }
 
+TEST_F(MenuFocusTest, TheIntroIsSkipped) { playCases("ViewScene", {{{Key::Down}, "SkipLabel", opens("GamePlay")}}); }
+
 TEST_F(MenuFocusTest, LevelSelection) {
   const auto playsLevel = [this](int level) {
     return [this, level] { return sceneName() == "ViewScene" && Prefs::getInt("Level") == level; };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/CPPluginInitializer.h"
 #include "hunt/AnimalController.h"
 #include "hunt/GameController.h"
 #include "hunt/PlayerController.h"
@@ -17,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/Settings.h"
 #include "scenes/GameScenes.h"
 #include "tests/AllocationCounter.h"
 
@@ -57,6 +59,15 @@ std::vector<Kelvo::AnimalController*> surroundThePlayer(gm::Engine& engine, gm::
   return fighters;
 }
 
+// The adverts' promotion download is no part of a hunt frame: with no server
+// it fails and retries once a minute, and its error lines allocate.
+void leaveOutThePromotion() {
+  if (CPPluginInitializer* promotion = CPPluginInitializer::instance.get()) {
+    promotion->stopAllTasks();
+    promotion->setEnabled(false);
+  }
+}
+
 // Keeps the fight going: the player attacks whenever it can, and its bar is
 // kept full so that it never dies and stops the game for a revive offer.
 void keepFighting(Kelvo::PlayerController& player, const std::vector<Kelvo::AnimalController*>& fighters) {
@@ -72,11 +83,15 @@ void HuntFrame(benchmark::State& state) {
   gm::PreferenceStore::openInMemory();
   gm::PreferenceStore::setInt("CurrentLevel", 1);
   gm::Random::seed(14);
+  gm::Settings settings;
+  settings.promotionServer = "http://127.0.0.1:9/";  // a closed local port, should it run at all
+  gm::Settings::setCurrent(settings);
   gm::Engine engine{gm::EngineConfig{}};
   registerGameScenes(engine.scenes());
   engine.scenes().setGame("hunt");
   engine.scenes().loadNow("GamePlay");
   engine.runFrames(2);
+  leaveOutThePromotion();
   fillTheHerd(engine);
   gm::SceneObject& playerObject = *engine.find("Player");
   const std::vector<Kelvo::AnimalController*> fighters = surroundThePlayer(engine, playerObject);

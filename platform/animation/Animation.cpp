@@ -31,7 +31,9 @@ Animation::Animation(const Animation& other)
       queue_(other.queue_) {
   for (const auto& s : other.states_) {
     states_.push_back(std::make_unique<AnimationState>(*s));
-    states_.back()->trackParts_.clear();  // the copy animates its own parts
+    // The copy animates its own parts; the list keeps its size for them.
+    auto& parts = states_.back()->trackParts_;
+    std::fill(parts.begin(), parts.end(), Ref<SceneObject>());
   }
 }
 

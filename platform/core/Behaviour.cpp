@@ -9,6 +9,15 @@
 namespace gm {
 namespace {
 
+constexpr std::size_t kTaskListPrune = 16;  // ended tasks are dropped from the list at this size
+
+// Room for twice the pruning size at once: grown a push at a time, the list
+// of a behaviour that starts a task now and then would reach the heap for
+// minutes of play.
+void keepRoom(std::vector<TaskHandle>& list) {
+  if (list.capacity() < 2 * kTaskListPrune) list.reserve(2 * kTaskListPrune);
+}
+
 ResumableTask delayedCall(std::function<void()> action, float seconds) {
   co_await waitSeconds(seconds);
   action();
@@ -35,7 +44,8 @@ TaskHandle Behaviour::startTask(ResumableTask task) {
     return {};
   }
   TaskScheduler& tasks = engine().tasks();
-  if (tasks_.size() >= 16) std::erase_if(tasks_, [&tasks](TaskHandle h) { return !tasks.isRunning(h); });
+  keepRoom(tasks_);
+  if (tasks_.size() >= kTaskListPrune) std::erase_if(tasks_, [&tasks](TaskHandle h) { return !tasks.isRunning(h); });
   const TaskHandle handle = tasks.start(std::move(task), this);
   if (tasks.isRunning(handle)) tasks_.push_back(handle);
   return handle;
@@ -65,6 +75,7 @@ void Behaviour::invoke(std::function<void()> action, float seconds) {
     return;
   }
   TaskScheduler& tasks = engine().tasks();
+  keepRoom(tasks_);
   const TaskHandle handle = tasks.start(delayedCall(std::move(action), seconds), this, true);
   if (tasks.isRunning(handle)) tasks_.push_back(handle);
 }

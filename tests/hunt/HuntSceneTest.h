@@ -13,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/services/Application.h"
+#include "platform/services/Settings.h"
 #include "scenes/GameScenes.h"
 
 // The hunt "GamePlay" scene, headless at 1/60 s a frame on a phone screen of
@@ -23,12 +24,16 @@ class HuntSceneTest : public ::testing::Test {
 
   void SetUp() override { open(1); }
   void TearDown() override {
+    gm::Settings::setCurrent(gm::Settings{});
     gm::Time::setTimeScale(1.0f);
     gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
   }
   void open(int level) {
     gm::Screen::reset();
     gm::Random::seed(kSeed);
+    gm::Settings settings;
+    settings.promotionServer = "http://127.0.0.1:9/";  // a closed local port: no network in tests
+    gm::Settings::setCurrent(settings);
     gm::Application::setPlatform(gm::RuntimePlatform::Phone);
     gm::PreferenceStore::openInMemory();
     gm::PreferenceStore::setInt("CurrentLevel", level);

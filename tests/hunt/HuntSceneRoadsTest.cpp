@@ -43,10 +43,14 @@ TEST_F(HuntSceneTest, TheStoredLevelIsCheckedAndTheNearestLevelPlayed) {
                                                                     {16, {"00 / 08", "00 / 06", "00 / 06"}},
                                                                     {99, {"00 / 08", "00 / 06", "00 / 06"}}};
   for (const auto& [stored, rows] : cases) {
+    log.clear();
     gm::PreferenceStore::setInt("CurrentLevel", stored);
     engine.scenes().loadNow("GamePlay");
     engine.runFrames(2);
     EXPECT_EQ(rowTexts(object("Objectives")), rows) << stored;
+    EXPECT_TRUE(log.contains("Hunt level " + std::to_string(stored) + " does not exist (1 to 15); playing level " +
+                             (stored < 1 ? "1" : "15")))
+        << stored;
   }
 }
 

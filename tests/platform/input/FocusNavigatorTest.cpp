@@ -63,15 +63,16 @@ class FocusNavigatorTest : public ::testing::Test {
   void stick(glm::vec2 at) { send({.kind = InputEvent::Kind::GamepadStick, .stick = at}); }
   std::string focused() const { return focus->focusedIndex() < 0 ? "" : names[static_cast<std::size_t>(focus->focusedIndex())]; }
 
-  Engine engine{EngineConfig{.installRuntimeSystems = false}};
-  SceneObject* holder = nullptr;
-  FocusNavigator* focus = nullptr;
   std::vector<std::string> names;
   std::map<std::string, glm::vec2> points;
   std::map<std::string, bool> reachable;
   std::map<std::string, bool> shown;
   std::vector<std::string> pressed;
   std::vector<std::string> revealed;
+  // After the records: the navigator's last unfocus, at the engine's teardown, still writes into them.
+  Engine engine{EngineConfig{.installRuntimeSystems = false}};
+  SceneObject* holder = nullptr;
+  FocusNavigator* focus = nullptr;
 };
 
 TEST_F(FocusNavigatorTest, MovesThenSubmitPressTheButtonTheyLeadTo) {

@@ -5,8 +5,12 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -60,6 +64,12 @@ AppRun runSelfUnderXvfb(const std::string& gtestFilter, const std::string& scree
   return runCommand("LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
                     std::to_string(200 + getpid() % 700) + " -s '-screen 0 " + screen + "' '" + self.string() +
                     "' --gtest_filter='" + gtestFilter + "' 2>&1");
+}
+
+std::optional<gm::PixelImage> readPicture(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return gm::PixelImage::decode(bytes);
 }
 
 std::string temporaryPath(const std::string& name) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "platform/services/PixelImage.h"
 
 // Runs the gravmoor executable built beside these tests, for checks of the
 // window under Xvfb and of headless runs.
@@ -18,6 +21,8 @@ AppRun runGravmoor(const std::string& arguments, bool windowed);
 // The same with a command prefix that sets up the environment ("env -u DISPLAY").
 AppRun runGravmoor(const std::string& arguments, bool windowed, const std::string& environment);
 std::string temporaryPath(const std::string& name);
+// The pixels of a picture file (a screenshot), or nothing when it is missing or damaged.
+std::optional<gm::PixelImage> readPicture(const std::string& file);
 // Runs this test program again under xvfb-run on a screen of the given size
 // ("1280x720x24"), with only the tests the filter names, Mesa's software
 // renderer and no sound device: for checks that open a window in-process.

@@ -9,10 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -116,10 +113,8 @@ TEST_P(HudCorners, EveryCornerControlIsWhollyOnScreenAndShowsInTheWindow) {
   if (c.resizedTo.x > 0) args += " --resize " + std::to_string(c.resizedTo.x) + "x" + std::to_string(c.resizedTo.y) + "@5";
   const AppRun run = runGravmoor(args, true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::optional<gm::PixelImage> image = readPicture(file);
   std::filesystem::remove(file);
-  const std::optional<gm::PixelImage> image = gm::PixelImage::decode(bytes);
   ASSERT_TRUE(image) << run.output;
   ASSERT_EQ(glm::ivec2(image->width, image->height), final);
   for (std::size_t i = 0; i < kCorners.size(); ++i) {

@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/services/PixelImage.h"
 #include "tests/window/AppProcess.h"
@@ -31,10 +29,8 @@ TEST(MenuFocusWindow, TheFocusedButtonShowsItsRingInTheWindow) {
                                  true);
   std::filesystem::remove(script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::optional<gm::PixelImage> image = readPicture(file);
   std::filesystem::remove(file);
-  const std::optional<gm::PixelImage> image = gm::PixelImage::decode(bytes);
   ASSERT_TRUE(image);
   ASSERT_EQ(image->width, 1280);
 

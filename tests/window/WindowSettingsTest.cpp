@@ -4,10 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/audio/MasterVolume.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -15,12 +13,6 @@
 #include "tests/window/AppProcess.h"
 
 namespace {
-
-std::optional<gm::PixelImage> readPng(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return gm::PixelImage::decode(bytes);
-}
 
 TEST(WindowSettings, VolumeMuteAndFullscreenAreRememberedBetweenRuns) {
   if (!xvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
@@ -49,7 +41,7 @@ TEST(WindowSettings, VolumeMuteAndFullscreenAreRememberedBetweenRuns) {
       runGravmoor("--verbose --scene GamePlay --frames 10 --screenshot '" + shot + "' --data-dir '" + data + "'", true);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("Sound: master volume 80%, muted"), std::string::npos) << second.output;
-  const std::optional<gm::PixelImage> image = readPng(shot);
+  const std::optional<gm::PixelImage> image = readPicture(shot);
   std::filesystem::remove(shot);
   std::filesystem::remove_all(data);
   ASSERT_TRUE(image);

@@ -21,8 +21,12 @@ void GroundShadow::onLateFrame() {
   const std::optional<float> ground = GroundProbe::groundBelow(model->position());
   if (!ground) return;
   const float height = std::max(0.0f, model->position().y - *ground);
+  const glm::vec3 placed(rest.x, *ground + restLift_, rest.z);
+  if (placed == lastPlaced_ && height == lastHeight_) return;  // standing still: nothing to move
+  lastPlaced_ = placed;
+  lastHeight_ = height;
   const float share = std::max(smallest, 1.0f - shrinkPerUnit * height);
-  transform().setPosition(glm::vec3(rest.x, *ground + restLift_, rest.z));
+  transform().setPosition(placed);
   transform().setLocalScale(glm::vec3(restScale_.x * share, restScale_.y, restScale_.z * share));
   if (disc_) disc_->color.a = restAlpha_ * share;
 }

@@ -22,4 +22,6 @@ class GroundShadow : public gm::Behaviour {
   glm::vec3 restScale_{1.0f};
   float restAlpha_ = 1.0f;
   float restLift_ = 0.0f;  // above the ground, when the model stands
+  glm::vec3 lastPlaced_{-1e9f};
+  float lastHeight_ = -1.0f;
 };

@@ -16,6 +16,8 @@ void JumpCamera::onLateFrame() {
   standing_ = measured_ ? std::min(standing_, above) : above;
   measured_ = true;
   const float jumped = std::max(0.0f, above - standing_);
+  if (jumped == lastJumped_) return;  // on the ground, or at the same height: the camera stays
+  lastJumped_ = jumped;
   const float scaleY = std::max(root->localScale().y, 1e-4f);
   transform().setLocalPosition(restPosition_ - glm::vec3(0.0f, (1.0f - follow) * jumped / scaleY, 0.0f));
 }

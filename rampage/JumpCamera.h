@@ -17,4 +17,5 @@ class JumpCamera : public gm::Behaviour {
   glm::vec3 restPosition_{0.0f};  // local
   float standing_ = 0.0f;         // the root's lowest height above the ground seen
   bool measured_ = false;
+  float lastJumped_ = -1.0f;
 };

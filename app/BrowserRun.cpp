@@ -37,6 +37,7 @@ struct BrowserSession {
   PreparedGame game;
   std::unique_ptr<WindowedRun> run;
   gm::BrowserViewport viewport;
+  std::string savedFolder;  // the IndexedDB-backed folder
   std::uint64_t commitsFlushed = 0;
   int framesRun = 0;
 };
@@ -61,7 +62,7 @@ void end(int code) {
 
 // Once the saved data is back: the same start as the desktop's, up to the first frame.
 void begin() {
-  gm::Log::debug(std::string("Storage: saved data read back from IndexedDB into ") + gm::BrowserStorage::kMountPoint);
+  gm::Log::debug("Storage: saved data read back from IndexedDB into " + session->savedFolder);
   if (const int code = prepareGame(session->options, session->game)) return end(code);
   // The window fills the page, whatever --width and --height asked.
   const glm::ivec2 page = gm::BrowserViewport::size();
@@ -95,10 +96,13 @@ void frame(void*) {
 }  // namespace
 
 void startInBrowser(const GameOptions& options) {
-  session = new BrowserSession{options, {}, nullptr, {}, 0, 0};
-  // The data folder (XDG_DATA_HOME/gravmoor/<identifier>) is inside the lasting folder.
-  setenv("XDG_DATA_HOME", gm::BrowserStorage::kMountPoint, 0);
-  gm::BrowserStorage::load();
+  session = new BrowserSession{options, {}, nullptr, {}, {}, 0, 0};
+  // The data folder (XDG_DATA_HOME/gravmoor/<identifier>) is inside the
+  // game's lasting folder. One folder per game: a page writes back all of
+  // its folder and drops what it does not have, so two games must not share one.
+  session->savedFolder = std::string(gm::BrowserStorage::kRoot) + "/" + options.game;
+  setenv("XDG_DATA_HOME", session->savedFolder.c_str(), 0);
+  gm::BrowserStorage::load(session->savedFolder);
   const bool timer = gravmoor_timer_loop_asked() != 0;
   emscripten_set_main_loop_arg(frame, nullptr, 0, false);
   if (timer) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kTimerFrameMs);

@@ -23,7 +23,7 @@ EM_JS(void, gravmoor_mount_saved_folder, (const char* path), {
       if (store.again) { store.again = false; store.flush(); }
     });
   };
-  try { FS.mkdir(folder); } catch (e) {}
+  try { FS.mkdirTree(folder); } catch (e) {}
   try {
     FS.mount(IDBFS, {}, folder);
   } catch (e) {
@@ -31,9 +31,28 @@ EM_JS(void, gravmoor_mount_saved_folder, (const char* path), {
     store.loaded = true;
     return;
   }
-  FS.syncfs(true, function (error) {
-    if (error) failed('read from', error);
-    store.loaded = true;
+  var readBack = function () {
+    FS.syncfs(true, function (error) {
+      if (error) failed('read from', error);
+      store.loaded = true;
+    });
+  };
+  if (!navigator.locks) {
+    readBack();
+    return;
+  }
+  // Held until the page goes; a second tab of the same game waits here.
+  var waiting = setTimeout(function () {
+    console.log('[debug] Storage: ' + folder + ' is open in another tab of this browser; waiting for it to close');
+  }, 1000);
+  navigator.locks.request('gravmoor:' + folder, function () {
+    clearTimeout(waiting);
+    readBack();
+    return new Promise(function () {});
+  }).catch(function (error) {
+    clearTimeout(waiting);
+    console.log('[debug] Storage: no lock between tabs (' + error + ')');
+    readBack();
   });
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') store.flush();
@@ -52,7 +71,7 @@ EM_JS(void, gravmoor_flush_saved_folder, (), {
 
 namespace gm {
 
-void BrowserStorage::load() { gravmoor_mount_saved_folder(kMountPoint); }
+void BrowserStorage::load(const std::string& folder) { gravmoor_mount_saved_folder(folder.c_str()); }
 
 bool BrowserStorage::loaded() { return gravmoor_saved_folder_loaded() != 0; }
 

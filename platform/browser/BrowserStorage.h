@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace gm {
 
@@ -8,11 +9,15 @@ namespace gm {
 // there. Both finish later, in the browser's own time. Browser build only.
 class BrowserStorage {
  public:
-  static constexpr const char* kMountPoint = "/saved";
+  // Each game's folder is a folder of its own below this one.
+  static constexpr const char* kRoot = "/saved";
 
-  // Mounts kMountPoint and starts reading it back; also flushes whenever the
-  // page is hidden or left, since a closed tab runs no more frames.
-  static void load();
+  // Mounts the folder (one IndexedDB database each) and starts reading it
+  // back; also flushes whenever the page is hidden or left, since a closed
+  // tab runs no more frames. Another tab with the same folder open holds
+  // the folder's lock: this one waits for it, so two pages never write over
+  // each other's saves.
+  static void load(const std::string& folder);
   // True once the saved files are in place (or could not be read: play then
   // goes on in memory, which the console says).
   static bool loaded();

@@ -49,7 +49,7 @@ class BrowserFigures : public GameSiteFixture {};
 TEST_F(BrowserFigures, FirstFrameTimeAndFrameRatesOfRampageGamePlay) {
   gm::test::BrowserPage& page = openPage({1280, 720});
   const Clock::time_point opened = Clock::now();
-  page.navigate(url("/rampage.html?args=" + escaped("--scene GamePlay --platform phone")));
+  page.navigate(url("/rampage.html?args=" + escaped("--scene GamePlay")));
   waitForFirstFrame(0);
   const double firstFrame = secondsSince(opened);
   page.waitFrames(30);  // past the first frames' warm-up

@@ -36,7 +36,7 @@ TEST_P(HuntLevelStart, LevelOneStartsFromTheMenuByTaps) {
   const glm::ivec2 size = GetParam();
   const std::string sizeName = std::to_string(size.x) + "x" + std::to_string(size.y);
   gm::test::HeadlessLayout mirror("hunt", "Menu", size);
-  openGame("hunt", "--scene Menu --platform phone", size);
+  openGame("hunt", "--scene Menu", size);
   page_->waitFrames(3);
   closeAnyInterstitial(mirror);
   if (mirror.shown("DailyRewardPanel")) tapBoth(mirror, "DailyRewardClose");

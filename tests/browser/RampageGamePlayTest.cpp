@@ -89,7 +89,7 @@ TEST_P(RampageGamePlay, ShowsSkyGroundAndHudAsTheDesktopWindowDoes) {
   std::vector<ScreenPlace> hud;
   for (const Control& c : kCorners) hud.push_back(layout.hudSprite(c.name));
 
-  openGame("rampage", "--scene GamePlay --platform phone", size);
+  openGame("rampage", "--scene GamePlay", size);
   page_->waitFrames(20);
   const auto browser = shot("browser_rampage_gameplay_" + std::to_string(size.x) + "x" + std::to_string(size.y));
   ASSERT_TRUE(browser);

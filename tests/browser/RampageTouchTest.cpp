@@ -31,7 +31,7 @@ TEST_F(RampageTouch, AFingerOnTheJoystickRunsTheGorillaIntoAnAnimalAndTheScoreCh
   const gm::test::HeadlessLayout layout("rampage", "GamePlay", size);
   const ScreenPlace stick = layout.hudSprite("JoyStick");
   const ScreenPlace score = layout.hudSprite("ScorePanel");
-  gm::test::BrowserPage& page = openGame("rampage", "--scene GamePlay --platform phone", size);
+  gm::test::BrowserPage& page = openGame("rampage", "--scene GamePlay", size);
   page.waitFrames(10);
   const auto before = shot("browser_rampage_touch_before");
   ASSERT_TRUE(before);

@@ -35,7 +35,7 @@ TEST_F(SavedAnswerReload, TheConsentAnswerKeepsTheQuestionAwayAfterAReload) {
     yes_ = consent.uiElement("Yes");
     background_ = bytesOf(consent.cameraBackground("Main Camera"));
   }
-  gm::test::BrowserPage& page = openGame("hunt", "--platform phone", size);
+  gm::test::BrowserPage& page = openGame("hunt", "", size);
   page.waitFrames(3);
   auto first = pictureNow();
   ASSERT_TRUE(first && showsConsent(*first)) << "a fresh browser profile opens on the consent question";

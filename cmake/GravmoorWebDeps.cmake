@@ -43,9 +43,12 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # SDL2's audio calls JS helpers that emscripten includes only when asked
-# (its own SDL2 port asks the same).
+# (its own SDL2 port asks the same). Their names start with $, which no
+# generator passes through unharmed: emcc reads them from a file.
+set(GRAVMOOR_SDL2_JS_HELPERS "${CMAKE_BINARY_DIR}/sdl2-js-helpers.json")
+file(WRITE "${GRAVMOOR_SDL2_JS_HELPERS}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_LINK_OPTIONS
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall")
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${GRAVMOOR_SDL2_JS_HELPERS}")
 # libzip's pkg-config file leaves its zlib to the linker's search path.
 target_link_libraries(PkgConfig::LIBZIP INTERFACE ZLIB::ZLIB)
 

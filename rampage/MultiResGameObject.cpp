@@ -1,5 +1,7 @@
 #include "rampage/MultiResGameObject.h"
 
+#include <algorithm>
+
 #include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
@@ -53,11 +55,16 @@ void MultiResGameObject::spreadAcross() {
     return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
            static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
   };
+  const auto spreadScale = [&](float value) {
+    const float spreadValue = spread(value);
+    if (maxScaleSpread <= 0.0f) return spreadValue;
+    return std::min(spreadValue, value * maxScaleSpread);
+  };
   gm::Transform& t = transform();
   if (MultiresScale) {
     glm::vec3 s = t.localScale();
-    s.x = spread(s.x);
-    if (maintainAspectRation) s.y = spread(s.y);
+    s.x = spreadScale(s.x);
+    if (maintainAspectRation) s.y = spreadScale(s.y);
     t.setLocalScale(s);
   }
   if (MultiresPosition) {

@@ -21,6 +21,10 @@ class MultiResGameObject : public gm::Behaviour {
   // Scale y by the same factor as x, as DialogButton may: round controls and
   // whole panels stay in shape (and so inside a narrow screen). Off by default.
   bool maintainAspectRation = false;
+  // The largest factor the spread may scale by (0: no limit). A panel sized for
+  // 16:9 keeps that size on wider screens, where the full spread would push it
+  // past the top or bottom edge.
+  float maxScaleSpread = 0.0f;
 
   void onEnable() override;
   void onFirstFrame() override;

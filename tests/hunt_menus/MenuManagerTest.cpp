@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ui/UiImage.h"
 #include "tests/hunt_menus/HuntSceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 using Kind = gm::LocalAdService::CallKind;
 using Kelvo::MenuManager;
@@ -162,8 +163,9 @@ TEST(AudioControllerTest, WithoutStoredSwitchesOrAMenuTheSceneStartsMuted) {
 
 // The switches live in the saved store: a new start of the game reads them back.
 TEST_F(MenuManagerTest, TheSwitchesOutliveARestartOfTheGame) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gravmoor-hunt-switches";
-  std::filesystem::remove_all(folder);
+  // A folder of this run's own: a fixed name is shared with other runs on the machine.
+  const gm::test::TempFolder saved;
+  const std::filesystem::path& folder = saved.path();
   gm::PreferenceStore::open(folder);
   openMenu();
   tap("SettingButton");
@@ -180,5 +182,4 @@ TEST_F(MenuManagerTest, TheSwitchesOutliveARestartOfTheGame) {
   EXPECT_EQ(component<gm::UiImage>("Soundbtn").sprite, menu().MusicSoundOnOff[MenuManager::SoundOff]);
   gm::PreferenceStore::close();
   gm::PreferenceStore::openInMemory();
-  std::filesystem::remove_all(folder);
 }

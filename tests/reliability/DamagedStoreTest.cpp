@@ -10,7 +10,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/reliability/StressScale.h"
 
 namespace gm {

@@ -14,7 +14,7 @@
 
 #include "platform/services/FileSystem.h"
 #include "platform/services/PixelImage.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/reliability/RawZip.h"
 #include "tests/reliability/StressScale.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/input/InputScriptParser.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/reliability/StressScale.h"
 
 namespace gm {

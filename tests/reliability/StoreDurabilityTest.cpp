@@ -9,7 +9,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/PowerCutVfs.h"
 #include "tests/reliability/StressScale.h"

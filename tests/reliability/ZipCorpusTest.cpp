@@ -10,7 +10,7 @@
 
 #include "platform/services/FileSystem.h"
 #include "platform/services/ZipArchive.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/reliability/RawZip.h"
 
 namespace gm {

@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gm {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Preferences.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gm {
 namespace {

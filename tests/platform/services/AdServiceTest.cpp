@@ -8,7 +8,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalAnalyticsService.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gm {
 namespace {

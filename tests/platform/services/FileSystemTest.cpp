@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/FileSystem.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gm {
 namespace {

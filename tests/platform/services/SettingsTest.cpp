@@ -4,7 +4,7 @@
 
 #include "platform/services/Settings.h"
 #include "platform/services/UrlEncoding.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gm {
 namespace {

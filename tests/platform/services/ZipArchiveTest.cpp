@@ -7,7 +7,7 @@
 
 #include "platform/services/FileSystem.h"
 #include "platform/services/ZipArchive.h"
-#include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace gm {
 namespace {

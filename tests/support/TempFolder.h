@@ -11,7 +11,7 @@ namespace gm::test {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gravmoor-prefs-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "gravmoor-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~TempFolder() {

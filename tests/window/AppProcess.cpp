@@ -13,6 +13,8 @@
 #include <vector>
 #include <sys/wait.h>
 
+#include "tests/support/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,8 +54,10 @@ AppRun runGravmoor(const std::string& arguments, bool windowed, const std::strin
                " -s '-screen 0 1920x1280x24' ";
   }
   command += "'" + gravmoorPath() + "' " + arguments;
-  // Saved data goes to a folder of the test's own, never the user's.
-  if (arguments.find("--data-dir") == std::string::npos) command += " --data-dir '" + temporaryPath("data") + "'";
+  // Saved data goes to a fresh folder of the run's own, never the user's nor
+  // one left by an earlier run (a kept "tutorial" key would hide the tutorial).
+  const gm::test::TempFolder data;
+  if (arguments.find("--data-dir") == std::string::npos) command += " --data-dir '" + data.path().string() + "'";
   command += " 2>&1";
   return runCommand(command);
 }

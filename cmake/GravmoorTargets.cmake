@@ -29,10 +29,10 @@ function(gravmoor_test_program dir)
   target_link_libraries(${name} PRIVATE gravmoor_all GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE GRAVMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(environment "")
-  if(name STREQUAL "tests_window")
-    # Window runs load GL and D-Bus drivers that are unloaded at exit with
-    # allocations LeakSanitizer can no longer attribute; every other program
-    # keeps leak checking on.
+  if(name STREQUAL "tests_window" OR name STREQUAL "tests_browser")
+    # Window runs (the browser tests compare with one) load GL and D-Bus drivers
+    # that are unloaded at exit with allocations LeakSanitizer can no longer
+    # attribute; every other program keeps leak checking on.
     set(environment "ASAN_OPTIONS=detect_leaks=0")
   endif()
   set(properties "")

@@ -32,6 +32,13 @@ gm::Color lit(gm::Color c, float height) {  // height -1 (bottom) .. 1 (top)
   return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f), c.a};
 }
 
+// Signed distance of a point (in units from the box centre) to a box of half
+// size `half` with round corners of radius `corner`: negative inside.
+float roundedBoxDistance(glm::vec2 point, glm::vec2 half, float corner) {
+  const glm::vec2 q = glm::abs(point) - (half - glm::vec2(corner));
+  return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - corner;
+}
+
 std::uint8_t byte(float channel) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
@@ -103,8 +110,7 @@ std::shared_ptr<gm::Sprite> HudTextures::roundedBox(const std::string& name, glm
   return paint(
       name,
       [=](glm::vec2 p) {
-        const glm::vec2 q = glm::abs(p * half) - (half - glm::vec2(corner));
-        const float outside = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - corner;
+        const float outside = roundedBoxDistance(p * half, half, corner);
         const float rimBlend = std::clamp((outside + 0.08f) * pixelsPerUnit, 0.0f, 1.0f);
         return Sample{mix(lit(fill, p.y), rim, rimBlend), outside * pixelsPerUnit};
       },
@@ -119,8 +125,7 @@ std::shared_ptr<gm::Sprite> HudTextures::outline(const std::string& name, glm::v
   return paint(
       name,
       [=](glm::vec2 p) {
-        const glm::vec2 q = glm::abs(p * half) - (half - glm::vec2(corner));
-        const float outside = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - corner;
+        const float outside = roundedBoxDistance(p * half, half, corner);
         // Soft on both edges of the band: outside the box and inside the ring's hole.
         return Sample{color, std::max(outside, -outside - thickness) * pixelsPerUnit};
       },

@@ -35,6 +35,32 @@ inline void* allocate(std::size_t size, std::size_t alignment) {
   return p;
 }
 
+// Heap allocations over `frames` calls of `step`, and the frame that made the most.
+struct FrameTally {
+  std::size_t total = 0;
+  std::size_t worst = 0;
+  int worstFrame = -1;
+};
+
+template <class Step, class FrameNumber>
+FrameTally countFrames(int frames, Step step, FrameNumber frameNumber) {
+  FrameTally tally;
+  for (int i = 0; i < frames; ++i) {
+    std::size_t made = 0;
+    {
+      const Scope scope;
+      step();
+      made = scope.allocations();
+    }
+    tally.total += made;
+    if (made > tally.worst) {
+      tally.worst = made;
+      tally.worstFrame = frameNumber();
+    }
+  }
+  return tally;
+}
+
 }  // namespace allocation_counter
 
 void* operator new(std::size_t size) { return allocation_counter::allocate(size, 0); }

@@ -49,23 +49,10 @@ TEST(HuntFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-  std::size_t total = 0;
-  int worstFrame = -1;
-  std::size_t worst = 0;
-  for (int i = 0; i < kCountedFrames; ++i) {
-    std::size_t made = 0;
-    {
-      const allocation_counter::Scope scope;
-      frame();
-      made = scope.allocations();
-    }
-    total += made;
-    if (made > worst) {
-      worst = made;
-      worstFrame = gm::Time::frameCount();
-    }
-  }
-  EXPECT_EQ(total, 0u) << "over " << kCountedFrames << " frames; the most, " << worst << ", in frame " << worstFrame;
+  const allocation_counter::FrameTally tally =
+      allocation_counter::countFrames(kCountedFrames, [&] { frame(); }, [] { return gm::Time::frameCount(); });
+  EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
+                             << tally.worstFrame;
   gm::Settings::setCurrent(gm::Settings{});
   gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
 }

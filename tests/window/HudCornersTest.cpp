@@ -20,13 +20,9 @@
 #include "platform/services/PixelImage.h"
 #include "scenes/GameScenes.h"
 #include "tests/window/AppProcess.h"
+#include "tests/window/HeadlessHudLayout.h"
 
 namespace {
-
-struct ScreenRect {
-  glm::vec2 min{0.0f};  // pixels, y up
-  glm::vec2 max{0.0f};
-};
 
 struct Control {
   const char* name;
@@ -43,28 +39,13 @@ constexpr std::array<Control, 4> kCorners{{
 // Where the HUD camera shows each corner control in a headless run of
 // "GamePlay" at the given size (and, when resizedTo is set, after a resize).
 std::array<ScreenRect, kCorners.size()> headlessLayout(glm::ivec2 size, glm::ivec2 resizedTo) {
-  gm::Screen::reset();
-  gm::Screen::setResolution(size.x, size.y);
-  gm::PreferenceStore::openInMemory();
-  gm::Engine engine{gm::EngineConfig{}};
-  registerGameScenes(engine.scenes());
-  engine.scenes().setGame("rampage");
-  EXPECT_TRUE(engine.scenes().loadNow("GamePlay"));
-  engine.runFrames(3);
-  if (resizedTo.x > 0) {
-    gm::Screen::setResolution(resizedTo.x, resizedTo.y);
-    engine.runFrames(3);
-  }
-  const auto& camera = *engine.find("HUDCamera")->getComponent<gm::Camera>();
-  std::array<ScreenRect, kCorners.size()> rects{};
-  for (std::size_t i = 0; i < kCorners.size(); ++i) {
-    const gm::Bounds b = engine.find(kCorners[i].name)->getComponent<gm::SpriteRenderer>()->bounds();
-    const glm::vec2 a(camera.worldToScreenPoint(b.min()));
-    const glm::vec2 c(camera.worldToScreenPoint(b.max()));
-    rects[i] = {glm::min(a, c), glm::max(a, c)};
-  }
-  gm::Screen::reset();
-  return rects;
+  return readHeadlessHud(size, resizedTo, [](gm::Engine& engine, const gm::Camera& camera) {
+    std::array<ScreenRect, kCorners.size()> rects{};
+    for (std::size_t i = 0; i < kCorners.size(); ++i) {
+      rects[i] = onScreen(camera, *engine.find(kCorners[i].name)->getComponent<gm::SpriteRenderer>());
+    }
+    return rects;
+  });
 }
 
 bool looksLike(const std::uint8_t* p, const Control& control) {

@@ -17,40 +17,20 @@
 #include "platform/services/PixelImage.h"
 #include "scenes/GameScenes.h"
 #include "tests/window/AppProcess.h"
+#include "tests/window/HeadlessHudLayout.h"
 
 namespace {
-
-struct ScreenRect {
-  glm::vec2 min{0.0f};  // pixels, y up
-  glm::vec2 max{0.0f};
-};
 
 struct TutorialRects {
   ScreenRect panel;     // the background with its rim
   ScreenRect lastLine;  // the goal line at the bottom
 };
 
-ScreenRect onScreen(const gm::Camera& camera, const gm::Renderer& renderer) {
-  const gm::Bounds b = renderer.bounds();
-  const glm::vec2 a(camera.worldToScreenPoint(b.min()));
-  const glm::vec2 c(camera.worldToScreenPoint(b.max()));
-  return {glm::min(a, c), glm::max(a, c)};
-}
-
 TutorialRects headlessTutorial(glm::ivec2 size) {
-  gm::Screen::reset();
-  gm::Screen::setResolution(size.x, size.y);
-  gm::PreferenceStore::openInMemory();
-  gm::Engine engine{gm::EngineConfig{}};
-  registerGameScenes(engine.scenes());
-  engine.scenes().setGame("rampage");
-  EXPECT_TRUE(engine.scenes().loadNow("GamePlay"));
-  engine.runFrames(3);
-  const auto& camera = *engine.find("HUDCamera")->getComponent<gm::Camera>();
-  TutorialRects rects{onScreen(camera, *engine.find("TutorialBackground")->getComponent<gm::Renderer>()),
-                      onScreen(camera, *engine.find("TutorialText")->getComponent<gm::Renderer>())};
-  gm::Screen::reset();
-  return rects;
+  return readHeadlessHud(size, glm::ivec2(0), [](gm::Engine& engine, const gm::Camera& camera) {
+    return TutorialRects{onScreen(camera, *engine.find("TutorialBackground")->getComponent<gm::Renderer>()),
+                         onScreen(camera, *engine.find("TutorialText")->getComponent<gm::Renderer>())};
+  });
 }
 
 void expectInside(const ScreenRect& r, glm::ivec2 window, const char* what) {

@@ -9,7 +9,8 @@
 
 namespace gm {
 
-// The running engine's input, as game code reads it.
+// The running engine's input, as game code reads it: without the touches and
+// mouse presses that began on a UI element, which belong to the interface.
 class Input {
  public:
   static int touchCount();

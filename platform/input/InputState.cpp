@@ -15,10 +15,12 @@ void InputState::beginFrame(int frame) {
   mouseUp_ = {};
   keysDown_.reset();
   keysUp_.reset();
+  claims_.dropEnded(touches_, mouseHeld_[0]);
   frameEvents_.clear();
   frameEvents_.swap(queued_);
   for (auto& source : sources_) source->poll(frame, frameEvents_);
   for (const InputEvent& e : frameEvents_) apply(e);
+  claims_.refresh(touches_);
 }
 
 void InputState::releaseAll() {

@@ -10,6 +10,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Key.h"
+#include "platform/input/PointerClaims.h"
 #include "platform/input/ScreenAxes.h"
 #include "platform/input/Touch.h"
 
@@ -59,6 +60,12 @@ class InputState {
   bool keyNavigation() const { return keyNavigation_; }
   void setKeyNavigation(bool on) { keyNavigation_ = on; }
 
+  // The UI input pass hands over the presses it took; game code (Input)
+  // reads what is left. The raw touches and buttons above stay whole.
+  void claimTouch(int fingerId) { claims_.claimTouch(fingerId, touches_); }
+  void claimMouse() { claims_.claimMouse(); }
+  const PointerClaims& claims() const { return claims_; }
+
  private:
   void apply(const InputEvent& e);
   void fingerDown(int id, glm::vec2 p);
@@ -79,6 +86,7 @@ class InputState {
   std::bitset<static_cast<std::size_t>(Key::Count)> keysUp_;
   ScreenAxes screenAxes_;
   bool keyNavigation_ = false;
+  PointerClaims claims_;
 };
 
 }  // namespace gm

@@ -124,6 +124,7 @@ void FrameBuilder::build(const Engine& engine, RenderSystem& render, FrameRecord
   frame.screenHeight = Screen::height();
   frame.textStore.reset();
   frame.ui.clear();
+  frame.uiUnderGuiCount = 0;
   frame.gui.clear();
   Camera::allCameras(cameras_);
   // Passes are kept, not cleared, so their item lists keep their storage.
@@ -171,7 +172,10 @@ void FrameBuilder::fillPass(const Camera& camera, RenderSystem& render, FrameRec
 }
 
 void FrameBuilder::addUi(RenderSystem& render, FrameRecord& frame) {
-  for (const UiDrawOrder::Entry& entry : uiOrder_.collect(render.canvases())) {
+  const std::vector<UiDrawOrder::Entry>& entries = uiOrder_.collect(render.canvases());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i == uiOrder_.firstOverGui()) frame.uiUnderGuiCount = frame.ui.size();
+    const UiDrawOrder::Entry& entry = entries[i];
     const UiGraphic& graphic = *entry.graphic;
     UiItem& item = frame.ui.emplace_back();
     item.object = graphic.name();
@@ -213,6 +217,7 @@ void FrameBuilder::addUi(RenderSystem& render, FrameRecord& frame) {
       }
     }
   }
+  if (uiOrder_.firstOverGui() >= entries.size()) frame.uiUnderGuiCount = frame.ui.size();
 }
 
 }  // namespace gm

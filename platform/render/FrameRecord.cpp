@@ -62,12 +62,16 @@ std::vector<std::string> FrameRecord::texts() const {
       if (item.kind == RenderKind::Text) out.emplace_back(item.text);
     }
   }
-  for (const UiItem& item : ui) {
-    if (item.kind == UiKind::Text) out.emplace_back(item.text);
-  }
+  const auto addLabels = [&out](std::span<const UiItem> items) {
+    for (const UiItem& item : items) {
+      if (item.kind == UiKind::Text) out.emplace_back(item.text);
+    }
+  };
+  addLabels(uiUnderGui());
   for (const GuiItem& item : gui) {
     if (item.kind != GuiKind::Texture && !item.text.empty()) out.emplace_back(item.text);
   }
+  addLabels(uiOverGui());
   return out;
 }
 

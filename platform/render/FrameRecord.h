@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +14,15 @@ namespace gm {
 
 // Everything one frame shows, in draw order: the camera passes (lowest depth
 // first), then the canvases, then the immediate-mode GUI (highest depth first,
-// so the lowest depth ends on top). Backends draw it; tests read it.
+// so the lowest depth ends on top), then the canvases drawn over the GUI.
+// Backends draw it; tests read it.
 struct FrameRecord {
   int frame = 0;
   int screenWidth = 0;
   int screenHeight = 0;
   std::vector<CameraPass> cameras;
-  std::vector<UiItem> ui;
+  std::vector<UiItem> ui;  // every canvas's elements: those under the GUI, then those over it
+  std::size_t uiUnderGuiCount = 0;
   std::vector<GuiItem> gui;
   // Development lines asked for this frame (or still showing); world space, not
   // drawn in the game view.
@@ -27,6 +30,9 @@ struct FrameRecord {
   // Holds the items' texts; names are interned and not copied. Rebuilding the
   // record reuses all of its storage.
   TextArena textStore;
+
+  std::span<const UiItem> uiUnderGui() const { return std::span(ui).first(uiUnderGuiCount); }
+  std::span<const UiItem> uiOverGui() const { return std::span(ui).subspan(uiUnderGuiCount); }
 
   const CameraPass* camera(std::string_view cameraObject) const;
   // Whether a renderer of the object is drawn by the camera (of that object name).

@@ -76,6 +76,7 @@ void AdStandIn::build() {
     c.referenceResolution = kReference;
     c.matchWidthOrHeight = 0.5f;
     c.sortingOrder = kSortingOrder;
+    c.overGui = true;  // over the scenes' immediate-mode HUD too (a level's time bar)
   });
   SceneObject& banner = SceneObject::create("BannerAd", &transform());
   banner.addComponent<RectTransform>([](RectTransform& r) {

@@ -107,8 +107,9 @@ void GlRenderBackend::draw(const FrameRecord& frame) {
   glViewport(0, 0, drawable_.x, drawable_.y);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
-  drawUi(frame, toPixels);
+  drawUi(frame.uiUnderGui(), toPixels);
   drawGui(frame, toPixels);
+  drawUi(frame.uiOverGui(), toPixels);
   textures_.collect();
 }
 
@@ -230,10 +231,10 @@ glm::mat4 GlRenderBackend::screenProjection() const {
   return glm::ortho(0.0f, static_cast<float>(drawable_.x), 0.0f, static_cast<float>(drawable_.y), -1.0f, 1.0f);
 }
 
-void GlRenderBackend::drawUi(const FrameRecord& frame, glm::vec2 toPixels) {
-  if (frame.ui.empty()) return;
+void GlRenderBackend::drawUi(std::span<const UiItem> items, glm::vec2 toPixels) {
+  if (items.empty()) return;
   quads_.begin(screenProjection());
-  for (const UiItem& item : frame.ui) {
+  for (const UiItem& item : items) {
     Rect rect = scaled(item.rect, toPixels);
     if (item.isButton && item.pressed) rect.y -= 2.0f * toPixels.y;  // a pressed button sinks a little
     switch (item.kind) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -46,7 +47,7 @@ class GlRenderBackend : public RenderBackend {
   void collectMeshes(const CameraPass& pass);
   void drawFlatItems(const CameraPass& pass);
   void addSprite(const DrawItem& item);
-  void drawUi(const FrameRecord& frame, glm::vec2 toPixels);
+  void drawUi(std::span<const UiItem> items, glm::vec2 toPixels);
   void addUiImage(const UiItem& item, const Rect& rect);
   void drawGui(const FrameRecord& frame, glm::vec2 toPixels);
   void addGuiTexture(const GuiItem& item, const Rect& rect);

@@ -9,7 +9,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 // Root of a screen-space interface drawn over every camera. Its children place
 // themselves with RectTransforms in canvas units; one canvas unit is
-// scaleFactor() screen pixels. Canvases draw in sorting order, then creation order.
+// scaleFactor() screen pixels. Canvases draw in sorting order, then creation order,
+// under the immediate-mode GUI unless overGui.
 class Canvas : public Behaviour {
  public:
   void onEnable() final;  // joins the rendering system's canvases
@@ -20,6 +21,9 @@ class Canvas : public Behaviour {
   float matchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height, between blends (log scale)
   float constantScaleFactor = 1.0f;  // constant pixel size
   int sortingOrder = 0;
+  // Drawn after the immediate-mode GUI too, over every HUD layer (an
+  // advert's stand-in); such canvases come after all others, whatever their order.
+  bool overGui = false;
 
   // Screen pixels per canvas unit, for the current screen size.
   float scaleFactor() const;

@@ -31,10 +31,15 @@ const std::vector<UiDrawOrder::Entry>& UiDrawOrder::collect(EnabledList<Canvas>&
   }
   // The list is in creation order already: that breaks ties, without a stable sort's buffer.
   std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->overGui != b->overGui) return b->overGui;
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->createdBefore(*b);
   });
   entries_.clear();
-  for (const Canvas* canvas : roots_) walk(canvas->sceneObject(), canvas->sortingOrder, entries_);
+  firstOverGui_ = 0;
+  for (const Canvas* canvas : roots_) {
+    walk(canvas->sceneObject(), canvas->sortingOrder, entries_);
+    if (!canvas->overGui) firstOverGui_ = entries_.size();
+  }
   return entries_;
 }
 

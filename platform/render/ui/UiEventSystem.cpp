@@ -42,6 +42,14 @@ SceneObject* handlerObjectAbove(UiGraphic* hit) {
   return nullptr;
 }
 
+void claimFromGame(InputState& input, int pointerId) {
+  if (pointerId == PointerEvent::kMousePointer) {
+    input.claimMouse();
+  } else {
+    input.claimTouch(pointerId);
+  }
+}
+
 template <class Call>
 void send(const Ref<SceneObject>& target, Call call) {
   SceneObject* object = target.get();
@@ -120,6 +128,9 @@ void UiEventSystem::pointerDown(Engine& engine, int id, glm::vec2 position) {
   press.event.position = press.event.pressPosition = position;
   press.event.pressObject = handlerObjectAbove(hits.empty() ? nullptr : hits.front());
   presses_[id] = press;
+  // Whatever the UI draws at the point takes the press, handler or not: game
+  // code must not see it reach the sprites and the world drawn under it.
+  if (!hits.empty()) claimFromGame(engine.input(), id);
   send(press.event.pressObject, [&](PointerHandler& h) { h.onPointerDown(press.event); });
 }
 

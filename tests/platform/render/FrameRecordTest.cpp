@@ -102,6 +102,29 @@ TEST_F(FrameRecordTest, GuiDrawingsKeepTheirRectsAndTheLowestDepthDrawsOnTop) {
   EXPECT_EQ(f.gui.back().text, "Game paused") << "depth 0 last, on top";
 }
 
+TEST_F(FrameRecordTest, ACanvasOverTheGuiIsRecordedAfterTheGuiWhateverItsSortingOrder) {
+  engine.createObject("Timer").addComponent<Overlay>([](Overlay& o) { o.text = "time bar"; });
+  canvasChild("HudButton").addComponent<UiImage>();
+  canvas->getComponent<Canvas>()->sortingOrder = 10;
+  SceneObject& overlay = engine.createObject("OverlayCanvas");
+  overlay.addComponent<Canvas>([](Canvas& c) {
+    c.sortingOrder = -5;
+    c.overGui = true;
+  });
+  SceneObject& panel = engine.createObject("AdvertPanel", &overlay.transform());
+  panel.addComponent<RectTransform>().fill();
+  panel.addComponent<UiImage>();
+
+  const FrameRecord& f = frame();
+  ASSERT_EQ(f.uiUnderGui().size(), 1u);
+  EXPECT_EQ(f.uiUnderGui().front().object, "HudButton");
+  ASSERT_EQ(f.uiOverGui().size(), 1u);
+  EXPECT_EQ(f.uiOverGui().front().object, "AdvertPanel");
+  ASSERT_NE(f.guiLabel("time bar"), nullptr);
+  EXPECT_EQ(engine.system<RenderSystem>().uiEvents().topTargetAt(engine, {100, 50})->name(), "AdvertPanel")
+      << "the canvas drawn on top takes the press";
+}
+
 TEST_F(FrameRecordTest, AGuiButtonReportsAReleaseInsideItsRect) {
   Clicker& clicker = engine.createObject("Menu").addComponent<Clicker>();
   const float h = static_cast<float>(Screen::height());

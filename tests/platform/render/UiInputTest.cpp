@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -26,6 +27,20 @@ class PointerProbe : public Behaviour, public PointerHandler {
   void onPointerDown(const PointerEvent&) override { calls.push_back("down"); }
   void onPointerUp(const PointerEvent&) override { calls.push_back("up"); }
   std::vector<std::string> calls;
+};
+
+// What game code reads of the pointers each frame, as a sprite button or a
+// joystick does.
+class GameInputProbe : public Behaviour {
+ public:
+  void onFrame() override {
+    for (const Touch& touch : Input::touches()) fingers.push_back(touch.fingerId);
+    if (Input::getMouseButtonDown(0) || Input::getMouseButton(0) || Input::getMouseButtonUp(0)) ++mouseFrames;
+    if (Input::getPointerUp()) ++releases;
+  }
+  std::vector<int> fingers;  // each frame's touches, one after another
+  int mouseFrames = 0;
+  int releases = 0;
 };
 
 class UiInputTest : public ::testing::Test {
@@ -183,6 +198,53 @@ TEST_F(UiInputTest, AScrollbarClampsItsValueAndReportsChanges) {
   EXPECT_EQ(seen, (std::vector<float>{3.0f / 14.0f, 1.0f}));
   finger(InputEvent::Kind::FingerDown, {200 + 20, 200});  // the handle's half length from the left end
   EXPECT_FLOAT_EQ(scrollbar.value(), 0.0f);
+}
+
+TEST_F(UiInputTest, APressThatBeginsOnTheUiIsHiddenFromGameCodeUntilItsRelease) {
+  element("AdvertPanel", {300, 200});  // a plain panel, no handler: it takes the press all the same
+  GameInputProbe& game = engine.createObject("Game").addComponent<GameInputProbe>();
+  const auto push = [&](InputEvent::Kind kind, int id, glm::vec2 at) {
+    engine.input().push(InputEvent{.kind = kind, .fingerId = id, .position = at});
+  };
+  push(InputEvent::Kind::FingerDown, 1, {300, 200});  // on the panel
+  push(InputEvent::Kind::FingerDown, 2, {900, 600});  // beside it
+  engine.step();
+  push(InputEvent::Kind::FingerMove, 1, {900, 500});  // a drag off the panel stays the panel's
+  engine.step();
+  push(InputEvent::Kind::FingerUp, 1, {900, 500});
+  engine.step();
+  EXPECT_EQ(game.fingers, (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(game.releases, 0) << "the panel's release is not a tap of the game";
+
+  game.fingers.clear();
+  push(InputEvent::Kind::FingerDown, 3, {300, 200});  // a tap within one frame
+  push(InputEvent::Kind::FingerUp, 3, {300, 200});
+  push(InputEvent::Kind::FingerUp, 2, {900, 600});
+  engine.step();
+  EXPECT_EQ(game.fingers, (std::vector<int>{2}));
+  game.fingers.clear();
+  push(InputEvent::Kind::FingerDown, 1, {900, 600});  // the same finger again, off the panel: the game's
+  engine.step();
+  EXPECT_EQ(game.fingers, (std::vector<int>{1}));
+}
+
+TEST_F(UiInputTest, AMousePressOnTheUiIsHiddenFromGameCodeAndTheNextOneOffItIsNot) {
+  engine.system<RenderSystem>().uiEvents().setPointerInput(PointerInput::Mouse);
+  element("AdvertPanel", {300, 200});
+  GameInputProbe& game = engine.createObject("Game").addComponent<GameInputProbe>();
+  const auto mouse = [&](InputEvent::Kind kind, glm::vec2 at) {
+    engine.input().push(InputEvent{.kind = kind, .position = at});
+    engine.step();
+  };
+  mouse(InputEvent::Kind::MouseDown, {300, 200});
+  mouse(InputEvent::Kind::MouseMove, {900, 600});
+  mouse(InputEvent::Kind::MouseUp, {900, 600});
+  EXPECT_EQ(game.mouseFrames, 0);
+  EXPECT_EQ(game.releases, 0);
+  mouse(InputEvent::Kind::MouseDown, {900, 600});
+  mouse(InputEvent::Kind::MouseUp, {900, 600});
+  EXPECT_EQ(game.mouseFrames, 2) << "down, then up";
+  EXPECT_EQ(game.releases, 1);
 }
 
 TEST(CanvasScaling, ElementsScaleFromTheReferenceResolution) {

@@ -1,5 +1,7 @@
 #include "rampage/DialogButton.h"
 
+#include <algorithm>
+
 #include "platform/animation/TweenFacility.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
@@ -48,6 +50,7 @@ DialogButton::DialogButton(const DialogButton& other)
       DefaultScreenHeight(other.DefaultScreenHeight),
       DefaultScreenWidth(other.DefaultScreenWidth),
       maintainAspectRation(other.maintainAspectRation),
+      maxScaleSpread(other.maxScaleSpread),
       fitReference_(other.fitReference_) {}
 
 void DialogButton::onEnable() {
@@ -93,8 +96,8 @@ void DialogButton::makeMultiresolution(bool scale, bool position) {
   gm::Transform& t = transform();
   if (scale) {
     glm::vec3 s = t.localScale();
-    s.x = spreadToScreen(s.x);
-    if (maintainAspectRation) s.y = spreadToScreen(s.y);
+    s.x = spreadScaleToScreen(s.x);
+    if (maintainAspectRation) s.y = spreadScaleToScreen(s.y);
     t.setLocalScale(s);
   }
   if (position) {
@@ -177,6 +180,11 @@ bool DialogButton::hitTestIs(const gm::SceneObject& object, glm::vec2 point) con
 float DialogButton::spreadToScreen(float value) const {
   return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
          static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
+}
+
+float DialogButton::spreadScaleToScreen(float value) const {
+  const float spread = spreadToScreen(value);
+  return maxScaleSpread > 0.0f ? std::min(spread, value * maxScaleSpread) : spread;
 }
 
 void DialogButton::fitToScreen() {

@@ -36,6 +36,10 @@ class DialogButton : public gm::Behaviour {
   std::int32_t DefaultScreenHeight = 480;
   std::int32_t DefaultScreenWidth = 800;
   bool maintainAspectRation = false;
+  // The largest factor the spread may scale by (0: no limit), as
+  // MultiResGameObject's: round buttons sized for 16:9 that sit close together
+  // keep their gap on a phone's wider screen.
+  float maxScaleSpread = 0.0f;
 
   DialogButton() = default;
   // A copy starts with no listeners: they belong to the original's subscribers.
@@ -65,6 +69,7 @@ class DialogButton : public gm::Behaviour {
   void handlePhase(int phase, glm::vec2 point);
   bool hitTestIs(const gm::SceneObject& object, glm::vec2 point) const;
   float spreadToScreen(float value) const;
+  float spreadScaleToScreen(float value) const;
   void showPressedLook();
   void showRestLook();
   void scaleTo(float x, float y);

@@ -6,6 +6,10 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Screen.h"
 
+// The spread's factor on a 16:9 screen (from the 800 x 480 reference): the
+// size that HUD panels and close-set buttons are laid out for.
+inline constexpr float kSixteenByNineSpread = 480.0f / 800.0f * 16.0f / 9.0f;
+
 // The local scale and position that a screen-fit component adapts from, as the
 // scene gave them. A new screen size adapts these again, never the already
 // adapted values, so a window resized back and forth ends where it started.

@@ -30,8 +30,6 @@ using Glyph = HudTextures::Glyph;
 const glm::vec3 kHudOrigin(1000.0f, 1000.0f, 0.0f);
 constexpr float kHudViewHalfHeight = 5.0f;  // world units
 constexpr float kKnobTravel = 1.6f;         // HUD units the knob moves at full push
-// The screen fit's factor at 16:9 (800 x 480 reference): panels sized for it.
-constexpr float kSixteenByNineSpread = 480.0f / 800.0f * 16.0f / 9.0f;
 constexpr int kDialogOrder = 10;            // the pause dialog draws over everything, the tutorial too
 const gm::Color kInk(0.1f, 0.08f, 0.06f);
 const gm::Color kPanel(0.06f, 0.07f, 0.1f, 0.8f);
@@ -80,8 +78,11 @@ gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::st
 // A group of HUD pictures that keeps its place and shape on any screen: its
 // position spreads with the screen's width like the buttons', and it scales as
 // a whole by the same factor, so it stays inside narrow and portrait windows.
+// It grows no bigger than at 16:9: on a phone's wider screen the full spread
+// would push the joystick's ring past the bottom edge and the score past the top.
 // Made before its contents, so it is fitted before they take their rest poses.
-gm::SceneObject& screenFitGroup(const std::string& name, gm::Transform& parent, glm::vec2 at, float maxScale = 0.0f) {
+gm::SceneObject& screenFitGroup(const std::string& name, gm::Transform& parent, glm::vec2 at,
+                                float maxScale = kSixteenByNineSpread) {
   gm::SceneObject& group = gm::SceneObject::create(name, &parent);
   group.setLayer(gm::Layers::kUI);
   group.transform().setLocalPosition(glm::vec3(at, 0.0f));
@@ -215,8 +216,7 @@ void tutorialLine(gm::Transform& panel, glm::vec2 at, const std::string& name, s
 // A low band between the joystick and the buttons, over the ground in front of
 // the gorilla, so the animals ahead and the first target stay in sight.
 void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
-  // No bigger than at 16:9: on a phone's wider screen it would run off the bottom.
-  gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -3.72f}, kSixteenByNineSpread);
+  gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -3.72f});
   const glm::vec2 size(7.5f, 2.3f);
   HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
                       HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
@@ -257,6 +257,8 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
   parts.pauseButton =
       touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,
                   {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk}, click);
+  // The help button sits just below it once play starts.
+  parts.pauseButton->getComponent<DialogButton>()->maxScaleSpread = kSixteenByNineSpread;
   // The back key (Escape, a gamepad's B, Back or Start) pauses; X or Y beats the chest.
   parts.pauseButton->addComponent<ButtonShortcut>();
   beat.addComponent<ButtonShortcut>([](ButtonShortcut& shortcut) { shortcut.buttonName = "Beat"; });

@@ -103,6 +103,7 @@ gm::SceneObject& helpButton(gm::Transform& hud, const Click& click) {
     button.offsetX = diameter * 0.15f;
     button.offsetY = diameter * 0.15f;
     button.maintainAspectRation = true;
+    button.maxScaleSpread = kSixteenByNineSpread;  // clear of the pause button above it on a phone
   });
   caption(object, glm::vec2(diameter), "HelpButton Label", "?", 0.5f, 0.0f, 6);
   addClick(object, click);

@@ -106,7 +106,8 @@ TEST_P(HudCorners, EveryCornerControlIsWhollyOnScreenAndShowsInTheWindow) {
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HudCorners,
                          ::testing::Values(WindowCase{{1280, 720}}, WindowCase{{1920, 1080}}, WindowCase{{800, 480}},
                                            WindowCase{{1000, 700}}, WindowCase{{720, 1280}},
-                                           WindowCase{{1280, 720}, {1000, 700}}),
+                                           WindowCase{{1280, 720}, {1000, 700}}, WindowCase{{844, 390}},
+                                           WindowCase{{800, 360}}),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            const WindowCase& c = info.param;
                            std::string name = std::to_string(c.size.x) + "x" + std::to_string(c.size.y);

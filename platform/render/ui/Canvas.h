@@ -20,6 +20,10 @@ class Canvas : public Behaviour {
   glm::vec2 referenceResolution{800.0f, 600.0f};  // pixels (scale with screen size)
   float matchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height, between blends (log scale)
   float constantScaleFactor = 1.0f;  // constant pixel size
+  // Scale with screen size: a screen wider than this aspect (width / height)
+  // scales as one of this aspect and the same height, so a layout that fits
+  // that shape keeps its height and fits a wider phone too; 0 for no limit.
+  float widestAspect = 0.0f;
   int sortingOrder = 0;
   // Drawn after the immediate-mode GUI too, over every HUD layer (an
   // advert's stand-in); such canvases come after all others, whatever their order.

@@ -47,6 +47,8 @@ gm::TextMesh& scoreLine(gm::Transform& panel, const char* name, const char* capt
 
 // Level number and earning are UI labels on a canvas over the results box;
 // at the 1280 x 720 reference one canvas unit is a pixel, 72 to a HUD unit.
+// The canvas follows the screen's height, as the HUD camera does, so on a
+// wider or narrower screen the labels stay beside their captions.
 gm::SceneObject& uiLabel(gm::Transform& canvas, const char* name, glm::vec2 at, const std::string& text) {
   gm::SceneObject& object = gm::SceneObject::create(name, &canvas);
   object.addComponent<gm::RectTransform>().place({0.5f, 0.5f}, at, {260.0f, 40.0f});
@@ -74,6 +76,7 @@ void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
   canvas.addComponent<gm::Canvas>([](gm::Canvas& c) {
     c.scaleMode = gm::CanvasScaleMode::ScaleWithScreenSize;
     c.referenceResolution = {1280.0f, 720.0f};
+    c.matchWidthOrHeight = 1.0f;
   });
   results.levelTxt = uiLabel(canvas.transform(), "levelTxt", {-28.0f, 58.0f}, "0");
   results.earningTxt = uiLabel(canvas.transform(), "earningTxt", {288.0f, 58.0f}, " 0");

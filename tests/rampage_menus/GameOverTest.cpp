@@ -1,7 +1,10 @@
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
@@ -184,5 +187,35 @@ TEST_F(GameOverTest, TheSceneAsksForARatingAfterEveryFourthLevelUntilRated) {
   startAfter({"over", 8, 9});
   EXPECT_FALSE(shown("RateUs"));
 }
+
+// The level number and the earning are UI labels over the HUD's results box:
+// on any window shape they sit where they sit at 16:9, in HUD units from their
+// captions, not drifted up into the caption's line or onto it.
+class GameOverLabelPlace : public GameOverTest, public ::testing::WithParamInterface<glm::ivec2> {
+ protected:
+  // The label's left edge and middle from its caption's centre, in HUD units.
+  glm::vec2 offsetFromCaption(glm::ivec2 size, const std::string& label, const std::string& caption) {
+    gm::Screen::setResolution(size.x, size.y);
+    startAfter({"LevelComplete", 3, 3, 120});
+    const gm::Rect rect = component<gm::RectTransform>(label).screenRect();
+    const glm::vec2 at = screenPointOf(object(caption));
+    const float pixelsPerUnit = static_cast<float>(size.y) / 10.0f;  // the HUD camera shows 10 units of height
+    return (glm::vec2(rect.x, rect.y + 0.5f * rect.height) - at) / pixelsPerUnit;
+  }
+};
+
+TEST_P(GameOverLabelPlace, TheLevelAndEarningSitBesideTheirCaptionsAsAt16By9) {
+  for (const auto& [label, caption] : {std::pair{"levelTxt", "LevelCaption"}, std::pair{"earningTxt", "EarningCaption"}}) {
+    const glm::vec2 reference = offsetFromCaption({1280, 720}, label, caption);
+    const glm::vec2 offset = offsetFromCaption(GetParam(), label, caption);
+    EXPECT_NEAR(offset.x, reference.x, 0.05f) << label;
+    EXPECT_NEAR(offset.y, reference.y, 0.05f) << label;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, GameOverLabelPlace,
+                         ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080},
+                                           glm::ivec2{800, 480}, glm::ivec2{720, 1280}),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "scenes/ads/HuntMenuAdverts.h"
 #include "scenes/focus/MenuFocus.h"
@@ -71,7 +72,11 @@ void buildHuntMenuScene(gm::Scene& scene) {
   parts.scene = &scene;
   addCameraAndAudio(scene);
   addMenuComponents(scene, parts);
-  parts.canvas = &HuntUi::canvas(scene, "MenuCanvas", 0).transform();
+  gm::SceneObject& canvas = HuntUi::canvas(scene, "MenuCanvas", 0);
+  // The store's top and bottom rows reach the edges of a 16:9 screen: a wider
+  // phone keeps that height, or they would be cut off.
+  canvas.getComponent<gm::Canvas>()->widestAspect = 16.0f / 9.0f;
+  parts.canvas = &canvas.transform();
   buildStoreElements(parts);
   buildMainPanel(parts);
   buildSettingPanel(parts);

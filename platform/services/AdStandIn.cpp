@@ -74,7 +74,7 @@ void AdStandIn::build() {
   sceneObject().addComponent<Canvas>([](Canvas& c) {
     c.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     c.referenceResolution = kReference;
-    c.matchWidthOrHeight = 0.5f;
+    c.matchWidthOrHeight = kMatchWidthOrHeight;
     c.sortingOrder = kSortingOrder;
     c.overGui = true;  // over the scenes' immediate-mode HUD too (a level's time bar)
   });
@@ -82,10 +82,10 @@ void AdStandIn::build() {
   banner.addComponent<RectTransform>([](RectTransform& r) {
     // Along the bottom edge, left of the middle: clear of the menus' foot
     // button and of the game's controls in the corners.
-    r.anchorMin = {0.12f, 0.0f};
-    r.anchorMax = {0.4f, 0.0f};
+    r.anchorMin = {kBannerLeft, 0.0f};
+    r.anchorMax = {kBannerRight, 0.0f};
     r.pivot = {0.5f, 0.0f};
-    r.sizeDelta = {0.0f, 26.0f};
+    r.sizeDelta = {0.0f, kBannerHeight};
   });
   banner.addComponent<UiImage>([](UiImage& i) { i.color = Color(0.95f, 0.95f, 0.85f, 0.95f); });
   bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {230.0f, 24.0f}, 12, "");

@@ -18,6 +18,12 @@ class LocalAdService;
 class AdStandIn : public Behaviour {
  public:
   static constexpr int kSortingOrder = 30000;  // over every game canvas
+  // The overlay's canvas: 800 x 480 reference units, half by width, half by
+  // height. The banner runs along the bottom edge, this many units tall.
+  static constexpr float kMatchWidthOrHeight = 0.5f;
+  static constexpr float kBannerHeight = 26.0f;
+  static constexpr float kBannerLeft = 0.12f;   // fractions of the screen's width
+  static constexpr float kBannerRight = 0.4f;
 
   // Builds the overlay on a new kept object; the service stays the owner of the state.
   static AdStandIn& create(LocalAdService& service);

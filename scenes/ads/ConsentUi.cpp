@@ -3,6 +3,8 @@
 #include "ads/UserConsentManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ui/Canvas.h"
+#include "platform/services/AdStandIn.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
 #include "scenes/ads/AdsUi.h"
@@ -50,10 +52,19 @@ void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
   manager.TermsPanel = panel;
 }
 
-void addPrivacyButton(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
+// On a canvas scaled as the banner stand-in's, so the two stay apart at any window shape.
+void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::PrivacyPlace place) {
+  gm::SceneObject& canvas = AdsUi::canvas(scene, "PrivacyCanvas", 49);  // under the question it opens
+  canvas.getComponent<gm::Canvas>()->matchWidthOrHeight = gm::AdStandIn::kMatchWidthOrHeight;
   const gm::Ref<UserConsentManager> consent = manager;
-  gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", canvas, {0.0f, 0.0f}, {66.0f, 20.0f},
-                                          {120.0f, 32.0f}, kLinkColour, "Ad privacy", [consent] {
+  const glm::vec2 size{120.0f, 32.0f};
+  constexpr float kMargin = 6.0f;
+  const bool above = place == ConsentUi::PrivacyPlace::AboveBanner;
+  const glm::vec2 anchor{above ? 0.0f : gm::AdStandIn::kBannerRight, 0.0f};
+  const glm::vec2 centre = size / 2.0f + glm::vec2(above ? kMargin : 2.0f * kMargin,
+                                                    above ? gm::AdStandIn::kBannerHeight + 2.0f * kMargin : kMargin);
+  gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", canvas.transform(), anchor, centre, size,
+                                          kLinkColour, "Ad privacy", [consent] {
                                             if (consent && consent->TermsPanel) consent->TermsPanel->setActive(true);
                                           });
   button.setActive(false);
@@ -62,12 +73,12 @@ void addPrivacyButton(gm::Scene& scene, gm::Transform& canvas, UserConsentManage
 
 }  // namespace
 
-UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene) {
+UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene, PrivacyPlace privacy) {
   gm::SceneObject& canvas = AdsUi::canvas(scene, "ConsentCanvas", 50);
   UserConsentManager& manager = scene.createObject("UserConsentManager").addComponent<UserConsentManager>(
       [](UserConsentManager& m) { m.admobTestDeviceID = gm::Settings::current().adTestDeviceId; });
   if (startScene) addBackground(scene, canvas.transform(), manager);
   addTermsPanel(scene, canvas.transform(), manager);
-  addPrivacyButton(scene, canvas.transform(), manager);
+  addPrivacyButton(scene, manager, privacy);
   return manager;
 }

@@ -12,5 +12,11 @@ class ConsentUi {
  public:
   ConsentUi() = delete;
 
-  static UserConsentManager& addTo(gm::Scene& scene, bool startScene);
+  // Where the privacy button sits, clear of the banner stand-in along the
+  // bottom edge and of the scene's own buttons: in the lower left corner just
+  // above the banner's band, or on the bottom edge right of the banner.
+  enum class PrivacyPlace { AboveBanner, BesideBanner };
+
+  static UserConsentManager& addTo(gm::Scene& scene, bool startScene,
+                                   PrivacyPlace privacy = PrivacyPlace::AboveBanner);
 };

@@ -11,7 +11,7 @@
 
 void addRampageMainMenuAdverts(gm::Scene& scene, gm::SceneObject& exitDialog) {
   PromotionUi::addTo(scene);
-  ConsentUi::addTo(scene, false);
+  ConsentUi::addTo(scene, false, ConsentUi::PrivacyPlace::BesideBanner);  // the menu's buttons fill the left side
   exitDialog.addComponent<QuitPanelAd>();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiScrollbar.h"
+#include "scenes/ads/BannerClearance.h"
 #include "scenes/hunt/HuntUi.h"
 #include "scenes/hunt/LevelStripScroller.h"
 #include "scenes/hunt/MenuSceneParts.h"
@@ -76,9 +77,11 @@ void buildLevelSelectionPanel(MenuSceneParts& parts) {
   levels->Selector = selector.sceneObject();
   addScrolling(at, strip);
   levels->scrollbar = at.find("Scrollbar")->sceneObject().getComponent<gm::UiScrollbar>();
-  HuntUi::button("LevelBack", at, {-150.0f, -170.0f}, {180.0f, 52.0f}, "Back", gm::Color(0.42f, 0.45f, 0.5f),
-                 sceneCall(levels, &LevelSelection::OnClickBack));
-  HuntUi::button("LevelNext", at, {150.0f, -170.0f}, {180.0f, 52.0f}, "Play", gm::Color(0.28f, 0.62f, 0.3f),
-                 sceneCall(levels, &LevelSelection::OnClickNext));
+  gm::UiButton& back = HuntUi::button("LevelBack", at, {-150.0f, -170.0f}, {180.0f, 52.0f}, "Back",
+                                      gm::Color(0.42f, 0.45f, 0.5f), sceneCall(levels, &LevelSelection::OnClickBack));
+  gm::UiButton& next = HuntUi::button("LevelNext", at, {150.0f, -170.0f}, {180.0f, 52.0f}, "Play",
+                                      gm::Color(0.28f, 0.62f, 0.3f), sceneCall(levels, &LevelSelection::OnClickNext));
+  back.sceneObject().addComponent<BannerClearance>();
+  next.sceneObject().addComponent<BannerClearance>();
   parts.menu->LevelSelectionPanel = panel;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiImage.h"
+#include "scenes/ads/BannerClearance.h"
 #include "scenes/hunt/HuntCharacters.h"
 #include "scenes/hunt/HuntUi.h"
 #include "scenes/hunt/MenuSceneParts.h"
@@ -37,6 +38,7 @@ void addBuyButton(gm::Transform& at, StoreManager& store) {
     c.store = store;
     c.caption = caption;
   });
+  buy.sceneObject().addComponent<BannerClearance>();
   store.btnBuy = buy;
 }
 

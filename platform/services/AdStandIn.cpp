@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/FocusNavigator.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiImage.h"
@@ -39,6 +40,13 @@ AdStandIn& AdStandIn::create(LocalAdService& service) {
     if (Transform* close = object.transform().find(name)) focus.add(close->sceneObject().getComponent<UiButton>()->focusTarget());
   }
   return standIn;
+}
+
+float AdStandIn::bannerTopPixels() {
+  // As the overlay's canvas scales: width and height blended in log space.
+  const float logW = std::log2(static_cast<float>(Screen::width()) / kReference.x);
+  const float logH = std::log2(static_cast<float>(Screen::height()) / kReference.y);
+  return kBannerHeight * std::exp2(logW + (logH - logW) * kMatchWidthOrHeight);
 }
 
 void AdStandIn::onFrame() {

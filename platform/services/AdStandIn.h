@@ -24,6 +24,8 @@ class AdStandIn : public Behaviour {
   static constexpr float kBannerHeight = 26.0f;
   static constexpr float kBannerLeft = 0.12f;   // fractions of the screen's width
   static constexpr float kBannerRight = 0.4f;
+  // Pixels from the bottom edge to the top of the banner's band, at the screen's size now.
+  static float bannerTopPixels();
 
   // Builds the overlay on a new kept object; the service stays the owner of the state.
   static AdStandIn& create(LocalAdService& service);

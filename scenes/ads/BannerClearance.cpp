@@ -1,7 +1,5 @@
 #include "scenes/ads/BannerClearance.h"
 
-#include <algorithm>
-
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ui/Canvas.h"
@@ -23,7 +21,8 @@ void BannerClearance::place() {
     home_ = rect->anchoredPosition;
     homeTaken_ = true;
   }
-  const float bottom = canvas->size().y * 0.5f + home_.y - rect->sizeDelta.y * 0.5f;
-  const float clear = gm::AdStandIn::kBannerHeight + kGap;
-  rect->anchoredPosition = {home_.x, home_.y + std::max(0.0f, clear - bottom)};
+  rect->anchoredPosition = home_;
+  const float scale = canvas->scaleFactor();
+  const float missing = gm::AdStandIn::bannerTopPixels() + kGap * scale - rect->screenRect().y;
+  if (missing > 0.0f) rect->anchoredPosition.y += missing / scale;
 }

@@ -6,9 +6,7 @@
 
 // Keeps a button of a menu's foot row clear of the band the banner stand-in
 // takes along the bottom edge: where a short window would sink the button into
-// the band, it rises just above it; elsewhere it keeps its own place. For an
-// element anchored at the middle of a parent that fills a canvas scaled as the
-// stand-in's (800 x 480, half by width, half by height).
+// the band, it rises just above it; elsewhere it keeps its own place.
 class BannerClearance : public gm::Behaviour {
  public:
   static constexpr float kGap = 8.0f;  // canvas units between the band and the button

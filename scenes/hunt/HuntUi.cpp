@@ -1,5 +1,7 @@
 #include "scenes/hunt/HuntUi.h"
 
+#include <algorithm>
+
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ui/Canvas.h"
@@ -11,6 +13,9 @@
 
 namespace {
 const gm::Color kRim(0.98f, 0.85f, 0.4f);
+// A finger's height in canvas units: a tenth of the reference canvas, about
+// 40 pixels of a phone's 390 pixel high screen.
+constexpr float kFingerHeight = 48.0f;
 }
 
 gm::SceneObject& HuntUi::canvas(gm::Scene& scene, const std::string& name, int sortingOrder) {
@@ -65,6 +70,7 @@ gm::UiButton& HuntUi::button(const std::string& name, gm::Transform& parent, glm
   object.addComponent<gm::UiImage>([&](gm::UiImage& i) {
     i.sprite = roundedSprite(size);
     i.color = color;
+    i.raycastPadding = std::max(0.0f, (kFingerHeight - size.y) * 0.5f);  // a low button still takes a finger
   });
   if (!caption.empty()) {
     label(name + "Caption", object.transform(), {0.0f, 0.0f}, size, static_cast<int>(size.y * 0.42f), caption);

@@ -64,7 +64,7 @@ std::vector<UiGraphic*> UiEventSystem::raycastAll(Engine& engine, glm::vec2 poin
   if (render == nullptr) return hits;
   UiDrawOrder order;  // only when a pointer goes down or up
   for (const UiDrawOrder::Entry& entry : order.collect(render->canvases())) {
-    if (entry.graphic->raycastTarget && entry.graphic->screenRect().contains(point)) hits.push_back(entry.graphic);
+    if (entry.graphic->raycastTarget && entry.graphic->raycastRect().contains(point)) hits.push_back(entry.graphic);
   }
   std::reverse(hits.begin(), hits.end());
   return hits;
@@ -85,7 +85,7 @@ UiGraphic* UiEventSystem::topTargetAt(Engine& engine, glm::vec2 point) const {
   if (render == nullptr) return nullptr;
   const auto& entries = probeOrder_.collect(render->canvases());
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (it->graphic->raycastTarget && it->graphic->screenRect().contains(point)) return it->graphic;
+    if (it->graphic->raycastTarget && it->graphic->raycastRect().contains(point)) return it->graphic;
   }
   return nullptr;
 }

@@ -15,4 +15,12 @@ Rect UiGraphic::screenRect() const {
   return rt != nullptr ? rt->screenRect() : Rect{};
 }
 
+Rect UiGraphic::raycastRect() const {
+  Rect r = screenRect();
+  if (raycastPadding <= 0.0f) return r;
+  const Canvas* c = canvas();
+  const float pad = raycastPadding * (c != nullptr ? c->scaleFactor() : 1.0f);
+  return Rect{r.x - pad, r.y - pad, r.width + 2.0f * pad, r.height + 2.0f * pad};
+}
+
 }  // namespace gm

@@ -56,6 +56,7 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
   picture.addComponent<DialogButton>([&](DialogButton& button) {
     button.cam = camera;
     button.disabled = true;  // a swipe starts on the pictures: no press look
+    button.maxScaleSpread = kSixteenByNineSpread;  // inside the choice's frame on a phone's wider screen
   });
   picture.addComponent<ButtonAction>([&](ButtonAction& binding) {
     // A swipe that began and ended on a picture moved the strip: it chooses

@@ -116,6 +116,9 @@ gm::SceneObject& MenuHud::button(const std::string& name, gm::Transform& parent,
     button.cam = camera;
     button.offsetX = size.x * 0.06f;
     button.offsetY = size.y * 0.06f;
+    // Spread apart on a phone's wider screen, but no wider than at 16:9: the
+    // caption would stretch with it.
+    button.maxScaleSpread = kSixteenByNineSpread;
   });
   return object;
 }

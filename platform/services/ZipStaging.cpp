@@ -21,7 +21,11 @@ ZipStaging::ZipStaging(const std::filesystem::path& target) : target_(target) {
     error_ = "cannot create " + target_.parent_path().string() + ": " + ec.message();
     return;
   }
-  std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".unpack-XXXXXX")).string();
+  // Built by appending: g++ 12 at -O3 warns (-Wrestrict, a false alarm) on "." + string.
+  std::string hidden = ".";
+  hidden += target_.filename().string();
+  hidden += ".unpack-XXXXXX";
+  std::string pattern = (target_.parent_path() / hidden).string();
   if (mkdtemp(pattern.data()) == nullptr) {
     error_ = "cannot create a folder beside " + target_.string() + ": " + errnoText();
     return;

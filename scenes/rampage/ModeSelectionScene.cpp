@@ -1,5 +1,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "rampage/MultiResGameObject.h"
 #include "rampage_menus/ModeSelectionScript.h"
 #include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/HudSprites.h"
@@ -13,11 +14,13 @@ namespace {
 const gm::Color kTitle(1.0f, 0.85f, 0.3f);
 const gm::Color kNote(0.85f, 0.88f, 0.95f);
 
-// One mode: its button and a line saying what it is.
+// One mode: its button and a line saying what it is. The line spreads across
+// the screen as the button does, so it stays under it on every shape.
 void modeButton(gm::Transform& hud, const char* name, glm::vec2 at, const char* caption, const char* note,
                 const gm::Ref<gm::Camera>& camera, std::function<void()> action) {
   MenuHud::actionButton(name, hud, at, glm::vec2(5.2f, 1.6f), caption, MenuHud::kPrimary, camera, std::move(action));
-  MenuHud::text(std::string(name) + "Note", hud, at + glm::vec2(0.0f, -1.3f), note, 0.26f, 5, kNote);
+  MenuHud::text(std::string(name) + "Note", hud, at + glm::vec2(0.0f, -1.3f), note, 0.26f, 5, kNote)
+      .addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.MultiresScale = false; });
 }
 
 }  // namespace

@@ -63,8 +63,22 @@ TEST_P(PhoneMenuLayout, TheChosenLevelsFrameSurroundsItsPicture) {
   EXPECT_GT(frame.max().y, picture.max().y);
 }
 
+// Each mode's note line stays centred under its button as the buttons spread.
+TEST_P(PhoneMenuLayout, EachModesNoteLinesUpUnderItsButton) {
+  gm::Screen::setResolution(GetParam().x, GetParam().y);
+  start("Mode Selection", 3);
+  for (const std::string button : {"CareerButton", "FreeModeButton"}) {
+    const gm::Camera* camera = cameraFor(object(button));
+    const glm::vec3 buttonAt = camera->worldToScreenPoint(boundsOf(object(button)).center);
+    const glm::vec3 noteAt = camera->worldToScreenPoint(object(button + "Note").transform().position());
+    EXPECT_NEAR(noteAt.x, buttonAt.x, 1.0f) << button;
+    EXPECT_LT(noteAt.y, buttonAt.y) << button;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PhoneMenuLayout,
-                         ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080}),
+                         ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080},
+                                           glm::ivec2{1280, 720}),
                          [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "rampage_menus/GameOverScript.h"
 #include "scenes/ads/RampageAdverts.h"
 #include "scenes/focus/MenuFocus.h"
+#include "scenes/rampage/CanvasDimming.h"
 #include "scenes/rampage/MenuHud.h"
 #include "scenes/rampage/RampageMenuScenes.h"
 #include "scenes/rampage/RampageSounds.h"
@@ -100,6 +101,13 @@ void buildRateDialog(gm::Transform& hud, Results& results) {
                                MenuHud::kPrimary, order + 3);
   results.no = MenuHud::plate("RateNoButton", t, glm::vec2(2.0f, -0.5f), glm::vec2(3.0f, 1.0f), "Later",
                               MenuHud::kSecondary, order + 3);
+  // The results' UI labels lie behind the dimmer but draw on a canvas over it.
+  dialog.addComponent<CanvasDimming>([&](CanvasDimming& dimming) {
+    dimming.dimmerAlpha = MenuHud::kDimmerAlpha;
+    for (const auto& label : {results.levelTxt, results.earningTxt}) {
+      dimming.graphics.emplace_back(label->getComponent<gm::UiText>());
+    }
+  });
   dialog.setActive(false);
   results.dialog = dialog;
 }

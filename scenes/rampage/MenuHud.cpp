@@ -81,7 +81,7 @@ gm::SceneObject& MenuHud::dialog(const std::string& name, gm::Transform& parent,
   if (modal) {
     // Dims the screen and keeps every tap off the buttons behind the dialog.
     gm::SceneObject& dimmer = HudSprites::picture(name + "Dimmer", dialog.transform(), -at, glm::vec2(40.0f, 12.0f),
-                                                  HudSprites::solid("Dimmer", gm::Color(0.0f, 0.0f, 0.0f, 0.55f)),
+                                                  HudSprites::solid("Dimmer", gm::Color(0.0f, 0.0f, 0.0f, kDimmerAlpha)),
                                                   sortingOrder - 1, true);
     dimmer.transform().setLocalPosition(glm::vec3(-at, 2.0f * kPanelDepth));
   }

@@ -21,6 +21,7 @@ class MenuHud {
 
   static const glm::vec3 kOrigin;   // where the HUD sits, away from any world ray
   static constexpr int kDialogOrder = 20;  // dialogs draw over the screen's buttons
+  static constexpr float kDimmerAlpha = 0.55f;  // how dark a modal dialog's dimmer makes the screen
 
   // A button's colours: at rest and pressed.
   struct Look {

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,6 +187,30 @@ TEST_F(GameOverTest, TheSceneAsksForARatingAfterEveryFourthLevelUntilRated) {
   Prefs::deleteKey("RateUs");
   startAfter({"over", 8, 9});
   EXPECT_FALSE(shown("RateUs"));
+}
+
+// The results' UI labels draw on a canvas over the HUD, and so over the rate
+// question's dimmer: while it is asked they are shaded as the dimmer shades
+// what lies under it, and they come back bright when it is answered.
+TEST_F(GameOverTest, TheRateQuestionsDimmerShadesTheCanvasLabelsBehindIt) {
+  startAfter({"LevelComplete", 4, 4, 120});
+  ASSERT_TRUE(shown("RateUs"));
+  std::map<std::string, gm::Color> asked;
+  for (const gm::UiItem& item : frame().ui) asked[std::string(item.object)] = item.color;
+  ASSERT_TRUE(asked.count("levelTxt") == 1 && asked.count("earningTxt") == 1);
+  tapObject("RateNoButton");
+  engine.runFrames(1);
+  constexpr float kShade = 0.45f;  // what the dimmer's black at 0.55 leaves
+  for (const gm::UiItem& item : frame().ui) {
+    const auto it = asked.find(std::string(item.object));
+    if (it == asked.end()) continue;
+    SCOPED_TRACE(std::string(item.object));
+    EXPECT_GT(item.color.r, 0.5f);
+    EXPECT_NEAR(it->second.r, item.color.r * kShade, 0.01f);
+    EXPECT_NEAR(it->second.g, item.color.g * kShade, 0.01f);
+    EXPECT_NEAR(it->second.b, item.color.b * kShade, 0.01f);
+    EXPECT_FLOAT_EQ(it->second.a, item.color.a);
+  }
 }
 
 // The level number and the earning are UI labels over the HUD's results box:

@@ -1,0 +1,26 @@
+#include "scenes/rampage/CanvasDimming.h"
+
+#include "platform/core/CloneMap.h"
+
+void CanvasDimming::onEnable() {
+  own_.assign(graphics.size(), gm::Color::white());
+  const float shade = 1.0f - dimmerAlpha;
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    if (!graphics[i]) continue;
+    gm::Color& color = graphics[i]->color;
+    own_[i] = color;
+    color = gm::Color(color.r * shade, color.g * shade, color.b * shade, color.a);
+  }
+}
+
+void CanvasDimming::onDisable() {
+  for (std::size_t i = 0; i < graphics.size() && i < own_.size(); ++i) {
+    if (graphics[i]) graphics[i]->color = own_[i];
+  }
+  own_.clear();
+}
+
+void CanvasDimming::onCloned(const gm::CloneMap& map) {
+  for (auto& graphic : graphics) graphic = map.remap(graphic);
+  own_.clear();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Color.h"
+#include "platform/render/ui/UiGraphic.h"
+
+// Canvases draw over every camera, so a HUD dialog's dimmer cannot cover the
+// UI graphics behind the dialog. While this is enabled (with its dialog), those
+// graphics take the dimmer's shade instead, and get their own colour back when
+// the dialog closes.
+class CanvasDimming : public gm::Behaviour {
+ public:
+  std::vector<gm::Ref<gm::UiGraphic>> graphics;
+  float dimmerAlpha = 0.0f;  // the opacity of the dimmer's black
+
+  void onEnable() override;
+  void onDisable() override;
+  void onCloned(const gm::CloneMap& map) override;
+
+ private:
+  std::vector<gm::Color> own_;  // each graphic's colour while dimmed
+};

@@ -137,7 +137,8 @@ void Objectives::setObjectiveIconsOnDialouge() {
     gm::TextMesh* text = icon->getComponentInChildren<gm::TextMesh>(true);
     if (text == nullptr) continue;
     const std::int32_t total = this->*row.total;
-    text->text = firstDisplay ? "x" + std::to_string(count) : std::to_string(total - count) + "/" + std::to_string(total);
+    // Appended rather than "x" + ...: g++ 12 at -O3 gives a false -Wrestrict on that form.
+    text->text = firstDisplay ? std::string("x").append(std::to_string(count)) : std::to_string(total - count) + "/" + std::to_string(total);
   }
 }
 

@@ -139,7 +139,8 @@ void GameOverScript::applyFailureLayout() {
 
 void GameOverScript::fillTexts(int earning) {
   setUiText(levelTxt, std::to_string(Prefs::getInt("Level")));
-  setUiText(earningTxt, " " + std::to_string(earning));
+  // Appended rather than " " + ...: g++ 12 at -O3 gives a false -Wrestrict on that form.
+  setUiText(earningTxt, std::string(" ").append(std::to_string(earning)));
   const std::string score = std::to_string(Prefs::getInt("scoreValue"));
   if (scoreFinal) scoreFinal->text = score;
   if (scoreFinal_total) scoreFinal_total->text = score;

@@ -76,7 +76,7 @@ void BrowserPage::collectConsole() {
     const std::string method = event.value("method", "");
     if (method == "Runtime.consoleAPICalled") {
       std::string line;
-      for (const json& argument : event["params"]["args"]) line += (line.empty() ? "" : " ") + textOf(argument);
+      for (const json& argument : event["params"]["args"]) line.append(line.empty() ? "" : " ").append(textOf(argument));
       console_.push_back(line);
     } else if (method == "Runtime.exceptionThrown") {
       const json& details = event["params"]["exceptionDetails"];

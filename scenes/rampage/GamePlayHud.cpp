@@ -214,9 +214,12 @@ void tutorialLine(gm::Transform& panel, glm::vec2 at, const std::string& name, s
 }
 
 // A low band between the joystick and the buttons, over the ground in front of
-// the gorilla, so the animals ahead and the first target stay in sight.
+// the gorilla, so the animals ahead and the first target stay in sight. It
+// shows on a first run, when the menu's banner is still up along the bottom
+// edge, so it rests just above the banner's band at every window shape (the
+// band is tallest in HUD units on the widest phones: 0.63 and a gap).
 void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
-  gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -3.72f});
+  gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -2.94f});
   const glm::vec2 size(7.5f, 2.3f);
   HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
                       HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);

@@ -3,6 +3,7 @@
 // button, canvas button or ray-tested sprite alike.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AdsFixture.h"
@@ -132,9 +133,40 @@ TEST_P(BannerLayoutTest, TheBannerIsWholeOnScreenAndCoversNoButton) {
   }
 }
 
+// The rampage GamePlay's panels that show with a banner: the "HOW TO PLAY"
+// panel of a first run (the menu's banner is still up) and the pause dialog
+// (with the panel banner). The banner covers neither their rims nor their lines.
+TEST_P(BannerLayoutTest, TheBannerCoversNoPartOfTheRampageTutorialOrPauseDialog) {
+  const View tutorial{"rampage tutorial", "rampage", "GamePlay",
+                      [](gm::Engine&) { gm::AdService::instance()->showBanner(AdPlacements::kMenuBanner); }};
+  const View pause{"rampage pause", "rampage", "GamePlay", [](gm::Engine& e) { the<GamePlay>(e).pauseGame(); }};
+  for (const auto& [view, panel] : {std::pair{&tutorial, "TutorialPanel"}, std::pair{&pause, "PauseDialog"}}) {
+    SCOPED_TRACE(view->name);
+    open(*view);
+    const gm::FrameRecord& frame = engine.system<gm::RenderSystem>().lastFrame();
+    const gm::UiItem* banner = frame.uiItem("BannerAd");
+    ASSERT_NE(banner, nullptr) << "the banner shows";
+    const gm::SceneObject* root = engine.find(panel);
+    ASSERT_TRUE(root != nullptr && root->activeInHierarchy());
+    int parts = 0;
+    for (const gm::CameraPass& pass : frame.cameras) {
+      for (const gm::DrawItem& item : pass.items) {
+        const gm::SceneObject* object = engine.find(std::string(item.object));
+        if (object == nullptr || !object->transform().isChildOf(root->transform())) continue;
+        ++parts;
+        EXPECT_FALSE(overlap(item.screenRect, banner->rect))
+            << item.object << " at " << item.screenRect.x << ", " << item.screenRect.y << " " << item.screenRect.width
+            << " x " << item.screenRect.height << " under the banner up to " << banner->rect.yMax();
+      }
+    }
+    EXPECT_GT(parts, 3);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BannerLayoutTest,
                          ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{800, 480},
-                                           glm::ivec2{844, 390}, glm::ivec2{720, 1280}),
+                                           glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{1000, 700},
+                                           glm::ivec2{720, 1280}),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

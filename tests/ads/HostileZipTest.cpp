@@ -23,7 +23,7 @@ std::string withGoodFirst(RawEntry hostile) {
 
 std::string manyEntries(int count) {
   std::vector<adstest::ZipFile> files;
-  for (int i = 0; i < count; ++i) files.push_back({"p" + std::to_string(i) + ".png", "x"});
+  for (int i = 0; i < count; ++i) files.push_back({std::string("p").append(std::to_string(i)).append(".png"), "x"});
   return adstest::honestZip(files);
 }
 

@@ -143,7 +143,7 @@ TEST_F(ObjectivesSceneTest, EveryCareerLevelShowsItsTargetsInItsSlotsAndStoresIt
       const std::string& icon = kIcons[static_cast<std::size_t>(target.kind)];
       listed[static_cast<std::size_t>(target.kind)] = true;
       EXPECT_TRUE(iconShown(icon)) << icon;
-      EXPECT_EQ(iconText(icon), "x" + std::to_string(target.count)) << icon;
+      EXPECT_EQ(iconText(icon), std::string("x").append(std::to_string(target.count))) << icon;
       EXPECT_EQ(iconObject(icon)->transform().position(), slotPosition(slot++)) << icon;
     }
     for (std::size_t kind = 0; kind < kIcons.size(); ++kind) {

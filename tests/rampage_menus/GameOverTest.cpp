@@ -64,7 +64,7 @@ TEST_P(GameOverOutcomeTest, ShowsThePanelUnlocksAndAddsTheEarningAsTheOutcomeSay
   EXPECT_EQ(uiText("levelTxt"), std::to_string(c.run.level));
   // A failed run shows what it earned, nothing, not the last completed level's earning.
   const int earned = c.run.outcome == "LevelComplete" ? c.run.earning : 0;
-  EXPECT_EQ(uiText("earningTxt"), " " + std::to_string(earned));
+  EXPECT_EQ(uiText("earningTxt"), std::string(" ").append(std::to_string(earned)));
   EXPECT_EQ(meshText("scoreFinal"), std::to_string(c.run.score));
   EXPECT_EQ(meshText("scoreFinal_total"), std::to_string(c.run.score));
   EXPECT_EQ(meshText("TotalEarningText"), std::to_string(c.totalAfter));

@@ -79,7 +79,7 @@ TEST_F(StaticFolderServerTest, ServesTheFolderWithItsTypes) {
 
 TEST_F(StaticFolderServerTest, NothingOutsideTheFolderIsRead) {
   StaticFolderServer server(root_ / "site");
-  const std::string absolute = "/" + (root_ / "secret.txt").string();  // "//tmp/...", absolute once the "/" goes
+  const std::string absolute = std::string("/").append((root_ / "secret.txt").string());  // "//tmp/...", absolute once the "/" goes
   const std::vector<std::string> targets{"/../secret.txt", "/data/../../secret.txt", "/leak.txt", "/%2e%2e/secret.txt",
                                          "/..\\secret.txt", "secret.txt", absolute, "/missing.js", "/data"};
   for (const std::string& target : targets) {

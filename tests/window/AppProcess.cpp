@@ -53,7 +53,7 @@ AppRun runGravmoor(const std::string& arguments, bool windowed, const std::strin
     command += "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
                " -s '-screen 0 1920x1280x24' ";
   }
-  command += "'" + gravmoorPath() + "' " + arguments;
+  command.append("'").append(gravmoorPath()).append("' ").append(arguments);
   // Saved data goes to a fresh folder of the run's own, never the user's nor
   // one left by an earlier run (a kept "tutorial" key would hide the tutorial).
   const gm::test::TempFolder data;

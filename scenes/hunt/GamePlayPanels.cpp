@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiText.h"
@@ -121,7 +122,10 @@ void addAudioController(gm::Scene& scene) {
 
 void buildHuntGamePlayPanels(gm::Scene& scene, GameController& game, gm::SceneObject* objectivePanel) {
   addAudioController(scene);
-  gm::Transform& canvas = HuntUi::canvas(scene, "PanelsCanvas", kPanelsOrder).transform();
+  gm::SceneObject& panels = HuntUi::canvas(scene, "PanelsCanvas", kPanelsOrder);
+  // The panels' titles span a 16:9 screen's width: a narrower window keeps it.
+  panels.getComponent<gm::Canvas>()->narrowestAspect = 16.0f / 9.0f;
+  gm::Transform& canvas = panels.transform();
   game.GamePlayPanel = gamePlayPanel(canvas, game);
   game.PausePanel = pausePanel(canvas, game);
   game.levelCompletePanel = completePanel(canvas, game);

@@ -148,6 +148,7 @@ void buildHuntHud(gm::Scene& scene, HuntSceneParts& parts) {
     c.scaleMode = gm::CanvasScaleMode::ScaleWithScreenSize;
     c.referenceResolution = {1280.0f, 720.0f};
     c.matchWidthOrHeight = 1.0f;
+    c.narrowestAspect = 16.0f / 9.0f;  // the objective panel spans most of a 16:9 width
   });
   buildTimer(scene, canvas.transform(), parts);
   buildObjectives(scene, canvas.transform(), parts);

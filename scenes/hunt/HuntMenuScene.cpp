@@ -74,8 +74,10 @@ void buildHuntMenuScene(gm::Scene& scene) {
   addMenuComponents(scene, parts);
   gm::SceneObject& canvas = HuntUi::canvas(scene, "MenuCanvas", 0);
   // The store's top and bottom rows reach the edges of a 16:9 screen: a wider
-  // phone keeps that height, or they would be cut off.
+  // phone keeps that height, or they would be cut off; and the panels' rows
+  // fill its width, so a narrower window (portrait too) keeps that width.
   canvas.getComponent<gm::Canvas>()->widestAspect = 16.0f / 9.0f;
+  canvas.getComponent<gm::Canvas>()->narrowestAspect = 16.0f / 9.0f;
   parts.canvas = &canvas.transform();
   buildStoreElements(parts);
   buildMainPanel(parts);

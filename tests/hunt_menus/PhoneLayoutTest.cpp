@@ -44,7 +44,8 @@ class PhoneLayout : public HuntSceneTest, public ::testing::WithParamInterface<g
       EXPECT_GE(r.y, -0.5f) << what;
       EXPECT_LE(r.xMax(), static_cast<float>(size.x) + 0.5f) << what;
       EXPECT_LE(r.yMax(), static_cast<float>(size.y) + 0.5f) << what;
-      if (graphic->getComponent<gm::UiButton>() != nullptr) {
+      // A finger's share of the height holds for phones held in landscape.
+      if (size.x * 9 >= size.y * 16 && graphic->getComponent<gm::UiButton>() != nullptr) {
         EXPECT_GE(graphic->raycastRect().height, kFingerShareOfHeight * static_cast<float>(size.y)) << what;
       }
     }
@@ -93,7 +94,7 @@ TEST_F(HuntSceneTest, APressBesideTheLowPauseButtonWithinItsTouchAreaPauses) {
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, PhoneLayout,
                          ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080},
-                                           glm::ivec2{1280, 720}),
+                                           glm::ivec2{1280, 720}, glm::ivec2{1000, 700}, glm::ivec2{720, 1280}),
                          [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 }  // namespace

@@ -21,9 +21,10 @@ float Canvas::scaleFactor() const {
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
   const float refW = std::max(referenceResolution.x, 1.0f), refH = std::max(referenceResolution.y, 1.0f);
   // Blending in log space keeps a screen twice as wide and half as high neutral at 0.5.
-  const float height = static_cast<float>(Screen::height());
+  float height = static_cast<float>(Screen::height());
   float width = static_cast<float>(Screen::width());
   if (widestAspect > 0.0f) width = std::min(width, height * widestAspect);
+  if (narrowestAspect > 0.0f) height = std::min(height, width / narrowestAspect);
   const float logW = std::log2(width / refW);
   const float logH = std::log2(height / refH);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -24,6 +24,10 @@ class Canvas : public Behaviour {
   // scales as one of this aspect and the same height, so a layout that fits
   // that shape keeps its height and fits a wider phone too; 0 for no limit.
   float widestAspect = 0.0f;
+  // Likewise a screen narrower than this aspect (a portrait window, say)
+  // scales as one of this aspect and the same width, so such a layout keeps
+  // its width and nothing is cut off at the sides; 0 for no limit.
+  float narrowestAspect = 0.0f;
   int sortingOrder = 0;
   // Drawn after the immediate-mode GUI too, over every HUD layer (an
   // advert's stand-in); such canvases come after all others, whatever their order.

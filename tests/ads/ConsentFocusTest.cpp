@@ -7,17 +7,13 @@
 #include "platform/input/InputEvent.h"
 #include "platform/services/AdStandIn.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/KeyPress.h"
 
 namespace {
 
 class ConsentFocusTest : public AdsTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  void press(gm::Key key) {
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyDown, .key = key});
-    engine.step();
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyUp, .key = key});
-    engine.step();
-  }
+  void press(gm::Key key) { gm::test::pressKey(engine, key); }
   std::string focused() {
     const auto* target = object("MenuFocus").getComponent<gm::FocusNavigator>()->focusedTarget();
     return target != nullptr && target->object ? target->object->name() : "";
@@ -60,12 +56,7 @@ namespace {
 // the focus, and the menu's focus comes back when it closes.
 class AdvertFocusTest : public AdsTest {
  protected:
-  void press(gm::Key key) {
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyDown, .key = key});
-    engine.step();
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyUp, .key = key});
-    engine.step();
-  }
+  void press(gm::Key key) { gm::test::pressKey(engine, key); }
   static std::string focusedOf(gm::SceneObject& holder) {
     const auto* target = holder.getComponent<gm::FocusNavigator>()->focusedTarget();
     return target != nullptr && target->object ? target->object->name() : "";

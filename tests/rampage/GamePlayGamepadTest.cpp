@@ -13,6 +13,7 @@
 #include "rampage/JoyStick.h"
 #include "state/ObjectivesState.h"
 #include "tests/rampage/GamePlaySceneFixture.h"
+#include "tests/support/KeyPress.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ class GamePlayGamepadTest : public GamePlaySceneTest {
     GamePlaySceneTest::SetUp();
     ObjectivesState::objective_chek = 1;  // play has started
   }
-  // Presses and lets go of a key (gamepad buttons are keys too), a frame each.
-  void press(gm::Key key) {
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyDown, .key = key});
-    engine.step();
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyUp, .key = key});
-    engine.step();
-  }
+  void press(gm::Key key) { gm::test::pressKey(engine, key); }
   void stick(glm::vec2 at) {
     engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::GamepadStick, .stick = at});
     engine.step();

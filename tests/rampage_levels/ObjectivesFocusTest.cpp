@@ -3,17 +3,13 @@
 #include "platform/input/FocusNavigator.h"
 #include "rampage_levels/Objectives.h"
 #include "tests/rampage_levels/CareerSceneFixture.h"
+#include "tests/support/KeyPress.h"
 
 namespace {
 
 class ObjectivesFocusTest : public CareerSceneTest {
  protected:
-  void key(gm::Key k) {
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyDown, .key = k});
-    engine.step();
-    engine.input().push(gm::InputEvent{.kind = gm::InputEvent::Kind::KeyUp, .key = k});
-    engine.step();
-  }
+  void key(gm::Key k) { gm::test::pressKey(engine, k); }
 };
 
 TEST_F(ObjectivesFocusTest, TheFirstPushShowsPlayAndAStartsTheLevel) {

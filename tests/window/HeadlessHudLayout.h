@@ -25,6 +25,14 @@ inline ScreenRect onScreen(const gm::Camera& camera, const gm::Renderer& rendere
   return {glm::min(a, c), glm::max(a, c)};
 }
 
+// A window test's check that a control lies wholly inside a window of `window` pixels.
+inline void expectInside(const ScreenRect& r, glm::ivec2 window, const char* what) {
+  EXPECT_GE(r.min.x, 0.0f) << what;
+  EXPECT_GE(r.min.y, 0.0f) << what;
+  EXPECT_LE(r.max.x, static_cast<float>(window.x)) << what;
+  EXPECT_LE(r.max.y, static_cast<float>(window.y)) << what;
+}
+
 // Loads "GamePlay" at `size` (then resizes to `resizedTo` when it is set) and
 // hands the engine and the HUD camera to `read`.
 template <class Read>

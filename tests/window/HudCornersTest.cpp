@@ -80,10 +80,7 @@ TEST_P(HudCorners, EveryCornerControlIsWhollyOnScreenAndShowsInTheWindow) {
   const auto rects = headlessLayout(c.size, c.resizedTo);
   for (std::size_t i = 0; i < kCorners.size(); ++i) {
     const ScreenRect& r = rects[i];
-    EXPECT_GE(r.min.x, 0.0f) << kCorners[i].name;
-    EXPECT_GE(r.min.y, 0.0f) << kCorners[i].name;
-    EXPECT_LE(r.max.x, static_cast<float>(final.x)) << kCorners[i].name;
-    EXPECT_LE(r.max.y, static_cast<float>(final.y)) << kCorners[i].name;
+    expectInside(r, final, kCorners[i].name);
     EXPECT_GT(r.max.x - r.min.x, 20.0f) << kCorners[i].name << " is too small to touch";
   }
 

@@ -75,10 +75,7 @@ TEST_P(PhoneHudLayout, EveryControlFitsTheWindowAndIsBigEnoughToTap) {
   const Layout layout = headlessLayout(size);
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ScreenRect& r = layout[i];
-    EXPECT_GE(r.min.x, 0.0f) << kControls[i].name;
-    EXPECT_GE(r.min.y, 0.0f) << kControls[i].name;
-    EXPECT_LE(r.max.x, static_cast<float>(size.x)) << kControls[i].name;
-    EXPECT_LE(r.max.y, static_cast<float>(size.y)) << kControls[i].name;
+    expectInside(r, size, kControls[i].name);
     if (kControls[i].tapped) {
       EXPECT_GE(r.max.y - r.min.y, kFingerShareOfHeight * static_cast<float>(size.y)) << kControls[i].name;
     }

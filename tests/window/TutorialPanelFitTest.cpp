@@ -33,13 +33,6 @@ TutorialRects headlessTutorial(glm::ivec2 size) {
   });
 }
 
-void expectInside(const ScreenRect& r, glm::ivec2 window, const char* what) {
-  EXPECT_GE(r.min.x, 0.0f) << what;
-  EXPECT_GE(r.min.y, 0.0f) << what;
-  EXPECT_LE(r.max.x, static_cast<float>(window.x)) << what;
-  EXPECT_LE(r.max.y, static_cast<float>(window.y)) << what;
-}
-
 // The rim and the goal line are both a warm yellow.
 bool isWarmYellow(const std::uint8_t* p) { return p[0] > 200 && p[1] > 160 && p[1] < 235 && p[2] < 130; }
 

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Engine.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/Key.h"
+
+namespace gm::test {
+
+// Presses and lets go of a key (gamepad buttons are keys too), a frame each.
+inline void pressKey(Engine& engine, Key key) {
+  engine.input().push(InputEvent{.kind = InputEvent::Kind::KeyDown, .key = key});
+  engine.step();
+  engine.input().push(InputEvent{.kind = InputEvent::Kind::KeyUp, .key = key});
+  engine.step();
+}
+
+}  // namespace gm::test

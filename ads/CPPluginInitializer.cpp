@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "hunt_menus/UpdateManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -30,7 +29,6 @@ void CPPluginInitializer::onCreate() {
     gm::Log::debug("******* CPK: Please provice bundle id");
     return;
   }
-  updateManager = getComponent<Kelvo::UpdateManager>();
   if (instance && instance.get() != this) {
     // A second initializer (a scene loaded again) goes, and nothing of it runs on.
     engine().destroy(sceneObject());
@@ -88,7 +86,7 @@ void CPPluginInitializer::setupPaths() {
 }
 
 void CPPluginInitializer::checkForWeeklyUpdate() {
-  if (updateManager) updateManager->CheckForDayUpdate();
+  if (checkWeeklyUpdate) checkWeeklyUpdate();
 }
 
 void CPPluginInitializer::startDownload(float delay) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,6 @@
 
 namespace gm {
 class WebClient;
-}
-namespace Kelvo {
-class UpdateManager;
 }
 
 // Fetches the promotion pictures once per install (and again when asked):
@@ -26,7 +24,8 @@ class CPPluginInitializer : public gm::Behaviour {
   static gm::Ref<CPPluginInitializer> instance;  // empty until one is created, and once it is gone
 
   Store storeType = Store::Google;
-  gm::Ref<Kelvo::UpdateManager> updateManager;  // the one beside it; its redownload event calls DeleteAndRedownload
+  // Set by the scene: the weekly calendar check beside it, which asks for DeleteAndRedownload when a week is over.
+  std::function<void()> checkWeeklyUpdate;
   std::string bundleID;
   std::string downloadDirectoryPath;  // <data>/CP Plugin/
   std::string fileToDownLoadPath;     // promotion server + bundleID + ".zip"

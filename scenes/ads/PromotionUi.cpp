@@ -30,7 +30,13 @@ gm::UiRawImage& addButton(gm::Scene& scene) {
 void addInitializer(gm::Scene& scene) {
   gm::SceneObject& holder = scene.createObject("CPPluginInitializer");
   Kelvo::UpdateManager& update = holder.addComponent<Kelvo::UpdateManager>();
-  const gm::Ref<CPPluginInitializer> initializer = holder.addComponent<CPPluginInitializer>();
+  const gm::Ref<Kelvo::UpdateManager> weekly = update;
+  const gm::Ref<CPPluginInitializer> initializer =
+      holder.addComponent<CPPluginInitializer>([weekly](CPPluginInitializer& i) {
+        i.checkWeeklyUpdate = [weekly] {
+          if (weekly) weekly->CheckForDayUpdate();
+        };
+      });
   update.redownload.add([initializer] {
     if (initializer) initializer->DeleteAndRedownload();
   });

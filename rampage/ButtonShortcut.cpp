@@ -39,6 +39,7 @@ void ButtonShortcut::onFrame() {
   if (!gm::Input::getButtonDown(buttonName)) return;
   auto* button = getComponent<DialogButton>();
   if (button == nullptr || !button->isActive || !button->isActiveAndEnabled()) return;
+  if (!button->reachableAtCentre()) return;  // under a modal dialog
   if (!firstTapThisFrame(buttonName)) return;
   if (!button->TouchDown_Click_Event.empty()) button->TouchDown_Click_Event.invoke(sceneObject());
 }

@@ -142,6 +142,11 @@ gm::FocusNavigator::Target DialogButton::focusTarget() {
   return target;
 }
 
+bool DialogButton::reachableAtCentre() const {
+  if (!cam) return false;
+  return hitTestIs(sceneObject(), glm::vec2(cam->worldToScreenPoint(transform().position())));
+}
+
 void DialogButton::onCloned(const gm::CloneMap& map) {
   render = map.remap(render);
   cam = map.remap(cam);

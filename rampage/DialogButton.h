@@ -62,6 +62,9 @@ class DialogButton : public gm::Behaviour {
   // take the focus where a tap would reach it, focused it shows its pressed
   // look, and pressing it raises TouchDown_Click_Event.
   gm::FocusNavigator::Target focusTarget();
+  // Whether a finger on the button's centre would reach it, with nothing
+  // (a modal dialog's blocker, say) nearer the camera there.
+  bool reachableAtCentre() const;
 
   void onCloned(const gm::CloneMap& map) override;
 

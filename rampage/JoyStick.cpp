@@ -57,7 +57,7 @@ void JoyStick::readTouches() {
     const float finger = static_cast<float>(touch.fingerId);
     if (touch.phase == gm::TouchPhase::Began && knobHitBy(ray)) {
       fingerId = finger;
-      dragStart(touch.position);
+      dragStart(touch.position, true);
     }
     if (touch.phase == gm::TouchPhase::Moved && finger == fingerId) dragMove(touch.position);
     if (touch.phase == gm::TouchPhase::Ended && finger == fingerId) {
@@ -70,7 +70,8 @@ void JoyStick::readTouches() {
 void JoyStick::readMouse() {
   const glm::vec2 mouse = gm::Input::mousePosition();
   ray = cameraRay(mouse);
-  if (gm::Input::getMouseButtonDown(0)) dragStart(mouse);
+  // A press anywhere starts a drag; one inside the knob's hit area takes the knob to the pointer.
+  if (gm::Input::getMouseButtonDown(0)) dragStart(mouse, knobHitBy(ray));
   if (gm::Input::getMouseButton(0)) dragMove(mouse);
   if (gm::Input::getMouseButtonUp(0)) dragEnd();
 }
@@ -99,12 +100,17 @@ bool JoyStick::knobHitBy(const gm::Ray& r) {
 
 gm::Ray JoyStick::cameraRay(glm::vec2 screenPoint) const { return _camera->screenPointToRay(screenPoint); }
 
-void JoyStick::dragStart(glm::vec2 point) {
+void JoyStick::dragStart(glm::vec2 point, bool toFinger) {
   const glm::vec3 knob = transform().position();
   plane.normal = _camera->transform().forward();
   plane.distance = -glm::dot(plane.normal, knob);
   const gm::Ray r = cameraRay(point);
   v3Offset = knob - r.getPoint(plane.raycast(r));
+  if (!toFinger) return;
+  // The hit area covers the whole ring: the knob jumps under the finger and
+  // stays there, so the push is where the finger is, not how far it moved.
+  v3Offset = glm::vec3(0.0f);
+  dragMove(point);
 }
 
 void JoyStick::dragMove(glm::vec2 point) {

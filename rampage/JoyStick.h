@@ -12,7 +12,9 @@
 
 // The on-screen movement knob. The player drags it with one finger (or the
 // mouse) within `radius` of its rest position; its offset over `radius` is the
-// movement input the gorilla reads every frame. On the desktop the keyboard's
+// movement input the gorilla reads every frame. The knob's collider is its
+// hit area: the scene makes it as big as the ring, and a press inside it takes
+// the knob to the finger. On the desktop the keyboard's
 // movement axes push the knob too, so the game plays without a touch screen.
 class JoyStick : public gm::Behaviour {
  public:
@@ -52,7 +54,8 @@ class JoyStick : public gm::Behaviour {
   bool knobHitBy(const gm::Ray& r);
   gm::Ray cameraRay(glm::vec2 screenPoint) const;
 
-  void dragStart(glm::vec2 point);
+  // `toFinger`: the press landed in the knob's hit area, so the knob moves under it.
+  void dragStart(glm::vec2 point, bool toFinger);
   void dragMove(glm::vec2 point);
   void dragEnd();
 

@@ -52,6 +52,9 @@ void setShown(const gm::Ref<gm::SceneObject>& object, bool shown) {
 
 }  // namespace
 
+std::int32_t Objectives::targetTotal(ObjectiveKind kind) const { return this->*rowOf(kind).total; }
+std::int32_t Objectives::targetLeft(ObjectiveKind kind) const { return this->*rowOf(kind).count; }
+
 void Objectives::onFirstFrame() {
   objective_chek = 0;
   gamePlayScript = getComponent<GamePlay>();

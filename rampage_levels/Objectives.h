@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "rampage_levels/ObjectiveKind.h"
 #include "state/ObjectivesState.h"
 
 class GamePlay;
@@ -48,6 +49,9 @@ class Objectives : public gm::Behaviour {
   void setObjectiveIconsOnDialouge();
   void decreaseCountAccordingtoTag(const std::string& tag);
   bool checkLevelForComplete();
+  // A kind's target as the HUD shows it: the level's total (-1: no target) and the kills still needed.
+  std::int32_t targetTotal(ObjectiveKind kind) const;
+  std::int32_t targetLeft(ObjectiveKind kind) const;
 
   void onCloned(const gm::CloneMap& map) override;
 

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -20,6 +21,7 @@
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
+#include "scenes/rampage/ModalBlocker.h"
 #include "scenes/rampage/RampageSounds.h"
 
 namespace {
@@ -146,13 +148,17 @@ gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, gl
 void buildJoystick(gm::Transform& hud, gm::SceneObject& hudCamera, GamePlaySceneParts& parts) {
   gm::Transform& corner = screenFitGroup("JoystickCorner", hud, {-6.1f, -2.7f}).transform();
   const glm::vec2 at(0.0f);
+  const float ringDiameter = 2.0f * kKnobTravel + 0.6f;
+  const float knobDiameter = 1.5f;
   parts.joystickBase = HudSprites::picture(
-      "JoystickBase", corner, at, glm::vec2(2.0f * kKnobTravel + 0.6f),
+      "JoystickBase", corner, at, glm::vec2(ringDiameter),
       HudTextures::ring("JoystickBase", gm::Color(0.1f, 0.1f, 0.12f, 0.35f), gm::Color(1, 1, 1, 0.75f)), 0);
   gm::SceneObject& knob = HudSprites::picture(
-      "JoyStick", corner, at, glm::vec2(1.5f),
-      HudTextures::disc("JoyStick", gm::Color(0.92f, 0.92f, 0.95f, 0.95f), gm::Color(0.55f, 0.55f, 0.6f, 0.95f)), 1,
-      true);
+      "JoyStick", corner, at, glm::vec2(knobDiameter),
+      HudTextures::disc("JoyStick", gm::Color(0.92f, 0.92f, 0.95f, 0.95f), gm::Color(0.55f, 0.55f, 0.6f, 0.95f)), 1);
+  // The hit area is the whole ring round the resting knob, not the knob alone.
+  knob.addComponent<gm::SphereCollider>(
+      [&](gm::SphereCollider& area) { area.setRadius(0.5f * ringDiameter / knobDiameter); });
   knob.addComponent<JoyStick>([&](JoyStick& stick) {
     stick.cameraObject = hudCamera;
     stick.radius = kKnobTravel;
@@ -197,6 +203,7 @@ void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlayScene
       focus.add(FocusRing::aroundSprite(button->getComponent<DialogButton>()->focusTarget()));
     }
   });
+  ModalBlocker::add(dialog);
   dialog.setActive(false);
   parts.pauseDialog = dialog;
 }

@@ -18,6 +18,7 @@
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
+#include "scenes/rampage/ModalBlocker.h"
 #include "scenes/rampage/RampageSounds.h"
 #include "scenes/rampage/TimeBarRow.h"
 #include "scenes/rampage/TimeBarStart.h"
@@ -160,6 +161,7 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
   dialog.addComponent<gm::FocusNavigator>([&parts](gm::FocusNavigator& focus) {
     focus.add(FocusRing::aroundSprite(parts.playButton->getComponent<DialogButton>()->focusTarget()));
   });
+  ModalBlocker::add(dialog);
   return dialog;
 }
 

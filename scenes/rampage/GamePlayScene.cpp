@@ -49,7 +49,7 @@ void addObjectives(gm::SceneObject& controller, const GamePlaySceneParts& parts)
   });
 }
 
-void addController(gm::Scene& scene, const GamePlaySceneParts& parts) {
+gm::SceneObject& addController(gm::Scene& scene, const GamePlaySceneParts& parts) {
   gm::SceneObject& object = scene.createObject("GamePlay");
   object.addComponent<GamePlay>([&](GamePlay& game) {
     game.goat = parts.gorillaRoot;
@@ -78,6 +78,7 @@ void addController(gm::Scene& scene, const GamePlaySceneParts& parts) {
     game.cam2 = parts.closeUpCamera;
   });
   addObjectives(object, parts);
+  return object;
 }
 
 }  // namespace
@@ -91,5 +92,5 @@ void buildRampageGamePlayScene(gm::Scene& scene) {
   buildGamePlayObjectives(scene, parts);
   buildGamePlayEnemies(scene, parts);
   addMovement(parts);
-  addController(scene, parts);
+  buildGamePlayChips(addController(scene, parts), parts);
 }

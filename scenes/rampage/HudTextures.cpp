@@ -66,6 +66,12 @@ std::shared_ptr<gm::Sprite> paint(const std::string& name, const Painter& painte
   return sprite;
 }
 
+float segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - (a + ab * t));
+}
+
 bool inGlyph(HudTextures::Glyph glyph, glm::vec2 p) {
   switch (glyph) {
     case HudTextures::Glyph::None:
@@ -76,6 +82,10 @@ bool inGlyph(HudTextures::Glyph glyph, glm::vec2 p) {
       const bool head = p.y > 0.0f && p.y < 0.62f && std::abs(p.x) < (0.62f - p.y) * 0.85f;
       const bool shaft = p.y > -0.2f && p.y <= 0.0f && std::abs(p.x) < 0.13f;
       return head || shaft;
+    }
+    case HudTextures::Glyph::Tick: {
+      const glm::vec2 corner(-0.12f, -0.38f);
+      return segmentDistance(p, {-0.48f, 0.0f}, corner) < 0.12f || segmentDistance(p, corner, {0.5f, 0.42f}) < 0.12f;
     }
   }
   return false;

@@ -11,7 +11,7 @@
 // shared between runs of the scene.
 class HudTextures {
  public:
-  enum class Glyph { None, Pause, UpArrow };
+  enum class Glyph { None, Pause, UpArrow, Tick };
 
   HudTextures() = delete;
 

@@ -56,7 +56,16 @@ class StandInTapTest : public AdsTest, public ::testing::WithParamInterface<TapC
     engine.scenes().setGame(GetParam().game);
     ASSERT_TRUE(engine.scenes().loadNow(GetParam().scene));
     engine.runFrames(2);
-    ObjectivesState::objective_chek = 1;  // play has started: the pause button pauses
+    startCareerPlay();
+  }
+  // Play has started: the objectives panel, modal, is gone and the pause button pauses.
+  void startCareerPlay() {
+    gm::SceneObject* play = engine.find("PlayButton");
+    if (std::string(GetParam().game) != "rampage" || std::string(GetParam().scene) != "GamePlay" || play == nullptr) {
+      return;
+    }
+    play->getComponent<DialogButton>()->TouchDown_Click_Event.invoke(*play);
+    engine.step();
   }
   void TearDown() override {
     gm::Application::setPlatform(gm::RuntimePlatform::Desktop);

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/Ray.h"
 #include "platform/render/Sprite.h"
 
 // Swaps the sprite of an object clicked through the main camera with the mouse.

@@ -6,9 +6,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Ray.h"
 
 // The on-screen movement knob. The player drags it with one finger (or the
 // mouse) within `radius` of its rest position; its offset over `radius` is the

@@ -8,8 +8,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/Ray.h"
 #include "platform/render/TextMesh.h"
 
 // The results screen after every run: the outcome's panel and sound, the

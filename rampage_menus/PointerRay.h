@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/Ray.h"
 
 namespace gm {
 class Camera;

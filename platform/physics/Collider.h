@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/math/Bounds.h"
 #include "platform/physics/ColliderShape.h"
-#include "platform/render/Bounds.h"
 
 namespace gm {
 

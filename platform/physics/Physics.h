@@ -5,11 +5,11 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/math/Ray.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/QueryTriggers.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/Ray.h"
 
 namespace gm {
 

@@ -9,9 +9,9 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
+#include "platform/math/Bounds.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/Bounds.h"
 
 namespace gm {
 

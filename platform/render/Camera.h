@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/math/Ray.h"
 #include "platform/render/Color.h"
-#include "platform/render/Ray.h"
 #include "platform/render/Rect.h"
 
 namespace gm {

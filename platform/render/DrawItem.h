@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Rect.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Color.h"
 
 namespace gm {

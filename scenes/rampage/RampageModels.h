@@ -5,7 +5,7 @@
 
 #include "assets/ModelKind.h"
 #include "platform/animation/WrapMode.h"
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 
 namespace gm {
 class SceneObject;

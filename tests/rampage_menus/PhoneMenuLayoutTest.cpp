@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/render/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/services/Application.h"
+
 namespace gm {
 
 void InputState::beginFrame(int frame) {
@@ -16,6 +18,7 @@ void InputState::beginFrame(int frame) {
   keysDown_.reset();
   keysUp_.reset();
   claims_.dropEnded(touches_, mouseHeld_[0]);
+  mouseActsAsFinger_ = Application::isPhone();
   frameEvents_.clear();
   frameEvents_.swap(queued_);
   for (auto& source : sources_) source->poll(frame, frameEvents_);
@@ -30,6 +33,7 @@ void InputState::releaseAll() {
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
     queued_.push_back(InputEvent{.kind = InputEvent::Kind::FingerCancel, .fingerId = t.fingerId, .position = t.position});
   }
+  mouseFinger_ = false;  // cancelled above; its button's later release is no finger's
   for (int b = 0; b < 3; ++b) {
     if (mouseHeld_[b]) {
       queued_.push_back(InputEvent{.kind = InputEvent::Kind::MouseUp, .position = mousePosition_, .button = b});
@@ -61,16 +65,21 @@ void InputState::apply(const InputEvent& e) {
     case InputEvent::Kind::FingerMove: fingerMove(e.fingerId, e.position); break;
     case InputEvent::Kind::FingerUp: fingerEnd(e.fingerId, TouchPhase::Ended); break;
     case InputEvent::Kind::FingerCancel: fingerEnd(e.fingerId, TouchPhase::Canceled); break;
-    case InputEvent::Kind::MouseMove: mousePosition_ = e.position; break;
+    case InputEvent::Kind::MouseMove:
+      mousePosition_ = e.position;
+      if (mouseFinger_) fingerMove(kMouseFingerId, e.position);
+      break;
     case InputEvent::Kind::MouseDown:
       if (e.button < 0 || e.button > 2) break;
       mousePosition_ = e.position;
+      if (e.button == 0 && mouseFingerDown(e.position)) break;
       if (!mouseHeld_[e.button]) mouseDown_[e.button] = true;
       mouseHeld_[e.button] = true;
       break;
     case InputEvent::Kind::MouseUp:
       if (e.button < 0 || e.button > 2) break;
       mousePosition_ = e.position;
+      if (e.button == 0 && mouseFingerUp(e.position)) break;
       if (mouseHeld_[e.button]) mouseUp_[e.button] = true;
       mouseHeld_[e.button] = false;
       break;
@@ -110,6 +119,27 @@ void InputState::fingerEnd(int id, TouchPhase phase) {
   for (Touch& t : touches_) {
     if (t.fingerId == id) t.phase = phase;
   }
+}
+
+bool InputState::anyFingerDown() const {
+  return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+  });
+}
+
+bool InputState::mouseFingerDown(glm::vec2 p) {
+  if (!mouseActsAsFinger_ || mouseHeld_[0] || anyFingerDown()) return false;
+  mouseFinger_ = true;
+  fingerDown(kMouseFingerId, p);
+  return true;
+}
+
+bool InputState::mouseFingerUp(glm::vec2 p) {
+  if (!mouseFinger_) return false;
+  mouseFinger_ = false;
+  fingerMove(kMouseFingerId, p);
+  fingerEnd(kMouseFingerId, TouchPhase::Ended);
+  return true;
 }
 
 float InputState::axis(std::string_view name) const {

@@ -24,6 +24,9 @@ class InputState {
   // Events pushed directly apply at the start of the next frame.
   void push(const InputEvent& event) { queued_.push_back(event); }
   void beginFrame(int frame);
+  // On the phone platform the left mouse button is a finger (this id) while no
+  // touch is down, so one build works with a mouse as well as a touch screen.
+  static constexpr int kMouseFingerId = 1000;  // above any id a phone gives its fingers
   // Focus lost: everything held is let go.
   void releaseAll();
 
@@ -71,6 +74,10 @@ class InputState {
   void fingerDown(int id, glm::vec2 p);
   void fingerMove(int id, glm::vec2 p);
   void fingerEnd(int id, TouchPhase phase);
+  bool anyFingerDown() const;
+  // The left button as a finger; false when it is to stay a mouse button.
+  bool mouseFingerDown(glm::vec2 p);
+  bool mouseFingerUp(glm::vec2 p);
 
   std::vector<std::shared_ptr<InputSource>> sources_;
   std::vector<InputEvent> queued_;
@@ -86,6 +93,8 @@ class InputState {
   std::bitset<static_cast<std::size_t>(Key::Count)> keysUp_;
   ScreenAxes screenAxes_;
   bool keyNavigation_ = false;
+  bool mouseActsAsFinger_ = false;  // the phone platform, looked up each frame
+  bool mouseFinger_ = false;  // the left button is down as a finger
   PointerClaims claims_;
 };
 

@@ -36,6 +36,9 @@ bool WindowLoop::runFrame(int until) {
   const int frame = frame_++;
   if (hooks_.beforeFrame) hooks_.beforeFrame(frame);
   pumpEvents();
+  // A size change can come without an event (fullscreen on an X server with no
+  // window manager): the drawable's own size is what the frame lays out for.
+  if (window_->drawableSize() != surface_) refreshSurface();
   if (engine_->quitRequested()) return false;
   const float measured = pacer_.nextDelta();
   const std::uint64_t start = SDL_GetPerformanceCounter();
@@ -92,6 +95,7 @@ void WindowLoop::changeFocus(bool focused) {
 
 void WindowLoop::refreshSurface() {
   const glm::ivec2 drawable = window_->drawableSize();
+  surface_ = drawable;
   input_->setSurface(window_->windowSize(), drawable);
   if (hooks_.onResized) hooks_.onResized(drawable);
 }

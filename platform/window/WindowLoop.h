@@ -59,6 +59,7 @@ class WindowLoop {
   float fixedDelta_ = 0.0f;
   FrameStats stats_;
   std::uint64_t lastFrameStart_ = 0;
+  glm::ivec2 surface_{0};  // the drawable size the engine last laid out for
   int frame_ = 0;  // frames run so far
   bool focused_ = true;
 };

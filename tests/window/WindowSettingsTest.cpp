@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/audio/MasterVolume.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/PixelImage.h"
@@ -25,9 +27,18 @@ TEST(WindowSettings, VolumeMuteAndFullscreenAreRememberedBetweenRuns) {
     {"frame": 6, "key": "down", "name": "-"}, {"frame": 7, "key": "up", "name": "-"},
     {"frame": 8, "key": "down", "name": "M"}, {"frame": 9, "key": "up", "name": "M"},
     {"frame": 10, "key": "down", "name": "F11"}, {"frame": 11, "key": "up", "name": "F11"}]})";
-  const AppRun first = runGravmoor("--scene GamePlay --frames 30 --script '" + script + "' --data-dir '" + data + "'", true);
+  const std::string fullscreenShot = temporaryPath("settings-f11.png");
+  const AppRun first = runGravmoor("--scene GamePlay --frames 30 --script '" + script + "' --data-dir '" + data +
+                                       "' --screenshot '" + fullscreenShot + "'",
+                                   true);
   std::filesystem::remove(script);
   ASSERT_EQ(first.exitCode, 0) << first.output;
+  // The test display has no window manager, so no resize event follows F11:
+  // the game lays out for the size the window's drawable reports.
+  const std::optional<gm::PixelImage> afterF11 = readPicture(fullscreenShot);
+  std::filesystem::remove(fullscreenShot);
+  ASSERT_TRUE(afterF11);
+  EXPECT_EQ(glm::ivec2(afterF11->width, afterF11->height), glm::ivec2(1920, 1280)) << "drawn for the whole screen after F11";
   {
     gm::PreferenceStore::open(data);
     EXPECT_FLOAT_EQ(gm::PreferenceStore::getFloat(gm::MasterVolume::kVolumeKey), 0.8f);

@@ -183,7 +183,7 @@ TEST_F(UiInputTest, ThePlatformChoosesTouchesOrTheMouse) {
   Application::setPlatform(RuntimePlatform::Phone);
   mouseTap();
   tap({300, 200}, {300, 200});
-  EXPECT_EQ(clicks, 2) << "a phone reads the touches only";
+  EXPECT_EQ(clicks, 3) << "a phone reads the touches, and the mouse as a finger while no touch is down";
   Application::setPlatform(RuntimePlatform::Desktop);
 }
 

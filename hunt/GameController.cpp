@@ -67,6 +67,11 @@ void GameController::ShowLoading() { SetActivePanel(false, false, false, false, 
 
 void GameController::ShowlevelComplete() {
   if (finished()) return;
+  // The offer opened first stands; the win waits for it to be answered.
+  if (offerOpen()) {
+    wonDuringOffer_ = true;
+    return;
+  }
   SetActivePanel(false, false, true, false, false);
   // Replaying an older level unlocks nothing.
   if (LevelProgress::UnlockLevel() == LevelProgress::CurrentLevel()) LevelProgress::raiseUnlockLevel();
@@ -143,17 +148,21 @@ void GameController::answerBackKey() {
 }
 
 // The game holds still while the offer is open; the per-frame step would
-// otherwise set the time running again.
+// otherwise set the time running again. Only the first outcome of a frame
+// opens one: a second (the countdown ending as the player dies) is mended by
+// the same revive.
 void GameController::openReviveOffer(WatchVideoAdHandler::Action success) {
-  if (finished()) return;
+  if (finished() || offerOpen()) return;
   TimeScale(0.0f);
   isGamePlay = false;
   if (!videoADHandler) {
     ShowLevelFailed();
     return;
   }
-  videoADHandler->CallWatchVideoAd("Revive", "Watch video ad to Continue!", std::move(success),
-                                   [this] { ShowLevelFailed(); });
+  videoADHandler->CallWatchVideoAd("Revive", "Watch video ad to Continue!", std::move(success), [this] {
+    ShowLevelFailed();
+    leaveOffer();
+  });
 }
 
 void GameController::reviveWithTime() {
@@ -161,14 +170,36 @@ void GameController::reviveWithTime() {
     timer->Plus(kReviveSeconds);
     timer->Start(true);
   }
-  OnClickResume();
+  resumeAfterRevive();
 }
 
 void GameController::reviveWithHealth() {
   if (gm::SceneObject* player = levelController.player.get()) {
     if (auto* controller = player->getComponent<PlayerController>()) controller->Revive();
   }
+  resumeAfterRevive();
+}
+
+// Whichever offer was watched, play resumes with a living player and the
+// countdown running.
+void GameController::resumeAfterRevive() {
+  PlayerController* controller =
+      levelController.player ? levelController.player->getComponent<PlayerController>() : nullptr;
+  if (controller != nullptr && controller->isDead()) controller->Revive();
+  TimeCounter* timer = levelController.Timer.get();
+  if (timer != nullptr && timer->timeIsUp()) {
+    timer->Plus(kReviveSeconds);
+    timer->Start(true);
+  }
   OnClickResume();
+  leaveOffer();
+}
+
+void GameController::leaveOffer() {
+  if (!wonDuringOffer_) return;
+  wonDuringOffer_ = false;
+  // The failed panel of a skipped offer came first and stands.
+  ShowlevelComplete();
 }
 
 }  // namespace Kelvo

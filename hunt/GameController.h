@@ -68,11 +68,18 @@ class GameController : public SingletonScene<GameController> {
  private:
   static bool shown(const gm::Ref<gm::SceneObject>& panel);
   bool finished() const { return shown(levelCompletePanel) || shown(levelFailedPanel); }
+  bool offerOpen() const { return videoADHandler && videoADHandler->offerOpen(); }
   void showObjective(int level);
   void answerBackKey();
   void openReviveOffer(WatchVideoAdHandler::Action success);
   void reviveWithTime();
   void reviveWithHealth();
+  void resumeAfterRevive();
+  void leaveOffer();
+
+  // A level won while a revive offer was open: it completes once the offer
+  // is over, whether the video was watched or skipped.
+  bool wonDuringOffer_ = false;
 };
 
 }  // namespace Kelvo

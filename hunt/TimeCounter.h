@@ -34,6 +34,8 @@ class TimeCounter : public CoroutineDelay {
   void Play() { isPlaying = true; }
   bool IsPlaying() const { return isPlaying; }
   void Plus(float plusSeconds) { seconds += plusSeconds; }
+  // Every count is done: the action has run (or is about to).
+  bool timeIsUp() const { return static_cast<float>(incr) >= seconds; }
   void Speed(std::int32_t m_speed);
   // Ends the count without running action.
   void Stop();

@@ -2,6 +2,7 @@
 
 #include "hunt/ClickSound.h"
 #include "hunt/CoroutineHandler.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/AdService.h"
 
@@ -24,13 +25,17 @@ void WatchVideoAdHandler::onDisable() {
   unbindButtons();
 }
 
-void WatchVideoAdHandler::CallWatchVideoAd(const std::string& title, const std::string& rewardforMessage,
+bool WatchVideoAdHandler::CallWatchVideoAd(const std::string& title, const std::string& rewardforMessage,
                                            Action OnComplete, Action OnCancel) {
+  if (offerOpen()) {
+    gm::Log::debug("Video offer \"" + title + "\" refused: another offer is open");
+    return false;
+  }
   if (!videoAvailable()) {
     OnSuccess = nullptr;
     onCancel_ = nullptr;
     if (OnCancel) OnCancel();
-    return;
+    return true;
   }
   sceneObject().setActive(true);
   if (TitleText) TitleText->text = title;
@@ -38,6 +43,11 @@ void WatchVideoAdHandler::CallWatchVideoAd(const std::string& title, const std::
   setRewardText(rewardforMessage);
   OnSuccess = std::move(OnComplete);
   onCancel_ = std::move(OnCancel);
+  return true;
+}
+
+bool WatchVideoAdHandler::offerOpen() const {
+  return sceneObject().activeInHierarchy() && (OnSuccess != nullptr || onCancel_ != nullptr);
 }
 
 void WatchVideoAdHandler::WatchVideoAd() {

@@ -10,8 +10,9 @@
 namespace Kelvo {
 
 // The rewarded-video offer panel: a title, a reward text, Watch and Cancel.
-// One offer is open at a time; a new offer replaces the actions of the last,
-// so its cancel action runs at most once.
+// One offer is open at a time: a second one asked for while the first is
+// open is refused (its actions never run), so the open offer's actions stay
+// its own and its cancel action runs at most once.
 class WatchVideoAdHandler : public gm::Behaviour {
  public:
   using Action = std::function<void()>;
@@ -30,11 +31,13 @@ class WatchVideoAdHandler : public gm::Behaviour {
   void onDisable() override;
 
   // OnCancel may be empty. Without a video to show, OnCancel runs at once and
-  // the panel stays hidden.
-  void CallWatchVideoAd(const std::string& title, const std::string& rewardforMessage, Action OnComplete,
+  // the panel stays hidden. False when another offer is open.
+  bool CallWatchVideoAd(const std::string& title, const std::string& rewardforMessage, Action OnComplete,
                         Action OnCancel);
   void WatchVideoAd();
   void Reward();
+  // Shown, waiting for Watch or Cancel.
+  bool offerOpen() const;
 
  private:
   static bool videoAvailable();

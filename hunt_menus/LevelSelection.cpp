@@ -19,6 +19,11 @@ void LevelSelection::onCreate() {
 
 void LevelSelection::onFirstFrame() { UnlockLevel(); }
 
+// The daily reward raises the unlock while the selection may be open.
+void LevelSelection::onFrame() {
+  if (shownUnlock_ != 0 && LevelProgress::UnlockLevel() != shownUnlock_) refreshLocks();
+}
+
 void LevelSelection::onDisable() {
   stopAllTasks();
   cancelInvokes();
@@ -62,13 +67,18 @@ void LevelSelection::UnlockLevel() {
 }
 
 void LevelSelection::UnlockLevels() {
-  const int unlocked = std::min(LevelProgress::UnlockLevel(), buttonCount());
+  refreshLocks();
+  LevelProgress::setCurrentLevel(LevelProgress::UnlockLevel());
+}
+
+void LevelSelection::refreshLocks() {
+  shownUnlock_ = LevelProgress::UnlockLevel();
+  const int unlocked = std::min(shownUnlock_, buttonCount());
   for (int i = 0; i < unlocked; ++i) {
     gm::SceneObject* button = LevelsButtons[static_cast<std::size_t>(i)].get();
     if (button == nullptr || button->transform().childCount() == 0) continue;
     button->transform().child(0)->sceneObject().setActive(false);
   }
-  LevelProgress::setCurrentLevel(LevelProgress::UnlockLevel());
 }
 
 int LevelSelection::buttonCount() const {

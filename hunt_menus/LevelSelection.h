@@ -26,6 +26,7 @@ class LevelSelection : public gm::Behaviour {
 
   void onCreate() override;
   void onFirstFrame() override;
+  void onFrame() override;
   void onDisable() override;
 
   void OnClickLevel(int Level_No);
@@ -36,8 +37,11 @@ class LevelSelection : public gm::Behaviour {
 
  private:
   int buttonCount() const;
+  void refreshLocks();
   void moveSelectorTo(int level);
   void unlockByVideo();
+
+  int shownUnlock_ = 0;  // the "UnlockLevel" the lock icons show
 };
 
 }  // namespace Kelvo

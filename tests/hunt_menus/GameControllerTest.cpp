@@ -40,6 +40,33 @@ class GameControllerTest : public HuntSceneTest {
     tap("WatchVideo");
     engine.runFrames(2);
   }
+  enum class Outcome { Win, WrongKill, Death, TimeUp };
+  static const char* nameOf(Outcome o) {
+    constexpr const char* names[] = {"win", "wrong kill", "death", "time up"};
+    return names[static_cast<int>(o)];
+  }
+  // An outcome as it lands inside a frame: no step follows.
+  void cause(Outcome o) {
+    switch (o) {
+      case Outcome::Win:
+        for (const Kelvo::RequireAnimals& line : *game().levelController.currentLevel().animalsRequire) {
+          for (int i = line.counter; i < line.requireKill; ++i) game().levelController.UpdateResult(line.type);
+        }
+        break;
+      case Outcome::WrongKill:
+        game().levelController.UpdateResult(AnimalTypes::Hippo);
+        break;
+      case Outcome::Death:
+        player().HealthBar->setFillAmount(0.001f);
+        player().ReduceHealth(1.0f);
+        break;
+      case Outcome::TimeUp:  // the countdown's last count: every count done, then its action
+        timer().Stop();
+        timer().incr = static_cast<int>(timer().seconds);
+        game().WatchVideo();
+        break;
+    }
+  }
   std::string onlyPanel() {
     std::string found;
     for (const char* panel : {"GamePlayPanel", "PausePanel", "levelCompletePanel", "levelFailedPanel", "loadingPanel"}) {
@@ -202,4 +229,63 @@ TEST_F(GameControllerTest, HomeRestartAndShareLeaveTheLevel) {
   EXPECT_EQ(sceneName(), "Menu");
   EXPECT_EQ(gm::Time::timeScale(), 1.0f);
   gm::Application::setUrlOpener(std::make_shared<gm::RecordingUrlOpener>());
+}
+
+// Two outcomes in one frame: the first stands. A win is final; an offer is
+// the only one open; skipped it fails the level for good; watched it leaves a
+// living player with a full bar and the countdown running, and a win held
+// back behind it completes the level then.
+TEST_F(GameControllerTest, OfTwoOutcomesInOneFrameTheFirstStands) {
+  const Outcome all[] = {Outcome::Win, Outcome::WrongKill, Outcome::Death, Outcome::TimeUp};
+  for (const Outcome first : all) {
+    for (const Outcome second : all) {
+      for (const bool watch : {true, false}) {
+        if (first == second || (first == Outcome::Win && !watch)) continue;
+        const std::string what = std::string(nameOf(first)) + " then " + nameOf(second) + (watch ? "" : ", skipped");
+        play(3, 3);
+        tap("OK");
+        runSeconds(1.0f);
+        cause(first);
+        cause(second);
+        engine.step();
+        if (first == Outcome::Win) {
+          runSeconds(1.0f);
+          EXPECT_EQ(onlyPanel(), "levelCompletePanel") << what;
+          EXPECT_FALSE(shown("WatchVideoAdPanel")) << what;
+          EXPECT_EQ(pref("UnlockLevel"), 4) << what;
+          EXPECT_EQ(gm::Time::timeScale(), 0.0f) << what;
+          continue;
+        }
+        ASSERT_TRUE(shown("WatchVideoAdPanel")) << what;
+        EXPECT_EQ(pref("UnlockLevel"), 3) << what;
+        if (!watch) {
+          tap("Cancel");
+          runSeconds(1.0f);
+          EXPECT_EQ(onlyPanel(), "levelFailedPanel") << what;
+          EXPECT_FALSE(shown("WatchVideoAdPanel")) << what;
+          EXPECT_EQ(pref("UnlockLevel"), 3) << what;
+          continue;
+        }
+        acceptOffer();
+        EXPECT_FALSE(shown("WatchVideoAdPanel")) << what;
+        if (second == Outcome::Win) {
+          EXPECT_EQ(onlyPanel(), "levelCompletePanel") << what;
+          EXPECT_EQ(pref("UnlockLevel"), 4) << what;
+          continue;
+        }
+        EXPECT_EQ(onlyPanel(), "GamePlayPanel") << what;
+        EXPECT_EQ(gm::Time::timeScale(), 1.0f) << what;
+        EXPECT_FALSE(player().isDead()) << what;
+        EXPECT_EQ(player().HealthBar->fillAmount, 1.0f) << what;
+        EXPECT_TRUE(timer().isPlaying) << what;
+        const int counted = timer().incr;
+        runSeconds(2.5f);
+        EXPECT_GT(timer().incr, counted) << what;
+        EXPECT_FALSE(timer().timeIsUp()) << what;
+        die();  // hurt again, it dies again and is offered a revive again
+        EXPECT_TRUE(player().isDead()) << what;
+        EXPECT_TRUE(shown("WatchVideoAdPanel")) << what;
+      }
+    }
+  }
 }

@@ -104,3 +104,17 @@ TEST_F(LevelSelectionTest, BackReturnsToTheMenuAndSendsItsEvent) {
   EXPECT_EQ(analytics->events()[0].name, "UI_Navigation:Level_Selection_Screen:Back_BtnClick");
   EXPECT_EQ(analytics->events()[0].value, 0.0f);
 }
+
+TEST_F(LevelSelectionTest, ADailyRewardClaimedWhileTheSelectionIsOpenUnlocksTheLevelThereAtOnce) {
+  gm::PreferenceStore::setInt("UnlockLevel", 3);
+  gm::PreferenceStore::setString("LastDateTime", day(2026, 3, 9).toText());
+  gm::PreferenceStore::setInt("isLevelSelection", 1);
+  openMenu(false);
+  ASSERT_TRUE(shown("DailyRewardPanel"));
+  EXPECT_TRUE(lockedIcon(4));
+  tap("ClaimButton");
+  engine.step();
+  EXPECT_EQ(pref("UnlockLevel"), 4);
+  EXPECT_FALSE(lockedIcon(4));
+  EXPECT_TRUE(lockedIcon(5));
+}

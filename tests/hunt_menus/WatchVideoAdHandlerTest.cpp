@@ -29,12 +29,26 @@ TEST_F(WatchVideoAdHandlerTest, CancelRunsItsActionOncePerOfferHoweverManyOffers
     EXPECT_FALSE(shown("WatchVideoAdPanel"));
     EXPECT_EQ(cancelled, offers);
   }
-  // An offer replaced while open runs only the newer one's cancel.
-  open(&done, &cancelled);
-  open(&done, &cancelled);
-  tap("Cancel");
-  EXPECT_EQ(cancelled, 4);
   EXPECT_EQ(done, 0);
+}
+
+TEST_F(WatchVideoAdHandlerTest, ASecondOfferWhileOneIsOpenIsRefusedAndTheFirstKeepsItsActions) {
+  int firstDone = 0, firstCancelled = 0, secondDone = 0, secondCancelled = 0;
+  open(&firstDone, &firstCancelled);
+  EXPECT_FALSE(offer().CallWatchVideoAd("Free Coins", "y", [&secondDone] { ++secondDone; },
+                                        [&secondCancelled] { ++secondCancelled; }));
+  EXPECT_EQ(component<gm::UiText>("TitleText").text, "Revive");
+  tap("WatchVideo");
+  engine.runFrames(3);
+  EXPECT_EQ(firstDone, 1);
+  EXPECT_FALSE(shown("WatchVideoAdPanel"));
+  open(&firstDone, &firstCancelled);
+  EXPECT_FALSE(offer().CallWatchVideoAd("Free Coins", "y", [&secondDone] { ++secondDone; },
+                                        [&secondCancelled] { ++secondCancelled; }));
+  tap("Cancel");
+  EXPECT_EQ(firstCancelled, 1);
+  EXPECT_EQ(secondDone + secondCancelled, 0);
+  EXPECT_TRUE(offer().CallWatchVideoAd("Free Coins", "y", nullptr, nullptr));  // closed: the next one opens
 }
 
 TEST_F(WatchVideoAdHandlerTest, AWatchedVideoRunsTheRewardOnceAndClosesThePanel) {

@@ -3,8 +3,11 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <string>
 
 #include <CLI/CLI.hpp>
+
+#include "app/ExitCodes.h"
 
 namespace {
 
@@ -28,14 +31,44 @@ CLI::Validator wholeNumber(long long low, long long high) {
       "");
 }
 
+// One line, whatever CLI11 put in its message.
+std::string oneLine(std::string text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
+  return text;
+}
+
+// What the options refuse together that no single option can check.
+std::string combinationError(const GameOptions& o) {
+  if (o.headless && !o.screenshot.empty()) return "--screenshot needs a window: a headless run draws nothing";
+  return {};
+}
+
 }  // namespace
+
+int readCommandLine(CLI::App& cli, int argc, char** argv, GameOptions& options) {
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end here too, with CLI11's own text and exit code 0.
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e);
+    std::fprintf(stderr, "gravmoor: %s (see --help)\n", oneLine(e.what()).c_str());
+    return exit_code::kBadInput;
+  }
+  const std::string error = combinationError(options);
+  if (error.empty()) return -1;
+  std::fprintf(stderr, "gravmoor: %s\n", error.c_str());
+  return exit_code::kBadInput;
+}
 
 void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_flag("--headless", o.headless, "Run without a window");
   cli.add_option("--game", o.game, "Which game: rampage or hunt")->check(CLI::IsMember({"rampage", "hunt"}));
   cli.add_option("--scene", o.scene, "Scene to start on");
   CLI::Option* frames =
-      cli.add_option("--frames", o.frames, "Frames to run, then exit")->check(wholeNumber(0, INT_MAX));
+      cli.add_option("--frames", o.frames,
+                     "Frames to run, then exit (default: until the window closes; headless: " +
+                         std::to_string(kHeadlessFrames) + ")")
+          ->check(wholeNumber(0, INT_MAX));
   cli.add_option("--script", o.script, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the XDG data home)");
   cli.add_option("--settings", o.settings, "Settings file (JSON)");
@@ -55,7 +88,7 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
       ->check(CLI::Range(0LL, 4294967295LL));
   cli.add_flag("--verbose", o.verbose, "Show debug log lines (also GRAVMOOR_LOG=debug)");
   CLI::Option* shot =
-      cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames")->needs(frames);
+      cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames (not with --headless)")->needs(frames);
   cli.add_option("--shots-at", o.shotsAt, "Also write FILE-fN.png at each of these frames (with --screenshot FILE)")
       ->delimiter(',')
       ->check(CLI::NonNegativeNumber)

@@ -11,7 +11,7 @@ struct GameOptions {
   bool headless = false;
   std::string game = "rampage";
   std::string scene;  // empty: the game's first scene
-  int frames = -1;    // -1: until quit
+  int frames = -1;    // -1: until quit (headless: kHeadlessFrames)
   std::string script; // scripted input timeline (JSON)
   std::string dataDir;
   std::string settings;
@@ -26,4 +26,12 @@ struct GameOptions {
   long long seed = -1;   // the game's random source; -1: seeded by the device
 };
 
+// Frames a headless run without --frames runs: it has no window to close.
+constexpr int kHeadlessFrames = 600;
+
 void addGameOptions(CLI::App& cli, GameOptions& options);
+
+// Reads the command line into options: -1 to go on, else the exit code to
+// stop with (0 after --help or --version, 2 after one line on standard error
+// saying what is refused).
+int readCommandLine(CLI::App& cli, int argc, char** argv, GameOptions& options);

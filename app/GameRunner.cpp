@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/ExitCodes.h"
 #include "app/GameOptions.h"
 #include "app/PreparedGame.h"
 #include "app/WindowedRun.h"
@@ -29,14 +30,14 @@
 namespace {
 
 int runHeadless(const GameOptions& options, gm::Engine& engine) {
-  const int frames = options.frames < 0 ? 600 : options.frames;
+  const int frames = options.frames < 0 ? kHeadlessFrames : options.frames;
   engine.runFrames(frames);
   gm::Log::debug("Ran " + std::to_string(gm::Time::frameCount()) + " frames headless");
   return 0;
 }
 
-constexpr int kBadInput = 2;
-constexpr int kDataFolderBusy = 5;
+using exit_code::kBadInput;
+using exit_code::kDataFolderBusy;
 
 // Debug lines reach standard error only when asked for; in the browser, whose
 // console is the log (and what its tests watch), always.

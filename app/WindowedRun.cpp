@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ExitCodes.h"
 #include "app/GameOptions.h"
 #include "assets/SoundMaker.h"
 #include "platform/audio/AudioListener.h"
@@ -44,12 +45,12 @@ int WindowedRun::open(const std::function<bool()>& loadScene) {
   window_ = gm::SdlWindow::open(config, error);
   if (!window_) {
     std::fprintf(stderr, "gravmoor: %s; use --headless to run without a window\n", error.c_str());
-    return 3;
+    return exit_code::kNoWindow;
   }
   std::unique_ptr<gm::GlRenderBackend> backend = gm::GlRenderBackend::create(error);
   if (!backend) {
     std::fprintf(stderr, "gravmoor: cannot draw: %s\n", error.c_str());
-    return 3;
+    return exit_code::kNoWindow;
   }
   gl_ = backend.get();
   const glm::ivec2 drawable = window_->drawableSize();
@@ -67,7 +68,7 @@ int WindowedRun::open(const std::function<bool()>& loadScene) {
 
   input_ = std::make_shared<gm::SdlInputSource>();
   engine_.input().addSource(input_);
-  if (!loadScene()) return 2;
+  if (!loadScene()) return exit_code::kBadInput;
   loop_ = std::make_unique<gm::WindowLoop>(engine_, *window_, input_, makeHooks());
   addWindowControls();
   loop_->setPacing(window_->refreshRate());
@@ -100,7 +101,7 @@ int WindowedRun::close() {
   window_.reset();
   if (ran && !options_.screenshot.empty() && !shotTaken_) {
     std::fprintf(stderr, "gravmoor: no screenshot was written to %s\n", options_.screenshot.c_str());
-    return 4;
+    return exit_code::kNoScreenshot;
   }
   return 0;
 }

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   GameOptions options;
   cli.set_version_flag("--version", std::string("gravmoor ") + GRAVMOOR_VERSION);
   addGameOptions(cli, options);
-  CLI11_PARSE(cli, argc, argv);
+  if (const int code = readCommandLine(cli, argc, argv, options); code >= 0) return code;
 #ifdef __EMSCRIPTEN__
   startInBrowser(options);  // the frames run after main has returned
   return 0;

@@ -154,10 +154,12 @@ class EventReader {
     allowOnly(json_, {"frame", "drag"}, where_);
     const Json& d = json_.at("drag");
     if (!d.is_object()) fail(field("drag"), "must be an object with finger, from, to and frames");
-    allowOnly(d, {"finger", "from", "to", "frames"}, field("drag"));
+    allowOnly(d, {"finger", "from", "to", "frames", "hold"}, field("drag"));
     const int finger = integer("finger", 0, 1000, &d, field("drag.finger"));
     const int frames = integer("frames", 1, 100000, &d, field("drag.frames"));
-    for (ScriptedInputEvent& e : scriptedDrag(frame_, finger, point(d, "from"), point(d, "to"), frames)) {
+    if (d.contains("hold") && !d.at("hold").is_boolean()) fail(field("drag.hold"), "must be true or false");
+    const bool hold = d.value("hold", false);
+    for (ScriptedInputEvent& e : scriptedDrag(frame_, finger, point(d, "from"), point(d, "to"), frames, hold)) {
       out_.push_back(e);
     }
   }

@@ -42,14 +42,15 @@ ScriptedInputEvent ScriptedInputEvent::keyUp(int frame, Key key) {
   return make(frame, InputEvent::Kind::KeyUp, 0, glm::vec2(0.0f), 0, key);
 }
 
-std::vector<ScriptedInputEvent> scriptedDrag(int frame, int finger, glm::vec2 from, glm::vec2 to, int frames) {
+std::vector<ScriptedInputEvent> scriptedDrag(int frame, int finger, glm::vec2 from, glm::vec2 to, int frames,
+                                             bool hold) {
   std::vector<ScriptedInputEvent> events;
   events.push_back(ScriptedInputEvent::touchDown(frame, finger, from));
   for (int step = 1; step <= frames; ++step) {
     const float t = static_cast<float>(step) / static_cast<float>(frames);
     events.push_back(ScriptedInputEvent::touchMove(frame + step, finger, from + (to - from) * t));
   }
-  events.push_back(ScriptedInputEvent::touchUp(frame + frames + 1, finger));
+  if (!hold) events.push_back(ScriptedInputEvent::touchUp(frame + frames + 1, finger));
   return events;
 }
 

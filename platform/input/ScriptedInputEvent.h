@@ -24,7 +24,9 @@ struct ScriptedInputEvent {
 };
 
 // A finger put down at `from` on `frame`, moved in `frames` equal steps to `to`
-// (one per frame), and lifted on the frame after the last step.
-std::vector<ScriptedInputEvent> scriptedDrag(int frame, int finger, glm::vec2 from, glm::vec2 to, int frames);
+// (one per frame), and lifted on the frame after the last step, unless it is
+// held there (a stick kept pushed), for a later touch up to lift.
+std::vector<ScriptedInputEvent> scriptedDrag(int frame, int finger, glm::vec2 from, glm::vec2 to, int frames,
+                                             bool hold = false);
 
 }  // namespace gm

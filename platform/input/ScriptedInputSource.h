@@ -19,9 +19,11 @@ namespace gm {
 //   {"platform": "phone",
 //    "events": [{"frame": 3, "touch": "down", "finger": 0, "x": 120, "y": 80},
 //               {"frame": 5, "drag": {"finger": 0, "from": [120, 80], "to": [220, 80], "frames": 10}},
+//               {"frame": 20, "drag": {"finger": 1, "from": [9, 9], "to": [60, 9], "frames": 5, "hold": true}},
 //               {"frame": 10, "key": "down", "name": "Space"},
 //               {"frame": 12, "mouse": "down", "x": 400, "y": 300, "button": 0}]}
-// touch: down, move, up, cancel; mouse: move, down, up; key: down, up.
+// touch: down, move, up, cancel; mouse: move, down, up; key: down, up; a held
+// drag leaves its finger down until a touch up.
 class ScriptedInputSource : public InputSource {
  public:
   struct Loaded;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -48,6 +49,30 @@ bool noDisplayNamed() {
 #endif
 }
 
+// The displays the environment names, for saying which could not be opened.
+std::string namedDisplays() {
+  std::string names;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr) continue;
+    names += (names.empty() ? "" : " or ") + std::string("\"") + value + "\" (" + variable + ")";
+  }
+  return names;
+}
+
+std::string displayNotOpened() { return "the display " + namedDisplays() + " could not be opened"; }
+
+// With only one kind of display named, SDL tries only that kind: a display
+// that does not answer is then reported as such, not probed past to others.
+void keepToTheNamedDisplay() {
+#ifndef __EMSCRIPTEN__
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
+  const bool x11 = std::getenv("DISPLAY") != nullptr;
+  const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+#endif
+}
+
 bool drawsNowhere() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
@@ -62,13 +87,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowConfig& config, std::stri
     error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
     return nullptr;
   }
+  keepToTheNamedDisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-    error = std::string("no display found (") + SDL_GetError() + ")";
+    error = namedDisplays().empty() ? std::string("no display found (") + SDL_GetError() + ")" : displayNotOpened();
     return nullptr;
   }
   if (drawsNowhere()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
-    error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+    error = displayNotOpened();
     return nullptr;
   }
   // Touch screens report fingers; the mouse stays the mouse.

@@ -58,6 +58,45 @@ TEST_F(CommandLine, WithoutADisplayTheWindowedGameSaysSoAndExitsThree) {
   EXPECT_EQ(lineCount(run.output), 1) << run.output;
 }
 
+TEST_F(CommandLine, ADisplayThatDoesNotAnswerIsNamedAndTheGameExitsThree) {
+  const AppRun run = runGravmoor("--frames 5", false, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987");
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_NE(run.output.find("the display \":987\" (DISPLAY) could not be opened"), std::string::npos) << run.output;
+  EXPECT_EQ(lineCount(run.output), 1) << run.output;
+}
+
+TEST_F(CommandLine, EveryRefusedOptionExitsTwoWithOneLine) {
+  const std::string shot = temporaryPath("headless-shot.png");
+  struct Case {
+    std::string arguments;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--bogus", "--bogus"},
+      {"--frames abc", "\"abc\" is not a number"},
+      {"--frames 5 --width 10", "out of range"},
+      {"--game chess", "chess"},
+      {"--screenshot x.png", "--frames"},
+      {"--frames 5 --shots-at 2", "--screenshot"},
+      {"--frames 5 --script /nonexistent/script.json", "--script"},
+      {"--frames 10 --screenshot '" + shot + "'", "a headless run draws nothing"},
+  };
+  for (const Case& c : cases) {
+    const AppRun run = runGravmoor("--headless " + c.arguments, false);
+    EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+    EXPECT_EQ(lineCount(run.output), 1) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST_F(CommandLine, HelpExitsZeroAndGivesTheHeadlessRunsFrameCount) {
+  const AppRun run = runGravmoor("--help", false);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("headless: 600"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--seed"), std::string::npos) << run.output;
+}
+
 TEST_F(CommandLine, ASecondCopyOnTheSameDataFolderIsToldSoAndExits) {
   const std::string folder = temporaryPath("locked-data");
   std::string error;

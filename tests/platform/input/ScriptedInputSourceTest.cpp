@@ -69,6 +69,19 @@ TEST_F(ScriptedInputTest, ADragMovesInEqualStepsAndLiftsAfterTheLastOne) {
   EXPECT_EQ(only().phase, TouchPhase::Ended);
 }
 
+TEST_F(ScriptedInputTest, AHeldDragKeepsItsFingerDownUntilATouchUp) {
+  playJson(R"({"events": [{"frame": 0, "drag": {"finger": 0, "from": [0, 0], "to": [60, 0], "frames": 3, "hold": true}},
+                          {"frame": 30, "touch": "up", "finger": 0}]})");
+  for (int f = 0; f <= 3; ++f) frame();
+  EXPECT_EQ(only().position, glm::vec2(60, 0));
+  for (int f = 4; f < 30; ++f) {
+    frame();
+    ASSERT_EQ(only().phase, TouchPhase::Stationary) << "frame " << f;
+  }
+  frame();
+  EXPECT_EQ(only().phase, TouchPhase::Ended);
+}
+
 TEST_F(ScriptedInputTest, TwoFingersAndKeysAndTheMouseFromACppTable) {
   using E = ScriptedInputEvent;
   play(std::make_shared<ScriptedInputSource>(std::vector<E>{
@@ -135,6 +148,8 @@ TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
        "events[0].drag.from: must be [x, y]"},
       {R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [1, 1], "frames": 0}}]})",
        "events[0].drag.frames: must be a whole number from 1"},
+      {R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [1, 1], "frames": 2, "hold": 1}}]})",
+       "events[0].drag.hold: must be true or false"},
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -1,4 +1,4 @@
-# make play: install what is missing, build, start the game.
+# make play: install what is missing, build the game (only it), start it.
 # make test: the same set-up, then every test (the reliability ones with short loops)
 # but the browser ones, which make web-test runs.
 # make stress: the reliability tests with long loops.
@@ -12,9 +12,15 @@ ARGS ?=
 
 WEB ?= build-web
 
-.PHONY: play test deps build sanitize bench stress clean web web-test
+.PHONY: play test deps configure build sanitize bench stress clean web web-test
 
-play: build
+# Compiles go through ccache once tools/install-deps.sh has installed it
+# (its cache lives outside the clone: CCACHE_DIR, else ~/.cache/ccache).
+LAUNCHER = $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+# Only the game and what it links: the tests and benchmarks wait for make test.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target gravmoor
 	./$(BUILD)/app/gravmoor --game $(GAME) $(ARGS)
 
 test: build
@@ -23,12 +29,14 @@ test: build
 deps:
 	./tools/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGRAVMOOR_SANITIZE=ON -DGRAVMOOR_BENCH=OFF
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGRAVMOOR_SANITIZE=ON -DGRAVMOOR_BENCH=OFF $(LAUNCHER)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

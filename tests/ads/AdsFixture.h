@@ -36,7 +36,9 @@ class AdsTest : public ::testing::Test {
     gm::Screen::reset();
     gm::PreferenceStore::openInMemory();
     std::string pattern = (std::filesystem::temp_directory_path() / "gravmoor-ads-XXXXXX").string();
-    dataFolder = mkdtemp(pattern.data());
+    ownFolder = mkdtemp(pattern.data());
+    dataFolder = ownFolder / "data";
+    std::filesystem::create_directory(dataFolder);
     configure("com.gravmoor.rampage");
     gm::AdService::install(ads);
     gm::AnalyticsService::install(analytics);
@@ -47,7 +49,7 @@ class AdsTest : public ::testing::Test {
     gm::Settings::setCurrent(gm::Settings{});
     gm::Time::setTimeScale(1.0f);
     std::error_code ec;
-    std::filesystem::remove_all(dataFolder, ec);
+    std::filesystem::remove_all(ownFolder, ec);
   }
 
   void configure(const std::string& identifier) {
@@ -66,7 +68,8 @@ class AdsTest : public ::testing::Test {
   void click(const std::string& name) { object(name).getComponent<gm::UiButton>()->click(); }
   int buildIndex() { return engine.scenes().activeScene().buildIndex(); }
 
-  std::filesystem::path dataFolder;
+  std::filesystem::path ownFolder;   // this test's alone: what escapes the data folder lands here
+  std::filesystem::path dataFolder;  // inside ownFolder
   std::shared_ptr<gm::LocalAdService> ads = std::make_shared<gm::LocalAdService>();
   std::shared_ptr<gm::LocalAnalyticsService> analytics = std::make_shared<gm::LocalAnalyticsService>();
   std::shared_ptr<gm::RecordingUrlOpener> opener = std::make_shared<gm::RecordingUrlOpener>();

@@ -11,7 +11,7 @@ using adstest::RawEntry;
 
 struct HostileCase {
   const char* name;
-  std::string zip;
+  std::string zip;  // empty: an entry with an absolute path into the test's own folder, made by the test
 };
 
 const std::string kPicture = adstest::pngPicture(4, 4, 9);
@@ -32,7 +32,7 @@ std::vector<HostileCase> corpus() {
       {"DotDotSlash", withGoodFirst({"../escaped.png", kPicture, "", 0, 0})},
       {"DotDotBackslash", withGoodFirst({"..\\escaped.png", kPicture, "", 0, 0})},
       {"DeepDotDot", withGoodFirst({"pics/../../escaped.png", kPicture, "", 0, 0})},
-      {"AbsolutePath", withGoodFirst({"/tmp/gravmoor-escaped.png", kPicture, "", 0, 0})},
+      {"AbsolutePath", ""},
       {"AbsoluteBackslash", withGoodFirst({"\\escaped.png", kPicture, "", 0, 0})},
       {"DriveLetter", withGoodFirst({"C:/escaped.png", kPicture, "", 0, 0})},
       {"DriveRelative", withGoodFirst({"C:escaped.png", kPicture, "", 0, 0})},
@@ -54,13 +54,14 @@ void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 class HostileZipTest : public PromotionTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileZipTest, IsRefusedWholeAndNothingIsWrittenOutsideOrKept) {
-  serveZip(GetParam().zip);
+  const std::filesystem::path absolute = ownFolder / "absolute-escaped.png";
+  serveZip(GetParam().zip.empty() ? withGoodFirst({absolute.string(), kPicture, "", 0, 0}) : GetParam().zip);
   openMenu();
   EXPECT_FALSE(settle());
   EXPECT_EQ(log.count("************* CPK: Retrying in60 seconds"), 1);
   EXPECT_EQ(dataTree(), emptyFolderOnly());
-  EXPECT_FALSE(std::filesystem::exists("/tmp/gravmoor-escaped.png"));
-  EXPECT_FALSE(std::filesystem::exists(dataFolder.parent_path() / "escaped.png"));
+  EXPECT_FALSE(std::filesystem::exists(absolute));
+  EXPECT_FALSE(std::filesystem::exists(ownFolder / "escaped.png"));
   openMenu();  // the button finds nothing to show and stays hidden
   engine.step();
   EXPECT_FALSE(object("PromotionCanvas").transform().children().front()->sceneObject().activeSelf());

@@ -1,3 +1,6 @@
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -167,7 +170,13 @@ class CareerRunTest : public MenuSceneTest {
   }
 
   void writeScript() {
-    const auto path = std::filesystem::temp_directory_path() / "gravmoor_rampage_career_run.json";
+    // Kept for a replay, under a name of this run's own: concurrent runs
+    // would overwrite one another's.
+    std::string pattern = (std::filesystem::temp_directory_path() / "gravmoor_rampage_career_run-XXXXXX.json").string();
+    const int fd = mkstemps(pattern.data(), 5);
+    ASSERT_GE(fd, 0) << pattern;
+    ::close(fd);
+    const std::filesystem::path path = pattern;
     std::ofstream out(path);
     out << "{\"platform\": \"phone\",\n \"events\": [\n";
     for (std::size_t i = 0; i < script_.size(); ++i) out << "  " << script_[i] << (i + 1 < script_.size() ? ",\n" : "\n");

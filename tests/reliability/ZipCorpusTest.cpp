@@ -77,7 +77,7 @@ TEST_F(ZipCorpusTest, EveryHostileArchiveIsRefusedAndLeavesTheFolderAsItWas) {
   const std::vector<Case> cases = {
       {"dot-dot slash", {plain("first.png"), plain("../outside/x")}, "leads out of the folder"},
       {"dot-dot backslash", {plain("first.png"), plain("pics\\..\\..\\outside\\x")}, "leads out of the folder"},
-      {"absolute", {plain("first.png"), plain("/tmp/x")}, "has an absolute path"},
+      {"absolute", {plain("first.png"), plain((temp.path() / "outside" / "x").string())}, "has an absolute path"},
       {"absolute backslash", {plain("first.png"), plain("\\\\server\\x")}, "has an absolute path"},
       {"drive letter", {plain("first.png"), plain("C:\\x")}, "has an absolute path"},
       {"drive-relative", {plain("first.png"), plain("c:x")}, "has an absolute path"},

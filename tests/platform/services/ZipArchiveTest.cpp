@@ -61,7 +61,7 @@ TEST_F(ZipArchiveTest, AHostileEntryRefusesTheWholeArchiveAndWritesNothing) {
       {{"../escaped.txt", "x"}, "refused entry \"../escaped.txt\": it leads out of the folder"},
       {{"pics/../../escaped.txt", "x"}, "leads out of the folder"},
       {{"..\\escaped.txt", "x"}, "leads out of the folder"},
-      {{"/tmp/escaped.txt", "x"}, "has an absolute path"},
+      {{(temp.path() / "escaped.txt").string(), "x"}, "has an absolute path"},
       {{"C:/escaped.txt", "x"}, "has an absolute path"},
       {{"link.png", "/etc/passwd", true}, "refused entry \"link.png\": it is a symbolic link"},
   };

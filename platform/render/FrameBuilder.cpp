@@ -161,7 +161,8 @@ void FrameBuilder::fillPass(const Camera& camera, RenderSystem& render, FrameRec
     item.object = renderer->name();
     item.kind = renderer->kind();
     item.color = renderer->color;
-    item.world = renderer->transform().localToWorldMatrix();
+    item.world = item.kind == RenderKind::Text ? static_cast<const TextMesh&>(*renderer).textWorld()
+                                                : renderer->transform().localToWorldMatrix();
     item.screenPosition = projector.toScreen(glm::vec3(item.world[3]));
     item.layer = layer;
     item.sortingOrder = renderer->sortingOrder;

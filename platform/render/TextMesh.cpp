@@ -14,6 +14,19 @@ float TextMesh::lineHeight() const {
   return static_cast<float>(size) * characterSize / 10.0f;
 }
 
+glm::mat4 TextMesh::keepingAspect(const glm::mat4& world) {
+  const float x = glm::length(glm::vec3(world[0]));
+  const float y = glm::length(glm::vec3(world[1]));
+  if (x <= 0.0f || y <= 0.0f || x == y) return world;
+  const float both = std::min(x, y);
+  glm::mat4 kept = world;
+  kept[0] *= both / x;
+  kept[1] *= both / y;
+  return kept;
+}
+
+glm::mat4 TextMesh::textWorld() const { return keepingAspect(transform().localToWorldMatrix()); }
+
 Bounds TextMesh::bounds() const {
   std::size_t lines = 1, longest = 0, current = 0;
   for (const char c : text) {
@@ -29,7 +42,7 @@ Bounds TextMesh::bounds() const {
                        h * (1.0f + static_cast<float>(lines - 1) * lineSpacing));
   // The anchor point sits on the object's position.
   const glm::vec2 centre((0.5f - textAnchorX(anchor)) * size.x, (0.5f - textAnchorY(anchor)) * size.y);
-  return transformBounds(transform().localToWorldMatrix(), Bounds{glm::vec3(centre, 0.0f), glm::vec3(size, 0.0f)});
+  return transformBounds(textWorld(), Bounds{glm::vec3(centre, 0.0f), glm::vec3(size, 0.0f)});
 }
 
 }  // namespace gm

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/render/Renderer.h"
 #include "platform/render/TextAnchor.h"
 
@@ -22,6 +24,12 @@ class TextMesh : public Renderer {
   Bounds bounds() const override;
   // World units of one line before the object's scale.
   float lineHeight() const;
+  // The world matrix the text is laid out and drawn with: its object's, with
+  // the smaller of its X and Y scales on both, so glyphs keep their shape
+  // when a layout stretches or squeezes what the text sits on (they shrink
+  // to fit instead).
+  glm::mat4 textWorld() const;
+  static glm::mat4 keepingAspect(const glm::mat4& world);
 };
 
 }  // namespace gm

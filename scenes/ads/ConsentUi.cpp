@@ -19,6 +19,7 @@ constexpr const char* kTermsText =
     "You can change your answer at any time with the\n"
     "Ad privacy button in the menus.";
 
+const glm::vec2 kPanelSize{560.0f, 350.0f};
 const gm::Color kPanelColour{0.12f, 0.16f, 0.22f, 0.96f};
 const gm::Color kAgreeColour{0.2f, 0.62f, 0.3f};
 const gm::Color kDeclineColour{0.55f, 0.24f, 0.2f};
@@ -32,21 +33,23 @@ void addBackground(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
 }
 
 void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
+  // Buttons a finger's height (44 px) on a phone 390 px high.
+  const glm::vec2 answer{200.0f, 56.0f};
   gm::SceneObject& panel =
-      AdsUi::panel(scene, "TermsPanel", canvas, {0.5f, 0.5f}, {0.0f, -10.0f}, {560.0f, 330.0f}, kPanelColour);
+      AdsUi::panel(scene, "TermsPanel", canvas, {0.5f, 0.5f}, {0.0f, -10.0f}, kPanelSize, kPanelColour);
   gm::Transform& inside = panel.transform();
-  AdsUi::text(scene, "TermsTitle", inside, {0.0f, 135.0f}, {520.0f, 30.0f}, "Your privacy", 26);
-  AdsUi::text(scene, "TermsText", inside, {0.0f, 40.0f}, {520.0f, 150.0f}, kTermsText, 16);
+  AdsUi::text(scene, "TermsTitle", inside, {0.0f, 150.0f}, {520.0f, 30.0f}, "Your privacy", 26);
+  AdsUi::text(scene, "TermsText", inside, {0.0f, 55.0f}, {520.0f, 110.0f}, kTermsText, 16);
   const gm::Ref<UserConsentManager> consent = manager;
-  AdsUi::button(scene, "Yes", inside, {0.5f, 0.5f}, {-120.0f, -80.0f}, {180.0f, 50.0f}, kAgreeColour, "Agree",
+  AdsUi::button(scene, "Yes", inside, {0.5f, 0.5f}, {-125.0f, -45.0f}, answer, kAgreeColour, "Agree",
                 [consent] {
                   if (consent) consent->OnClickYes();
                 });
-  AdsUi::button(scene, "No", inside, {0.5f, 0.5f}, {120.0f, -80.0f}, {180.0f, 50.0f}, kDeclineColour, "Decline",
+  AdsUi::button(scene, "No", inside, {0.5f, 0.5f}, {125.0f, -45.0f}, answer, kDeclineColour, "Decline",
                 [consent] {
                   if (consent) consent->OnClickNo();
                 });
-  AdsUi::button(scene, "PrivacyPolicy", inside, {0.5f, 0.5f}, {0.0f, -138.0f}, {220.0f, 34.0f}, kLinkColour,
+  AdsUi::button(scene, "PrivacyPolicy", inside, {0.5f, 0.5f}, {0.0f, -115.0f}, {240.0f, 56.0f}, kLinkColour,
                 "Privacy policy", [] { gm::Application::openURL(gm::Settings::current().privacyPolicyUrl); });
   panel.setActive(false);
   manager.TermsPanel = panel;
@@ -75,6 +78,8 @@ void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::
 
 UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene, PrivacyPlace privacy) {
   gm::SceneObject& canvas = AdsUi::canvas(scene, "ConsentCanvas", 50);
+  // An upright window scales the question to its width, so it stays whole.
+  canvas.getComponent<gm::Canvas>()->narrowestAspect = (kPanelSize.x + 40.0f) / 480.0f;
   UserConsentManager& manager = scene.createObject("UserConsentManager").addComponent<UserConsentManager>(
       [](UserConsentManager& m) { m.admobTestDeviceID = gm::Settings::current().adTestDeviceId; });
   if (startScene) addBackground(scene, canvas.transform(), manager);

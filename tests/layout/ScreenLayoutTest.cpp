@@ -1,0 +1,291 @@
+// Every scene, dialog and panel of both games at the window shapes players
+// use, from an upright 9:19.5 phone to a 21:9 one held sideways: each text and
+// control lies on screen, no two texts overlap, no text is squashed, texts and
+// controls are big enough for a phone at arm's length, and no control lies
+// under another or under the banner.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/AdPlacements.h"
+#include "hunt/GameController.h"
+#include "hunt_menus/MenuManager.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/services/Clock.h"
+#include "rampage/GamePlay.h"
+#include "scenes/GameScenes.h"
+#include "state/GameConstants.h"
+#include "state/ObjectivesState.h"
+#include "tests/ads/AdsFixture.h"
+#include "tests/layout/ScreenItems.h"
+
+namespace {
+
+// The checks, as bits: a view lists those its layout does not meet yet.
+enum Check : unsigned {
+  kOnScreen = 1,   // every text and control lies inside the screen
+  kApart = 2,      // no two texts overlap
+  kShape = 4,      // no text is squashed
+  kReadable = 8,   // text height and control size at the phone shapes
+  kUncovered = 16, // no control lies under another or the banner
+};
+
+struct View {
+  const char* name;
+  const char* game;
+  const char* scene;
+  std::function<void(gm::Engine&)> show = {};  // brings up the panel; null: the scene as it opens
+  const char* panel = "";                 // only this object's tree is checked (a dialog over its scene)
+  const char* strip = "";                 // a strip scrolling past the screen's edges
+  std::function<void()> prepare = {};     // saved values besides the usual ones
+};
+
+template <class T>
+T& the(gm::Engine& engine) {
+  return *engine.findObjectsOfType<T>().front();
+}
+
+// By name, shown or hidden.
+gm::SceneObject& object(gm::Engine& engine, const std::string& name) {
+  for (const auto& found : engine.objects()) {
+    if (!found->isDestroyed() && found->name() == name) return *found;
+  }
+  ADD_FAILURE() << "no object " << name;
+  return engine.createObject(name);
+}
+
+void click(gm::Engine& engine, const char* name) { object(engine, name).getComponent<gm::UiButton>()->click(); }
+
+const View kViews[] = {
+    {"consent", "rampage", "Consent", nullptr, "", "", [] { gm::PreferenceStore::setInt("TermsShown", 0); }},
+    {"hunt consent", "hunt", "Consent", nullptr, "", "", [] { gm::PreferenceStore::setInt("TermsShown", 0); }},
+    {"rampage main menu", "rampage", "Mainmenu2", nullptr},
+    {"rampage exit dialog", "rampage", "Mainmenu2", [](gm::Engine& e) { object(e, "ExitDialog").setActive(true); },
+     "ExitDialog"},
+    {"rampage privacy question", "rampage", "Mainmenu2", [](gm::Engine& e) { click(e, "AdPrivacyButton"); },
+     "TermsPanel"},
+    {"rampage mode selection", "rampage", "Mode Selection", nullptr},
+    {"rampage level selection", "rampage", "Level Selection", nullptr, "", "LevelStrip"},
+    {"rampage objectives", "rampage", "GamePlay", nullptr, "ObjectivesDialog", "", [] {
+       GameConstants::CurrentGameMode = GameMode::CareerMode;
+       ObjectivesState::objective_chek = 0;
+     }},
+    {"rampage career play", "rampage", "GamePlay",
+     [](gm::Engine& e) {
+       ObjectivesState::objective_chek = 1;
+       object(e, "ObjectivesDialog").setActive(false);
+     },
+     "", "", [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }},
+    {"rampage free play", "rampage", "GamePlay", nullptr, "", "", [] {
+       GameConstants::CurrentGameMode = GameMode::FreeMode;
+       gm::PreferenceStore::setInt("tutorial", 1);
+     }},
+    {"rampage how to play", "rampage", "GamePlay", nullptr, "TutorialPanel", "", [] {
+       GameConstants::CurrentGameMode = GameMode::FreeMode;
+     }},
+    {"rampage pause", "rampage", "GamePlay",
+     [](gm::Engine& e) {
+       ObjectivesState::objective_chek = 1;
+       the<GamePlay>(e).pauseGame();
+     },
+     "PauseDialog", "",
+     [] { GameConstants::CurrentGameMode = GameMode::FreeMode; }},
+    {"rampage level complete", "rampage", "Game Over", nullptr, "", "",
+     [] { gm::PreferenceStore::setString("GameOver", "LevelComplete"); }},
+    {"rampage time up", "rampage", "Game Over", nullptr, "", "", [] { gm::PreferenceStore::setString("GameOver", "TimeUp"); }},
+    {"rampage crash", "rampage", "Game Over", nullptr, "", "", [] { gm::PreferenceStore::setString("GameOver", "Crash"); }},
+    {"hunt menu", "hunt", "Menu", nullptr},
+    {"hunt settings", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).OnClickSetting(); }},
+    {"hunt level selection", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowLevelSelection(); }, "",
+     "LevelStrip"},
+    {"hunt store", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).OnclickStore(); }},
+    {"hunt quit", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowQuit(); }},
+    {"hunt objective", "hunt", "GamePlay", nullptr},
+    {"hunt play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }},
+    {"hunt pause", "hunt", "GamePlay",
+     [](gm::Engine& e) {
+       click(e, "OK");
+       the<Kelvo::GameController>(e).ShowPause();
+     },
+     "PausePanel"},
+    {"hunt level complete", "hunt", "GamePlay",
+     [](gm::Engine& e) {
+       click(e, "OK");
+       the<Kelvo::GameController>(e).ShowlevelComplete();
+     },
+     "levelCompletePanel"},
+    {"hunt level failed", "hunt", "GamePlay",
+     [](gm::Engine& e) {
+       click(e, "OK");
+       the<Kelvo::GameController>(e).ShowLevelFailed();
+     },
+     "levelFailedPanel"},
+};
+
+// What each view's layout does not meet yet: checks left out at the landscape
+// shapes and at the upright ones. A layout fixed takes its entry out.
+struct Gaps {
+  const char* view;
+  unsigned landscape;
+  unsigned upright;
+};
+
+const Gaps kGaps[] = {
+    {"rampage main menu", kReadable, kOnScreen},
+    {"rampage mode selection", kReadable, kApart | kOnScreen},
+    {"rampage level selection", kReadable, kOnScreen},
+    {"rampage level complete", kReadable, kOnScreen},
+    {"rampage time up", kReadable, kOnScreen},
+    {"rampage crash", kReadable, kOnScreen},
+    {"rampage objectives", kReadable, kOnScreen},
+    {"rampage free play", kReadable, kOnScreen},
+    {"rampage exit dialog", kReadable, 0},
+    {"rampage career play", kReadable, 0},
+    {"rampage how to play", kReadable, 0},
+    {"hunt menu", kReadable, 0},
+    {"hunt settings", kReadable, 0},
+    {"hunt level selection", kReadable, 0},
+    {"hunt store", kReadable, 0},
+    {"hunt quit", kReadable, 0},
+    {"hunt objective", kReadable, 0},
+};
+
+unsigned gapsOf(const View& view, bool upright) {
+  for (const Gaps& gaps : kGaps) {
+    if (std::string_view(gaps.view) == view.name) return upright ? gaps.upright : gaps.landscape;
+  }
+  return 0;
+}
+
+// The figures hold for a phone of 390 CSS px high held sideways: 12 px text
+// and 44 px controls there, as many more pixels as a sharper phone has.
+constexpr float kLeastTextPixels = 12.0f;
+constexpr float kLeastControlPixels = 44.0f;
+constexpr float kPhoneCssHeight = 390.0f;
+constexpr float kSquashTolerance = 0.04f;
+constexpr float kEdgeTolerance = 1.0f;  // pixels
+
+bool isPhoneShape(glm::ivec2 size) { return size.x > size.y && size.x >= 2 * size.y; }
+bool isUpright(glm::ivec2 size) { return size.y > size.x; }
+
+std::string describe(const gm::Rect& r) {
+  std::ostringstream out;
+  out << r.x << ", " << r.y << " " << r.width << " x " << r.height;
+  return out.str();
+}
+
+bool inside(const gm::Rect& r, glm::vec2 screen) {
+  return r.x >= -kEdgeTolerance && r.y >= -kEdgeTolerance && r.xMax() <= screen.x + kEdgeTolerance &&
+         r.yMax() <= screen.y + kEdgeTolerance;
+}
+
+// Rects that share more than a hairline.
+bool overlap(const gm::Rect& a, const gm::Rect& b) {
+  return a.x + kEdgeTolerance < b.xMax() && b.x + kEdgeTolerance < a.xMax() && a.y + kEdgeTolerance < b.yMax() &&
+         b.y + kEdgeTolerance < a.yMax();
+}
+
+class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    gm::Screen::setResolution(GetParam().x, GetParam().y);
+    ads->setShowStandIns(true);
+    registerGameScenes(engine.scenes());
+  }
+  void TearDown() override {
+    ObjectivesState::objective_chek = 0;
+    GameConstants::CurrentGameMode = GameMode::CareerMode;
+    AdsTest::TearDown();
+    gm::Screen::reset();
+  }
+
+  void open(const View& view) {
+    ads->hideBanner();
+    gm::PreferenceStore::openInMemory();
+    gm::PreferenceStore::setInt("TermsShown", 1);
+    gm::PreferenceStore::setInt("userConsent", 1);
+    gm::PreferenceStore::setInt("tutorial", 0);
+    gm::PreferenceStore::setString("LastDateTime", gm::Clock::now().toText());
+    gm::PreferenceStore::setInt("CurrentLevel", 1);
+    gm::PreferenceStore::setInt("Level", 1);
+    gm::PreferenceStore::setInt("UnlockedLevel", 1);
+    gm::PreferenceStore::setString("GameOver", "");
+    ObjectivesState::objective_chek = 1;
+    GameConstants::CurrentGameMode = GameMode::CareerMode;
+    if (view.prepare) view.prepare();
+    engine.scenes().setGame(view.game);
+    ASSERT_TRUE(engine.scenes().loadNow(view.scene));
+    engine.runFrames(3);
+    if (view.show) view.show(engine);
+    engine.runFrames(3);
+  }
+
+  void check(const View& view) {
+    const glm::vec2 screen(GetParam());
+    const gm::FrameRecord& frame = engine.system<gm::RenderSystem>().lastFrame();
+    const ScreenItems items = ScreenItems::of(engine, frame, view.panel);
+    EXPECT_FALSE(items.texts.empty()) << "no text shows";
+    const auto onStrip = [&](const std::string& object) { return *view.strip != '\0' && isUnder(engine, object, view.strip); };
+    const float phone = isPhoneShape(GetParam()) ? screen.y / kPhoneCssHeight : 0.0f;
+    const unsigned gaps = gapsOf(view, isUpright(GetParam()));
+    const auto holds = [gaps](Check c) { return (gaps & c) == 0; };
+    for (std::size_t i = 0; i < items.texts.size(); ++i) {
+      const ScreenText& text = items.texts[i];
+      const std::string what = text.object + " \"" + text.text.substr(0, 24) + "\" at " + describe(text.rect);
+      if (holds(kOnScreen) && !onStrip(text.object)) {
+        EXPECT_TRUE(inside(text.rect, screen)) << what << " leaves the screen";
+      }
+      if (holds(kShape)) {
+        EXPECT_NEAR(text.widthOverHeight, 1.0f, kSquashTolerance) << what << " is squashed";
+      }
+      if (holds(kReadable)) {
+        EXPECT_GE(text.lineHeight, kLeastTextPixels * phone - 0.5f) << what << " is too small to read";
+      }
+      for (std::size_t j = i + 1; holds(kApart) && j < items.texts.size(); ++j) {
+        const ScreenText& other = items.texts[j];
+        EXPECT_FALSE(other.object != text.object && overlap(text.rect, other.rect))
+            << what << " overlaps " << other.object << " \"" << other.text.substr(0, 24) << "\" at " << describe(other.rect);
+      }
+    }
+    for (std::size_t i = 0; i < items.controls.size(); ++i) {
+      const ScreenControl& control = items.controls[i];
+      const std::string what = control.object + " at " + describe(control.rect);
+      if (holds(kOnScreen) && !onStrip(control.object)) {
+        EXPECT_TRUE(inside(control.rect, screen)) << what << " leaves the screen";
+      }
+      if (holds(kReadable)) {
+        EXPECT_GE(std::min(control.touchRect.width, control.touchRect.height), kLeastControlPixels * phone - 0.5f)
+            << what << " takes presses only over " << describe(control.touchRect);
+      }
+      if (!holds(kUncovered)) continue;
+      if (items.banner != nullptr) {
+        EXPECT_FALSE(overlap(control.rect, items.banner->rect)) << what << " is under the banner";
+      }
+      for (std::size_t j = i + 1; j < items.controls.size(); ++j) {
+        EXPECT_FALSE(overlap(control.rect, items.controls[j].rect))
+            << what << " and " << items.controls[j].object << " at " << describe(items.controls[j].rect) << " overlap";
+      }
+    }
+  }
+};
+
+TEST_P(ScreenLayoutTest, EveryTextAndControlFitsAndCanBeReadAndPressed) {
+  for (const View& view : kViews) {
+    SCOPED_TRACE(view.name);
+    open(view);
+    check(view);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayoutTest,
+                         ::testing::Values(glm::ivec2{720, 1280}, glm::ivec2{390, 844}, glm::ivec2{844, 390},
+                                           glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{2340, 1080},
+                                           glm::ivec2{1000, 700}),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace

@@ -1,6 +1,7 @@
 # make play: install what is missing, build the game (only it), start it.
 # make test: the same set-up, then every test (the reliability ones with short loops)
 # but the browser ones, which make web-test runs.
+# make test-offline: make test under strace, failing on any connection or lookup beyond 127.0.0.1.
 # make stress: the reliability tests with long loops.
 # make web: both games for the browser, served from build-web/site.
 # make web-test: make web, then the browser tests in headless Chromium.
@@ -12,7 +13,7 @@ ARGS ?=
 
 WEB ?= build-web
 
-.PHONY: play test deps configure build sanitize bench stress clean web web-test
+.PHONY: play test test-offline deps configure build sanitize bench stress clean web web-test
 
 # Compiles go through ccache once tools/install-deps.sh has installed it
 # (its cache lives outside the clone: CCACHE_DIR, else ~/.cache/ccache).
@@ -25,6 +26,11 @@ play: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE browser
+
+# Every test as make test runs them, under strace: fails when a test makes a
+# connection or a name lookup beyond 127.0.0.1, and prints the figures.
+test-offline: build
+	cd $(BUILD) && ../tools/no-network-check.sh ctest --output-on-failure -j $(JOBS) -LE browser
 
 deps:
 	./tools/install-deps.sh

@@ -50,7 +50,8 @@ void CPPlugin::onEnable() {
     initialiseImages();
     return;
   }
-  gm::Log::error("******** Cross Promotion Kit Not Initialized");
+  // With the download off there is nothing to wait for, and nothing wrong.
+  if (CPPluginInitializer::downloadConfigured()) gm::Log::error("******** Cross Promotion Kit Not Initialized");
   showNoPicture();
 }
 

@@ -43,6 +43,11 @@ void CPPluginInitializer::onEnable() {
   if (instance.get() != this) return;
   setupPaths();
   if (bundleID.empty()) return;
+  if (!downloadConfigured()) {
+    // Once per run: the kept instance is enabled once.
+    gm::Log::debug("CPK: no promotion server in the settings: the promotion download is off");
+    return;
+  }
   if (gm::FileSystem::exists(downloadedFilePath)) {
     checkForWeeklyUpdate();
   } else {
@@ -50,8 +55,10 @@ void CPPluginInitializer::onEnable() {
   }
 }
 
+bool CPPluginInitializer::downloadConfigured() { return !gm::Settings::current().promotionServer.empty(); }
+
 void CPPluginInitializer::DeleteAndRedownload() {
-  if (instance.get() != this || bundleID.empty()) return;
+  if (instance.get() != this || bundleID.empty() || !downloadConfigured()) return;
   if (downloadRunning()) {
     gm::Log::debug("************* CPK: A download is already running");
     return;

@@ -15,7 +15,8 @@ class WebClient;
 
 // Fetches the promotion pictures once per install (and again when asked):
 // one instance per app run, kept across scene loads. A failed download is
-// retried for as long as it lives; only one download runs at a time.
+// retried for as long as it lives; only one download runs at a time. With no
+// promotion server in the settings the download is off.
 class CPPluginInitializer : public gm::Behaviour {
  public:
   enum class Store { Amazon = 0, Google = 1, Apple = 2 };
@@ -42,6 +43,8 @@ class CPPluginInitializer : public gm::Behaviour {
   void DeleteAndRedownload();
 
   bool downloadRunning() const;
+  // A promotion server is set: without one nothing is downloaded or looked up.
+  static bool downloadConfigured();
   // The promotion client of the process: bounded body size and stall time.
   static std::shared_ptr<gm::WebClient> promotionClient();
 

@@ -61,11 +61,12 @@ void reportUnknownScene(const std::string& scene, const std::string& game, const
 }
 
 // The game's own advert placeholders: labelled stand-ins in a window; headless
-// a rewarded video answers on the next frame.
+// a rewarded video answers on the next frame. Interstitials are capped as the settings say.
 void installAdverts(const GameOptions& options) {
   auto ads = std::make_shared<gm::LocalAdService>();
   ads->setShowStandIns(!options.headless);
   ads->setRewardedVideoSeconds(options.headless ? 0.0f : 4.0f);
+  ads->setInterstitialCap(gm::Settings::current().interstitialCap);
   gm::AdService::install(ads);
 }
 

@@ -9,6 +9,8 @@ packages=(
   libglm-dev nlohmann-json3-dev libcli11-dev libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  # The check that the tests and the games reach nothing beyond 127.0.0.1.
+  strace
   # The browser build (make web): emscripten, and the tools that unpack and
   # prepare Debian's source packages of the libraries it builds.
   emscripten dpkg-dev patch bzip2 xz-utils tcl

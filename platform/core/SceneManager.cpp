@@ -115,6 +115,7 @@ void SceneManager::build(int buildIndex) {
   const Entry& entry = (*buildList())[static_cast<std::size_t>(buildIndex)];
   engine_->unloadSceneObjects();
   active_ = std::make_unique<Scene>(*engine_, entry.name, buildIndex);
+  ++loads_;
   engine_->resetSceneClock();
   if (beforeBuild_) beforeBuild_(entry.name);
   engine_->beginBuild();

@@ -50,6 +50,8 @@ class SceneManager {
   Scene& activeScene() { return *active_; }
   bool hasActiveScene() const { return active_ != nullptr; }
   bool loadPending() const { return pending_.has_value(); }
+  // Scenes built so far: changes with every scene load, a reload included.
+  int loadCount() const { return loads_; }
 
   // Engine hook at the end of the frame.
   void applyPendingLoad();
@@ -78,6 +80,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::optional<PendingLoad> pending_;
   std::function<void(const std::string& name)> beforeBuild_;
+  int loads_ = 0;
 };
 
 }  // namespace gm

@@ -12,6 +12,11 @@
 namespace gm {
 namespace {
 
+double now() { return Engine::hasCurrent() ? Time::realtimeSinceStartup() : 0.0; }
+
+// Which scene load is showing: the cap counts per scene change.
+int sceneLoad() { return Engine::hasCurrent() ? Engine::current().scenes().loadCount() : 0; }
+
 ResumableTask countdown(std::weak_ptr<LocalAdService> service, float seconds, int token) {
   co_await waitRealSeconds(seconds);
   const auto alive = service.lock();
@@ -44,7 +49,26 @@ void LocalAdService::hideBanner() {
 
 void LocalAdService::showInterstitial(int placement) {
   record(CallKind::ShowInterstitial, placement);
+  const std::string refusal = capRefusal();
+  if (!refusal.empty()) {
+    // As a network with no advert ready: nothing shows, nothing waits.
+    Log::debug("Interstitial " + std::to_string(placement) + " not shown: " + refusal);
+    return;
+  }
+  lastShownAt_ = now();
+  shownScene_ = sceneLoad();
+  ++shownInScene_;
+  shown_.push_back(placement);
   if (AdStandIn* shown = standInToShow()) shown->showInterstitial(placement);
+}
+
+std::string LocalAdService::capRefusal() {
+  const double at = now();
+  if (at < cap_.quietStartSeconds) return "too early in the run";
+  if (lastShownAt_ >= 0.0 && at - lastShownAt_ < cap_.gapSeconds) return "too soon after the last one";
+  if (sceneLoad() != shownScene_) shownInScene_ = 0;
+  if (shownInScene_ >= cap_.perScene) return "one was already shown since the scene changed";
+  return "";
 }
 
 void LocalAdService::loadRewardedVideo(int placement) { record(CallKind::LoadRewardedVideo, placement); }

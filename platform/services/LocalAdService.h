@@ -5,6 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/services/AdService.h"
+#include "platform/services/InterstitialCap.h"
 
 namespace gm {
 
@@ -14,7 +15,9 @@ class AdStandIn;
 // rewarded video is a short countdown (real seconds) that then reports
 // completion, or a skip when a test says so or the player closes it. With
 // stand-ins switched on (a window), each advert also shows as a labelled
-// placeholder over the game. No network is contacted.
+// placeholder over the game. Interstitials are capped as a network caps them
+// (InterstitialCap): a refused request shows nothing and the game goes on.
+// No network is contacted.
 class LocalAdService : public AdService, public std::enable_shared_from_this<LocalAdService> {
  public:
   enum class CallKind { Start, RegisterTestDevice, ShowBanner, HideBanner, ShowInterstitial, LoadRewardedVideo,
@@ -35,7 +38,12 @@ class LocalAdService : public AdService, public std::enable_shared_from_this<Loc
   bool isRewardedVideoAvailable(int placement) const override;
   void showRewardedVideo(int placement) override;
 
+  // Every request, shown or capped.
   const std::vector<Call>& calls() const { return calls_; }
+  // The placements of the interstitials the cap let show, in order.
+  const std::vector<int>& shownInterstitials() const { return shown_; }
+  void setInterstitialCap(InterstitialCap cap) { cap_ = cap; }
+  const InterstitialCap& interstitialCap() const { return cap_; }
   void clearCalls() { calls_.clear(); }
   int bannerPlacement() const { return banner_; }  // -1: no banner shown
   bool started() const { return started_; }
@@ -65,6 +73,8 @@ class LocalAdService : public AdService, public std::enable_shared_from_this<Loc
 
  private:
   void record(CallKind kind, int placement, std::string text = {});
+  // Empty when an interstitial may show now; otherwise why not.
+  std::string capRefusal();
   AdStandIn* standInToShow();
   void endVideo();
 
@@ -80,6 +90,11 @@ class LocalAdService : public AdService, public std::enable_shared_from_this<Loc
   bool showStandIns_ = false;
   double videoEndsAt_ = 0.0;  // real seconds since start
   Ref<AdStandIn> standIn_;
+  InterstitialCap cap_;
+  std::vector<int> shown_;
+  double lastShownAt_ = -1.0;  // real seconds since start; below 0 before the first
+  int shownScene_ = -1;        // the scene load the last one showed in
+  int shownInScene_ = 0;
 };
 
 }  // namespace gm

@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-enum class Check { Address, WebAddress, MailAddress, Identifier, Text };
+enum class Check { Address, WebAddress, OptionalWebAddress, MailAddress, Identifier, Text };
 
 struct TextSetting {
   const char* key;
@@ -30,7 +30,7 @@ constexpr TextSetting kTextSettings[] = {
     {"shareStorePage", &Settings::shareStorePage, Check::Address},
     {"moreGamesUrl", &Settings::moreGamesUrl, Check::Address},
     {"privacyPolicyUrl", &Settings::privacyPolicyUrl, Check::Address},
-    {"promotionServer", &Settings::promotionServer, Check::WebAddress},
+    {"promotionServer", &Settings::promotionServer, Check::OptionalWebAddress},
     {"adTestDeviceId", &Settings::adTestDeviceId, Check::Text},
     {"packageName", &Settings::packageName, Check::Identifier},
 };
@@ -51,6 +51,8 @@ std::string checkValue(const std::string& value, Check check) {
       return isOpenableAddress(value) ? "" : "must be an http, https, mailto or store address";
     case Check::WebAddress:
       return isWebAddress(value) && isOpenableAddress(value) ? "" : "must be an http or https address";
+    case Check::OptionalWebAddress:
+      return value.empty() ? "" : checkValue(value, Check::WebAddress);
     case Check::MailAddress:
       return value.find('@') != std::string::npos && isOpenableAddress("mailto:" + value) ? ""
                                                                                           : "must be a mail address";
@@ -87,8 +89,41 @@ std::string applyIdentifiers(const Json& value, Settings& settings) {
   return "";
 }
 
+struct NumberSetting {
+  const char* key;
+  float* value;  // or
+  int* count;
+};
+
+// The advert cap's numbers: seconds or a count, never below zero.
+std::string applyCapKey(const std::string& key, const Json& value, InterstitialCap& cap, bool& known) {
+  const NumberSetting numbers[] = {{"interstitialGapSeconds", &cap.gapSeconds, nullptr},
+                                   {"interstitialQuietStartSeconds", &cap.quietStartSeconds, nullptr},
+                                   {"interstitialsPerScene", nullptr, &cap.perScene}};
+  for (const NumberSetting& number : numbers) {
+    if (key != number.key) continue;
+    known = true;
+    if (number.count != nullptr) {
+      if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 1000000) {
+        return "\"" + key + "\" must be a whole number from 0";
+      }
+      *number.count = value.get<int>();
+      return "";
+    }
+    if (!value.is_number() || !(value.get<double>() >= 0.0 && value.get<double>() <= 1e7)) {
+      return "\"" + key + "\" must be a number of seconds from 0";
+    }
+    *number.value = value.get<float>();
+    return "";
+  }
+  return "";
+}
+
 std::string applyKey(const std::string& key, const Json& value, Settings& settings) {
   if (key == "appIdentifiers") return applyIdentifiers(value, settings);
+  bool capKey = false;
+  const std::string capProblem = applyCapKey(key, value, settings.interstitialCap, capKey);
+  if (capKey) return capProblem;
   for (const TextSetting& setting : kTextSettings) {
     if (key != setting.key) continue;
     if (!value.is_string()) return "\"" + key + "\" must be a string";

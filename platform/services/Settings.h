@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/InterstitialCap.h"
+
 namespace gm {
 
 struct SettingsResult;
@@ -19,9 +21,12 @@ struct Settings {
   std::string shareStorePage = "https://play.google.com/store/apps/details?id=com.gravmoor.rampage";
   std::string moreGamesUrl = "https://play.google.com/store/apps/developer?id=Gravmoor";
   std::string privacyPolicyUrl = "https://gravmoor.example/privacy";
-  std::string promotionServer = "https://promo.gravmoor.example/cp/";  // + app identifier + ".zip"
+  // + app identifier + ".zip". Empty: no promotion server, so the download is
+  // off and nothing is looked up or fetched.
+  std::string promotionServer;
   std::string adTestDeviceId = "GRAVMOOR-TEST-DEVICE";
   std::string packageName = "com.gravmoor.rampage";  // the rampage game's store identifier
+  InterstitialCap interstitialCap;  // "interstitialGapSeconds", "interstitialQuietStartSeconds", "interstitialsPerScene"
   std::map<std::string, std::string> appIdentifiers = {{"rampage", "com.gravmoor.rampage"},
                                                        {"hunt", "com.gravmoor.hunt"}};
 

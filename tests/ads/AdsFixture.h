@@ -28,8 +28,8 @@ inline void PrintTo(const LocalAdService::Call& call, std::ostream* out) {
 }
 }  // namespace gm
 
-// A headless engine at 1/60 s a frame with the local advert and analytics
-// services, a recording address opener and a data folder of its own.
+// A headless engine at 1/60 s a frame with the local advert service (every
+// interstitial shows) and analytics service, a recording address opener and a data folder of its own.
 class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,6 +40,7 @@ class AdsTest : public ::testing::Test {
     dataFolder = ownFolder / "data";
     std::filesystem::create_directory(dataFolder);
     configure("com.gravmoor.rampage");
+    ads->setInterstitialCap(gm::InterstitialCap::none());  // what the cap's own tests change
     gm::AdService::install(ads);
     gm::AnalyticsService::install(analytics);
   }

@@ -132,9 +132,10 @@ TEST_F(ConsentOrderTest, NoAdvertIsAskedForAndNoEventSentBeforeTheAnswer) {
   click("Yes");
   stepSeconds(1.0f);
   ASSERT_EQ(engine.scenes().activeScene().name(), "Menu");
-  // The panel shows while the menu is built; the menu's consent manager registers on its first frame.
+  // The panel shows while the menu is built; the menu's consent manager registers on its first frame;
+  // the results panel's interstitial waits until its results have been seen.
   EXPECT_EQ(ads->calls(), (std::vector<Call>{kRegister, started(true), {Kind::HideBanner, -1, ""},
-                                             {Kind::ShowBanner, 6, ""}, {Kind::ShowInterstitial, 3, ""}, kRegister}));
+                                             {Kind::ShowBanner, 6, ""}, kRegister}));
   EXPECT_TRUE(analytics->events().empty());
 }
 

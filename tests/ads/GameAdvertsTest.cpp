@@ -3,6 +3,7 @@
 
 #include "AdsFixture.h"
 #include "ads/CPPlugin.h"
+#include "ads/HandleNativeAd.h"
 #include "hunt/GameController.h"
 #include "hunt/WatchVideoAdHandler.h"
 #include "hunt_menus/LevelSelection.h"
@@ -54,6 +55,8 @@ TEST_F(GameAdvertsTest, TheRampageResultsAskOnlyForTheInterstitialOfTheirOutcome
     gm::PreferenceStore::setInt("Level", 1);
     gm::PreferenceStore::setInt("UnlockedLevel", 1);
     open("rampage", "Game Over");
+    EXPECT_TRUE(interstitials().empty()) << "the results are seen first";
+    stepSeconds(HandleNativeAd::kResultsSeenSeconds);
     EXPECT_EQ(interstitials(), std::vector<int>{c.placement});
     EXPECT_EQ(ads->bannerPlacement(), 6);
   }
@@ -115,6 +118,8 @@ TEST_F(GameAdvertsTest, TheHuntLevelPanelsAskForTheirInterstitialsAndPlayStaysCl
   EXPECT_EQ(ads->bannerPlacement(), 0);
   ads->clearCalls();
   game.ShowLevelFailed();
+  EXPECT_TRUE(interstitials().empty()) << "the results are seen first, in real time while time stands still";
+  stepSeconds(HandleNativeAd::kResultsSeenSeconds);
   EXPECT_EQ(interstitials(), std::vector<int>{4});
   gm::Time::setTimeScale(1.0f);
 }

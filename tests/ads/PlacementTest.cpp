@@ -51,7 +51,12 @@ TEST_F(PlacementTest, EachPanelMovesTheBannerAndAsksForItsOwnInterstitial) {
     ads->clearCalls();
     panel.setActive(true);
     std::vector<Call> shown{kHide, banner(6)};
-    if (c.interstitial) shown.push_back(interstitial(*c.interstitial));
+    const bool results = HandleNativeAd::showsResults(c.name);
+    if (c.interstitial && !results) shown.push_back(interstitial(*c.interstitial));
+    EXPECT_EQ(ads->calls(), shown);
+    // A level's results are seen before their advert.
+    stepSeconds(HandleNativeAd::kResultsSeenSeconds + 0.1f);
+    if (c.interstitial && results) shown.push_back(interstitial(*c.interstitial));
     EXPECT_EQ(ads->calls(), shown);
     EXPECT_EQ(ads->bannerPlacement(), 6);
     ads->clearCalls();
@@ -140,6 +145,24 @@ TEST_F(PlacementTest, TheAnalyticsTriggerSendsItsDesignEventWithTheValueZero) {
   gm::AnalyticsService::switchOff();
   listener.Trigger();  // nothing to send to, nothing happens
   EXPECT_EQ(analytics->events().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlacementTest, AResultsPanelLeftBeforeItsAdvertCameAsksForItOnceOnTheNextFrame) {
+  gm::SceneObject& panel = hiddenPanel("LevelComplete");
+  panel.addComponent<HandleNativeAd>();
+  panel.setActive(true);
+  stepSeconds(1.0f);
+  ads->clearCalls();
+  panel.setActive(false);
+  EXPECT_EQ(ads->calls(), (std::vector<Call>{kHide, banner(0)})) << "nothing over the results while they go";
+  engine.step();
+  EXPECT_EQ(ads->calls(), (std::vector<Call>{kHide, banner(0), interstitial(3)}));
+  stepSeconds(HandleNativeAd::kResultsSeenSeconds + 1.0f);
+  EXPECT_EQ(ads->calls().size(), 3u) << "asked once";
 }
 
 }  // namespace

@@ -14,9 +14,11 @@ TEST(Settings, EveryAddressAndIdentifierHasAUsableDefault) {
   ASSERT_TRUE(result.ok());
   const Settings& s = *result.settings;
   for (const std::string* address : {&s.moreAppsUrl, &s.storeDetailsPrefix, &s.amazonProductPrefix, &s.gameStorePage,
-                                     &s.shareStorePage, &s.moreGamesUrl, &s.privacyPolicyUrl, &s.promotionServer}) {
+                                     &s.shareStorePage, &s.moreGamesUrl, &s.privacyPolicyUrl}) {
     EXPECT_TRUE(isOpenableAddress(*address)) << *address;
   }
+  EXPECT_EQ(s.promotionServer, "") << "no promotion server unless the settings name one: nothing is looked up";
+  EXPECT_EQ(s.interstitialCap, (InterstitialCap{90.0f, 180.0f, 1}));
   EXPECT_TRUE(isOpenableAddress("mailto:" + s.supportMail));
   EXPECT_FALSE(s.adTestDeviceId.empty());
   EXPECT_EQ(s.identifierFor("rampage"), "com.gravmoor.rampage");
@@ -37,6 +39,19 @@ TEST(Settings, AFileOverridesOnlyTheKeysItNames) {
   EXPECT_EQ(result.settings->privacyPolicyUrl, Settings{}.privacyPolicyUrl);
 }
 
+TEST(Settings, TheAdvertCapAndThePromotionServerComeFromTheFile) {
+  const SettingsResult result = Settings::parse(
+      R"({"interstitialGapSeconds": 30, "interstitialQuietStartSeconds": 0.5, "interstitialsPerScene": 2,
+          "promotionServer": "http://127.0.0.1:8123/cp/"})",
+      "test");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.settings->interstitialCap, (InterstitialCap{30.0f, 0.5f, 2}));
+  EXPECT_EQ(result.settings->promotionServer, "http://127.0.0.1:8123/cp/");
+  const SettingsResult off = Settings::parse(R"({"promotionServer": ""})", "test");
+  ASSERT_TRUE(off.ok()) << off.error;
+  EXPECT_EQ(off.settings->promotionServer, "");
+}
+
 TEST(Settings, ABrokenFileGivesOneMessageNamingTheProblem) {
   struct Case {
     const char* text;
@@ -50,6 +65,9 @@ TEST(Settings, ABrokenFileGivesOneMessageNamingTheProblem) {
       {R"({"privacyPolicyUrl": "file:///etc/passwd"})", "\"privacyPolicyUrl\" must be an http, https"},
       {R"({"promotionServer": "market://details?id=x"})", "\"promotionServer\" must be an http or https address"},
       {R"({"supportMail": "nobody"})", "\"supportMail\" must be a mail address"},
+      {R"({"interstitialGapSeconds": -1})", "\"interstitialGapSeconds\" must be a number of seconds from 0"},
+      {R"({"interstitialQuietStartSeconds": "3"})", "\"interstitialQuietStartSeconds\" must be a number"},
+      {R"({"interstitialsPerScene": 1.5})", "\"interstitialsPerScene\" must be a whole number from 0"},
       {R"({"appIdentifiers": {"hunt": "../../outside"}})", "\"appIdentifiers.hunt\" must be an identifier"},
       {R"({"packageName": "com/gravmoor"})", "\"packageName\" must be an identifier"},
   };

@@ -30,7 +30,7 @@ test: build
 # Every test as make test runs them, under strace: fails when a test makes a
 # connection or a name lookup beyond 127.0.0.1, and prints the figures.
 test-offline: build
-	cd $(BUILD) && ../tools/no-network-check.sh ctest --output-on-failure -j $(JOBS) -LE browser
+	cd $(BUILD) && $(CURDIR)/tools/no-network-check.sh ctest --output-on-failure -j $(JOBS) -LE browser
 
 deps:
 	./tools/install-deps.sh

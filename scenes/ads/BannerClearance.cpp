@@ -2,9 +2,9 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ads/AdStandIn.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
-#include "platform/services/AdStandIn.h"
 
 void BannerClearance::onEnable() {
   screenListener_ = gm::Screen::sizeChanged().add([this] { place(); });

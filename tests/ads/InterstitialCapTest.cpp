@@ -7,7 +7,7 @@
 #include "AdsFixture.h"
 #include "ads/HandleNativeAd.h"
 #include "platform/core/Scene.h"
-#include "platform/services/AdStandIn.h"
+#include "platform/render/ads/AdStandIn.h"
 #include "rampage/GamePlay.h"
 #include "scenes/GameScenes.h"
 

@@ -6,15 +6,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/input/InputEvent.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/UiGraphic.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Application.h"
-#include "platform/services/LocalAdService.h"
 #include "scenes/GameScenes.h"
 
 namespace gm::test {

@@ -16,12 +16,12 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/UiGraphic.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/Application.h"
 #include "platform/services/Clock.h"
-#include "platform/services/LocalAdService.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "scenes/GameScenes.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/RectTransform.h"
 #include "rampage/GorrilaCollisionScript.h"
 #include "rampage/JoyStick.h"
 #include "rampage/SceneQueries.h"
 #include "rampage_levels/Objectives.h"
 #include "rampage_levels/Soldier_Fire.h"
-#include "platform/services/LocalAdService.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
 namespace {

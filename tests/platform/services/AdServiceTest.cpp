@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/render/ads/LocalAdService.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
-#include "platform/services/LocalAdService.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "tests/support/TempFolder.h"
 

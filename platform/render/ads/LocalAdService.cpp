@@ -1,11 +1,11 @@
-#include "platform/services/LocalAdService.h"
+#include "platform/render/ads/LocalAdService.h"
 
 #include <algorithm>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/services/AdStandIn.h"
+#include "platform/render/ads/AdStandIn.h"
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/Waits.h"
 

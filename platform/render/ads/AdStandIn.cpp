@@ -1,14 +1,14 @@
-#include "platform/services/AdStandIn.h"
+#include "platform/render/ads/AdStandIn.h"
 
 #include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/input/FocusNavigator.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiImage.h"
-#include "platform/services/LocalAdService.h"
 
 namespace gm {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "assets/ModelClips.h"
 #include "assets/ModelShape.h"
+#include "assets/organic/OrganicModels.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,7 +13,7 @@
 namespace gm {
 namespace {
 
-void addPart(const ModelPart& part, Transform& parent, int layer) {
+void addPart(const ModelPart& part, const std::shared_ptr<const ShapedMesh>& smooth, Transform& parent, int layer) {
   SceneObject& pivot = SceneObject::create(part.name, &parent);
   pivot.setLayer(layer);
   pivot.transform().setLocalPosition(part.pivot);
@@ -22,7 +23,8 @@ void addPart(const ModelPart& part, Transform& parent, int layer) {
   mesh.transform().setLocalEulerAngles(part.meshEuler);
   mesh.transform().setLocalScale(part.meshScale);
   mesh.addComponent<MeshRenderer>([&](MeshRenderer& r) {
-    r.mesh = part.mesh;
+    r.mesh = part.mesh;  // still sizes the part's bounds, which the colliders are made from
+    r.shape = smooth;
     r.color = part.color;
   });
 }
@@ -68,11 +70,13 @@ void addShadow(Transform& root, int layer) {
 
 void ModelBuilder::dress(SceneObject& object, ModelKind kind, bool withAnimation) {
   const ModelShape shape = shapeOf(kind);
+  const auto& smooth = organicMeshesOf(kind);
   std::map<std::string, Transform*> pivots{{"", &object.transform()}};
-  for (const ModelPart& part : shape.parts) {
+  for (std::size_t i = 0; i < shape.parts.size(); ++i) {
+    const ModelPart& part = shape.parts[i];
     auto it = pivots.find(part.parent);
     Transform& under = it != pivots.end() ? *it->second : object.transform();
-    addPart(part, under, object.layer());
+    addPart(part, smooth[i], under, object.layer());
     pivots[part.name] = under.find(part.name);
   }
   addShadow(object.transform(), object.layer());

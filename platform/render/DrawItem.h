@@ -29,6 +29,7 @@ struct DrawItem {
   int sequence = 0;            // the renderer's place in creation order, for stable sorting
   // Meshes.
   PrimitiveMesh mesh = PrimitiveMesh::Box;
+  std::shared_ptr<const ShapedMesh> shape;  // drawn instead of the primitive when set
   // Sprites.
   std::shared_ptr<Sprite> sprite;
   bool flipX = false;

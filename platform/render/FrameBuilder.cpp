@@ -83,7 +83,10 @@ bool projectBounds(const Projector& camera, const Bounds& bounds, Rect& out) {
 
 void fillKind(const Renderer& renderer, TextArena& texts, DrawItem& item) {
   switch (renderer.kind()) {
-    case RenderKind::Mesh: item.mesh = static_cast<const MeshRenderer&>(renderer).mesh; break;
+    case RenderKind::Mesh:
+      item.mesh = static_cast<const MeshRenderer&>(renderer).mesh;
+      item.shape = static_cast<const MeshRenderer&>(renderer).shape;
+      break;
     case RenderKind::Sprite: {
       const auto& sprite = static_cast<const SpriteRenderer&>(renderer);
       item.sprite = sprite.sprite;

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "platform/render/Renderer.h"
+#include "platform/render/ShapedMesh.h"
 
 namespace gm {
 
@@ -12,6 +15,8 @@ enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
 class MeshRenderer : public Renderer {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::Box;
+  // Drawn instead of the primitive when set; bounds stay the primitive's box.
+  std::shared_ptr<const ShapedMesh> shape;
 
   RenderKind kind() const override { return RenderKind::Mesh; }
   Bounds bounds() const override;

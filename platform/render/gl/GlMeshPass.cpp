@@ -115,6 +115,31 @@ void GlMeshPass::append(Batch& batch, int slot, const glm::mat4& model, const gl
   }
 }
 
+void GlMeshPass::appendShaped(Batch& batch, const ShapedGeometry& g, const glm::mat4& model,
+                              const glm::vec4& color) {
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+  const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+  for (const ShapedVertex& v : g.vertices) {
+    batch.vertices.push_back(
+        WorldVertex{glm::vec3(model * glm::vec4(v.position, 1.0f)), normalMatrix * v.normal, color * v.color});
+  }
+  const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+  for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
+    batch.indices.push_back(first + g.indices[t]);
+    batch.indices.push_back(first + g.indices[mirrored ? t + 2 : t + 1]);
+    batch.indices.push_back(first + g.indices[mirrored ? t + 1 : t + 2]);
+  }
+}
+
+void GlMeshPass::add(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model, const glm::vec4& color) {
+  appendShaped(opaque_, shape.geometry(static_cast<int>(detail)), model, color);
+}
+
+void GlMeshPass::addSeeThrough(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model,
+                               const glm::vec4& color) {
+  appendShaped(seeThrough_, shape.geometry(static_cast<int>(detail)), model, color);
+}
+
 void GlMeshPass::add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color) {
   append(opaque_, slotOf(mesh, detail), model, color);
 }

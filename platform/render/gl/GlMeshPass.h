@@ -41,6 +41,9 @@ class GlMeshPass {
   // are added (callers add them far to near).
   void add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
   void addSeeThrough(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
+  // A mesh made in code, in place of a primitive; its corners' colours times `color`.
+  void add(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
+  void addSeeThrough(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
   void drawOpaque();
   void drawSeeThrough();
   int drawCalls() const { return drawCalls_; }
@@ -73,6 +76,8 @@ class GlMeshPass {
     return static_cast<int>(mesh) * kDetails + static_cast<int>(detail);
   }
   void append(Batch& batch, int slot, const glm::mat4& model, const glm::vec4& color) const;
+  static void appendShaped(Batch& batch, const ShapedGeometry& geometry, const glm::mat4& model,
+                           const glm::vec4& color);
   void setUniforms() const;
   void setCulling() const;
   void drawBatch(const Batch& batch);

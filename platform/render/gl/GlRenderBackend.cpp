@@ -23,6 +23,9 @@ constexpr float kDefaultGuiFontPixels = 14.0f;
 // Parts smaller than these on screen (pixels, the longer side) get the coarser meshes.
 constexpr float kFullDetailPixels = 48.0f;
 constexpr float kLowDetailPixels = 14.0f;
+// Smooth meshes are finer than the primitives: each detail needs more pixels to pay.
+constexpr float kShapedFullDetailPixels = 120.0f;
+constexpr float kShapedLowDetailPixels = 40.0f;
 constexpr float kSmallestPartPixels = 2.0f;  // smaller parts would only speckle a pixel or two
 
 Rect scaled(const Rect& r, glm::vec2 s) { return {r.x * s.x, r.y * s.y, r.width * s.x, r.height * s.y}; }
@@ -33,8 +36,10 @@ glm::vec4 clearColorOf(const CameraPass& pass) {
 
 MeshDetail detailFor(const DrawItem& item) {
   const float pixels = std::max(item.screenRect.width, item.screenRect.height);
-  if (pixels >= kFullDetailPixels) return MeshDetail::Full;
-  return pixels >= kLowDetailPixels ? MeshDetail::Low : MeshDetail::Tiny;
+  const float full = item.shape ? kShapedFullDetailPixels : kFullDetailPixels;
+  const float low = item.shape ? kShapedLowDetailPixels : kLowDetailPixels;
+  if (pixels >= full) return MeshDetail::Full;
+  return pixels >= low ? MeshDetail::Low : MeshDetail::Tiny;
 }
 
 bool hasMeshes(const CameraPass& pass) {
@@ -174,7 +179,11 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
     if (item.kind != RenderKind::Mesh) continue;
     if (std::max(item.screenRect.width, item.screenRect.height) < kSmallestPartPixels) continue;
     if (item.color.a >= 0.999f) {
-      meshes_.add(item.mesh, detailFor(item), item.world, item.color.toVec4());
+      if (item.shape) {
+        meshes_.add(*item.shape, detailFor(item), item.world, item.color.toVec4());
+      } else {
+        meshes_.add(item.mesh, detailFor(item), item.world, item.color.toVec4());
+      }
     } else if (item.color.a > 0.0f) {
       seeThrough.push_back(&item);
     }
@@ -184,7 +193,11 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
     return a->distance != b->distance ? a->distance > b->distance : a->sequence < b->sequence;
   });
   for (const DrawItem* item : seeThrough) {
-    meshes_.addSeeThrough(item->mesh, detailFor(*item), item->world, item->color.toVec4());
+    if (item->shape) {
+      meshes_.addSeeThrough(*item->shape, detailFor(*item), item->world, item->color.toVec4());
+    } else {
+      meshes_.addSeeThrough(item->mesh, detailFor(*item), item->world, item->color.toVec4());
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "assets/ModelClips.h"
 #include "assets/ModelShape.h"
 #include "assets/organic/OrganicModels.h"
+#include "assets/organic/SoftDisc.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -48,8 +49,9 @@ Footprint footprintOf(const Transform& root) {
   return box;
 }
 
-// One see-through flat disc just above the ground, an oval for long bodies:
-// one blended draw per model grounds it without a shadow pass.
+// One see-through flat disc just above the ground, an oval for long bodies,
+// dark in the middle and fading out at its rim: one blended draw per model
+// grounds it without a shadow pass.
 void addShadow(Transform& root, int layer) {
   constexpr float kLift = 0.02f;       // clear of the ground's surface
   constexpr float kThickness = 0.01f;  // the unit cylinder is 2 high
@@ -62,7 +64,8 @@ void addShadow(Transform& root, int layer) {
   shadow.transform().setLocalScale(glm::vec3(size.x, kThickness * 0.5f, size.y));
   shadow.addComponent<MeshRenderer>([](MeshRenderer& r) {
     r.mesh = PrimitiveMesh::Cylinder;
-    r.color = Color(0.0f, 0.0f, 0.0f, 0.32f);
+    r.shape = SoftDisc::shared();
+    r.color = Color(0.0f, 0.0f, 0.0f, 0.45f);  // at its middle
   });
 }
 

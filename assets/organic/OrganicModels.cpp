@@ -54,6 +54,16 @@ std::vector<std::shared_ptr<const ShapedMesh>> meshesFor(ModelKind kind) {
 
 }  // namespace
 
+std::shared_ptr<const ShapedMesh> puffMesh() {
+  static const auto puff = [] {
+    SdfShape ball;
+    ball.ellipsoid({0, 0, 0}, glm::vec3(0.42f), Color::white(), 0.0f).ruffled(0.06f, 9.0f);
+    ball.ellipsoid({0.12f, 0.1f, 0.05f}, glm::vec3(0.3f), Color::white(), 0.15f);
+    return std::make_shared<const OrganicMesh>(std::move(ball), glm::mat4(1.0f), Color::white(), 0.08f);
+  }();
+  return puff;
+}
+
 const std::vector<std::shared_ptr<const ShapedMesh>>& organicMeshesOf(ModelKind kind) {
   static std::array<std::vector<std::shared_ptr<const ShapedMesh>>, kAllModelKinds.size()> made;
   auto& meshes = made[static_cast<std::size_t>(kind)];

@@ -12,4 +12,7 @@ namespace gm {
 // only when first drawn, and every model of the kind shares them.
 const std::vector<std::shared_ptr<const ShapedMesh>>& organicMeshesOf(ModelKind kind);
 
+// A lumpy ball of diameter 1, for dust and smoke.
+std::shared_ptr<const ShapedMesh> puffMesh();
+
 }  // namespace gm

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/organic/GroundMesh.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -69,9 +70,10 @@ void buildRocks(gm::Scene& scene) {
 }  // namespace
 
 void buildHuntGround(gm::Scene& scene) {
-  shape(scene, "Ground", nullptr, glm::vec3(0.0f, -0.5f, 20.0f), glm::vec3(180.0f, 1.0f, 180.0f),
-        gm::Color(0.45f, 0.58f, 0.27f), gm::PrimitiveMesh::Box)
-      .addComponent<gm::BoxCollider>();
+  gm::SceneObject& ground = shape(scene, "Ground", nullptr, glm::vec3(0.0f, -0.5f, 20.0f),
+                                  glm::vec3(180.0f, 1.0f, 180.0f), gm::Color(0.45f, 0.58f, 0.27f), gm::PrimitiveMesh::Box);
+  ground.addComponent<gm::BoxCollider>();
+  gm::GroundMesh::lay(ground);  // grass and dirt over the field
   // A watering hole the hippos keep to: shallow, walked through.
   shape(scene, "Water", nullptr, glm::vec3(-36.0f, 0.02f, -12.0f), glm::vec3(16.0f, 0.04f, 12.0f),
         gm::Color(0.22f, 0.46f, 0.8f, 0.9f), gm::PrimitiveMesh::Cylinder);

@@ -1,4 +1,5 @@
 #include "assets/ModelBuilder.h"
+#include "assets/organic/OrganicModels.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "rampage/Gorrila.h"
 #include "rampage/GorrilaAnimationSwitcher.h"
 #include "rampage/GorrilaCollisionScript.h"
+#include "rampage/DustPuffs.h"
 #include "rampage/GroundShadow.h"
 #include "rampage/JumpCamera.h"
 #include "rampage/WaterSplash.h"
@@ -67,11 +69,20 @@ gm::MeshRenderer& splashPiece(gm::SceneObject& model, const std::string& name, g
   });
 }
 
-// The shadow stays on the ground in a jump; in water a darker ripple and drops show.
+// The shadow stays on the ground in a jump; dust rises where it runs and lands; in
+// water a darker ripple and drops show.
 void groundTheModel(gm::SceneObject& model) {
   if (gm::Transform* shadow = model.transform().find(gm::ModelBuilder::kShadowName)) {
     shadow->sceneObject().addComponent<GroundShadow>();
   }
+  model.addComponent<DustPuffs>([&](DustPuffs& dust) {
+    for (auto& puff : dust.puffs) {
+      gm::MeshRenderer& ball = splashPiece(model, "DustPuff", gm::PrimitiveMesh::Sphere, glm::vec3(0.7f),
+                                           gm::Color(0.78f, 0.7f, 0.55f, 0.55f));
+      ball.shape = gm::puffMesh();
+      puff = ball;
+    }
+  });
   model.addComponent<WaterSplash>([&](WaterSplash& splash) {
     splash.ripple = splashPiece(model, "WaterRipple", gm::PrimitiveMesh::Cylinder, {1.6f, 0.005f, 1.6f},
                                 gm::Color(0.03f, 0.1f, 0.28f, 0.6f));

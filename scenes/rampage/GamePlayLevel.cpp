@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "assets/organic/GroundMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/MeshRenderer.h"
@@ -80,8 +81,9 @@ void buildTrees(gm::Scene& scene) {
 }  // namespace
 
 void buildGamePlayLevel(gm::Scene& scene) {
-  block(scene, "Ground", nullptr, glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(300.0f, 1.0f, 300.0f),
-        gm::Color(0.36f, 0.55f, 0.25f));
+  gm::SceneObject& ground = block(scene, "Ground", nullptr, glm::vec3(0.0f, -0.5f, 0.0f),
+                                  glm::vec3(300.0f, 1.0f, 300.0f), gm::Color(0.36f, 0.55f, 0.25f));
+  gm::GroundMesh::lay(ground);  // grass and dirt over the field
   // Shallow water the gorilla wades through: a trigger, so it slows the game without blocking.
   gm::SceneObject& water = block(scene, "Water", nullptr, glm::vec3(-22.0f, 0.03f, 8.0f),
                                  glm::vec3(14.0f, 0.06f, 14.0f), gm::Color(0.2f, 0.45f, 0.85f, 0.85f));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/organic/GroundMesh.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -32,6 +33,7 @@ gm::SceneObject& MenuWorld::ground(gm::Scene& scene, gm::Color color) {
     renderer.mesh = gm::PrimitiveMesh::Box;
     renderer.color = color;
   });
+  gm::GroundMesh::lay(object);  // grass and dirt, as in play
   return object;
 }
 

@@ -7,6 +7,8 @@
 
 #include "assets/ModelBuilder.h"
 #include "assets/organic/OrganicModels.h"
+#include "assets/organic/GroundMesh.h"
+#include "assets/organic/SoftDisc.h"
 #include "assets/organic/SurfaceMesher.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -96,6 +98,55 @@ TEST(OrganicModels, EveryPartOfEveryKindDrawsASmoothMesh) {
       drawn += r->shape->geometry(1).indices.empty() ? 0 : 1;
     }
     EXPECT_GE(drawn, 6) << model.name();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool facesUp(const gm::ShapedGeometry& g, std::size_t firstTriangle, std::size_t triangles) {
+  for (std::size_t t = firstTriangle; t < firstTriangle + triangles; ++t) {
+    const glm::vec3 a = g.vertices[g.indices[3 * t]].position, b = g.vertices[g.indices[3 * t + 1]].position,
+                    c = g.vertices[g.indices[3 * t + 2]].position;
+    if (glm::cross(b - a, c - a).y <= 0.0f) return false;
+  }
+  return true;
+}
+
+TEST(SoftDisc, FacesUpDarkAtItsMiddleAndFadesToNothingAtItsRim) {
+  const gm::ShapedGeometry& g = gm::SoftDisc::shared()->geometry(0);
+  ASSERT_FALSE(g.indices.empty());
+  EXPECT_TRUE(facesUp(g, 0, g.indices.size() / 3));
+  float middle = 0.0f, rim = 1.0f;
+  for (const gm::ShapedVertex& v : g.vertices) {
+    const float r = glm::length(glm::vec2(v.position.x, v.position.z));
+    EXPECT_LE(r, 0.5f + 1e-4f);
+    if (r < 0.05f) middle = std::max(middle, v.color.a);
+    if (r > 0.49f) rim = std::min(rim, v.color.a);
+  }
+  EXPECT_FLOAT_EQ(middle, 1.0f);
+  EXPECT_NEAR(rim, 0.0f, 1e-4f);
+}
+
+TEST(GroundMesh, ItsTopFacesUpAndVariesOverTheField) {
+  const auto ground = gm::GroundMesh::make({300.0f, 1.0f, 300.0f}, gm::Color(0.36f, 0.55f, 0.25f));
+  const gm::ShapedGeometry& g = ground->geometry(0);
+  std::size_t topTriangles = 0;
+  float darkest = 9.0f, lightest = 0.0f;
+  for (std::size_t t = 0; 3 * t < g.indices.size(); ++t) {
+    const gm::ShapedVertex& v = g.vertices[g.indices[3 * t]];
+    if (v.normal.y < 0.5f) continue;
+    ++topTriangles;
+    darkest = std::min(darkest, v.color.g);
+    lightest = std::max(lightest, v.color.g);
+  }
+  EXPECT_GT(topTriangles, 1000u);
+  EXPECT_TRUE(facesUp(g, 0, topTriangles)) << "the top comes first";
+  EXPECT_GT(lightest - darkest, 0.2f) << "grass and dirt, not one colour";
+  for (const gm::ShapedVertex& v : g.vertices) {
+    EXPECT_LE(std::abs(v.position.x), 0.5f + 1e-5f);
+    EXPECT_LE(std::abs(v.position.y), 0.5f + 1e-5f);
   }
 }
 

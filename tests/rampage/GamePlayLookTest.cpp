@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/ModelBuilder.h"
+#include "rampage/DustPuffs.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
@@ -215,6 +216,37 @@ TEST_F(GamePlayLookTest, ARippleShowsOnlyInWaterAndDropsSplashOnlyWhileWading) {
     EXPECT_EQ(drawn("SplashDrop"), step.drops) << step.where;
   }
   gm::Time::setTimeScale(1.0f);  // water slows the game
+}
+
+TEST_F(GamePlayLookTest, DustRisesWhereTheGorillaRunsOrLandsOnDryGroundOnly) {
+  gm::Transform& root = object("Gorilla Player").transform();
+  const DustPuffs& dust = component<DustPuffs>("Gorilla");
+  const glm::vec3 water = object("Water").transform().position();
+  const auto drawn = [&] { return engine.system<gm::RenderSystem>().lastFrame().isDrawnBy("DustPuff", "Main Camera"); };
+  const auto run = [&](glm::vec3 from, float perSecond, int frames) {
+    root.setPosition(from);
+    engine.step();
+    for (int frame = 0; frame < frames; ++frame) {
+      root.setPosition(root.position() + glm::vec3(0.0f, 0.0f, perSecond / 60.0f));
+      engine.step();
+    }
+  };
+  run(glm::vec3(0.0f, 0.05f, 0.0f), 1.0f, 60);
+  EXPECT_EQ(dust.shown(), 0) << "walking raises none";
+  EXPECT_FALSE(drawn());
+  run(glm::vec3(0.0f, 0.05f, 0.0f), 8.0f, 30);
+  EXPECT_GE(dust.shown(), 3) << "running leaves puffs behind";
+  EXPECT_TRUE(drawn());
+  engine.runFrames(60);
+  EXPECT_EQ(dust.shown(), 0) << "they fade once it stops";
+  run(water + glm::vec3(0.0f, 0.05f, 0.0f), 8.0f, 30);
+  EXPECT_EQ(dust.shown(), 0) << "wading splashes instead";
+  gm::Time::setTimeScale(1.0f);  // water slows the game
+  root.setPosition(glm::vec3(0.0f, 2.0f, 0.0f));
+  engine.step();
+  root.setPosition(glm::vec3(0.0f, 0.05f, 0.0f));
+  engine.step();
+  EXPECT_GE(dust.shown(), 5) << "a ring where it lands";
 }
 
 TEST_F(GamePlayLookTest, HitSoundsAreMadeSoundsUnderTheNamesTheGamePlaysAndButtonsClick) {

@@ -31,6 +31,7 @@ void UserConsentManager::onFirstFrame() {
   userConsent = gm::PreferenceStore::getInt(kUserConsentKey) != 0;
   logConsent();
   if (auto* ads = gm::AdService::instance()) ads->start(userConsent);
+  setActive(LoadingSign, true);  // the wait would otherwise look like a hang
   invoke([this] { LoadNextScene(); }, kStoredAnswerDelay);
 }
 
@@ -54,7 +55,10 @@ void UserConsentManager::answer(bool consent) {
   if (auto* ads = gm::AdService::instance()) ads->start(userConsent);
   setActive(TermsPanel, false);
   // A second tap before the scene changes must not queue a second load.
-  if (inStartScene() && !hasPendingInvokes()) invoke([this] { LoadNextScene(); }, kNewAnswerDelay);
+  if (inStartScene() && !hasPendingInvokes()) {
+    setActive(LoadingSign, true);
+    invoke([this] { LoadNextScene(); }, kNewAnswerDelay);
+  }
 }
 
 void UserConsentManager::logConsent() const {

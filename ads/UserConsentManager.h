@@ -19,6 +19,7 @@ class UserConsentManager : public gm::Behaviour {
   gm::Ref<gm::SceneObject> TermsPanel;     // the question with its yes and no buttons
   gm::Ref<gm::SceneObject> PrivacyButton;  // shown in every scene but the first
   gm::Ref<gm::SceneObject> Background;     // the start scene's backdrop
+  gm::Ref<gm::SceneObject> LoadingSign;    // on the backdrop while the next scene is on its way
   std::string admobTestDeviceID;           // a setting
   bool userConsent = false;
 

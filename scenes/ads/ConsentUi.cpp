@@ -29,7 +29,11 @@ void addBackground(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
   gm::SceneObject& background =
       AdsUi::panel(scene, "Background", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {2000.0f, 1000.0f}, {0.08f, 0.2f, 0.12f});
   AdsUi::text(scene, "Title", background.transform(), {0.0f, 200.0f}, {600.0f, 40.0f}, "GRAVMOOR", 34);
+  gm::SceneObject& loading =
+      AdsUi::text(scene, "LoadingSign", background.transform(), {0.0f, -150.0f}, {300.0f, 30.0f}, "Loading...", 22);
+  loading.setActive(false);
   manager.Background = background;
+  manager.LoadingSign = loading;
 }
 
 void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {

@@ -4,6 +4,7 @@
 #include "ads/HandleNativeAd.h"
 #include "ads/UserConsentManager.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ads/ConsentScene.h"
 #include "scenes/ads/ConsentUi.h"
@@ -27,6 +28,7 @@ class ConsentSceneTest : public AdsTest, public ::testing::WithParamInterface<co
   }
   UserConsentManager& manager() { return *object("UserConsentManager").getComponent<UserConsentManager>(); }
   bool termsShown() { return manager().TermsPanel->activeSelf(); }
+  bool loadingShown() { return manager().LoadingSign->activeInHierarchy(); }
 };
 
 TEST_P(ConsentSceneTest, AFirstLaunchWaitsForTheAnswerAndLoadsTheMenuHalfASecondAfterIt) {
@@ -38,6 +40,7 @@ TEST_P(ConsentSceneTest, AFirstLaunchWaitsForTheAnswerAndLoadsTheMenuHalfASecond
   EXPECT_EQ(ads->calls(), std::vector<Call>{kRegister});
   EXPECT_TRUE(analytics->started());
   EXPECT_TRUE(analytics->events().empty());
+  EXPECT_FALSE(loadingShown()) << "nothing loads while the question waits";
 
   click("Yes");
   EXPECT_EQ(gm::PreferenceStore::getInt("TermsShown"), 1);
@@ -45,6 +48,8 @@ TEST_P(ConsentSceneTest, AFirstLaunchWaitsForTheAnswerAndLoadsTheMenuHalfASecond
   EXPECT_EQ(ads->calls(), (std::vector<Call>{kRegister, started(true)}));
   EXPECT_TRUE(ads->consent());
   EXPECT_FALSE(termsShown());
+  engine.step();
+  EXPECT_TRUE(loadingShown());
   stepSeconds(0.45f);
   EXPECT_EQ(buildIndex(), 0);
   stepSeconds(0.1f);
@@ -72,6 +77,9 @@ TEST_P(ConsentSceneTest, ALaterLaunchStartsWithTheStoredAnswerAndLoadsTheMenuAft
     startGame();
     EXPECT_FALSE(termsShown());
     EXPECT_EQ(ads->calls(), (std::vector<Call>{kRegister, started(consent)}));
+    engine.step();
+    EXPECT_TRUE(loadingShown()) << "the wait shows the loading sign";
+    EXPECT_TRUE(engine.system<gm::RenderSystem>().lastFrame().showsText("Loading..."));
     stepSeconds(1.9f);
     EXPECT_EQ(buildIndex(), 0);
     stepSeconds(0.2f);

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/ads/AdStandIn.h"
 #include "platform/render/ui/Canvas.h"
+#include "platform/render/ui/UiImage.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
 #include "scenes/ads/AdsUi.h"
@@ -74,6 +75,8 @@ void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::
                                           kLinkColour, "Ad privacy", [consent] {
                                             if (consent && consent->TermsPanel) consent->TermsPanel->setActive(true);
                                           });
+  // A finger's height (48 units, 44 pixels of a phone 390 high) takes presses; it looks as before.
+  button.getComponent<gm::UiImage>()->raycastPadding = (48.0f - size.y) / 2.0f;
   button.setActive(false);
   manager.PrivacyButton = button;
 }

@@ -128,7 +128,7 @@ void buildObjectivePanel(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts
   gm::SceneObject& ok = element(scene, "OK", panel.transform(), {0.5f, 0.0f}, {0.0f, 52.0f}, {160.0f, 64.0f});
   image(ok, gm::Color::white(),
         HudTextures::roundedBox("HuntOkButton", {160.0f, 64.0f}, gm::Color(0.2f, 0.62f, 0.25f), gm::Color(0.1f, 0.3f, 0.1f)))
-      .raycastPadding = 6.0f;  // a finger's 76 units of this canvas's 720, about 40 pixels of a phone's 390
+      .raycastPadding = 9.0f;  // a finger's 82 units of this canvas's 720, 44 pixels of a phone's 390
   gm::SceneObject& okLabel = element(scene, "OK Label", ok.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 56.0f});
   text(okLabel, "OK", 34, gm::Color::white());
   gm::Ref<gm::SceneObject> shown = panel;

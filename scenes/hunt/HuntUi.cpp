@@ -15,7 +15,7 @@ namespace {
 const gm::Color kRim(0.98f, 0.85f, 0.4f);
 // A finger's height in canvas units: a tenth of the reference canvas, about
 // 40 pixels of a phone's 390 pixel high screen.
-constexpr float kFingerHeight = 48.0f;
+constexpr float kFingerHeight = 54.0f;  // canvas units: 45 pixels of a phone 390 high
 }
 
 gm::SceneObject& HuntUi::canvas(gm::Scene& scene, const std::string& name, int sortingOrder) {

@@ -36,7 +36,7 @@ gm::SceneObject& outcomePanel(gm::Transform& hud, const char* name, const char* 
                               gm::Color color, bool shown) {
   gm::SceneObject& panel = MenuHud::dialog(name, hud, glm::vec2(0.0f, 2.9f), glm::vec2(11.0f, 2.6f), 3);
   MenuHud::text(std::string(name) + " Title", panel.transform(), glm::vec2(0.0f, 0.45f), title, 0.8f, 6, color);
-  MenuHud::text(std::string(name) + " Line", panel.transform(), glm::vec2(0.0f, -0.6f), line, 0.3f, 6);
+  MenuHud::text(std::string(name) + " Line", panel.transform(), glm::vec2(0.0f, -0.6f), line, 0.32f, 6);
   panel.setActive(shown);
   return panel;
 }
@@ -69,7 +69,7 @@ void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
   MenuHud::text("EarningCaption", t, glm::vec2(1.0f, 1.0f), "Earning", 0.32f, 6);
   results.scoreFinal = scoreLine(t, "scoreFinal", "Score", glm::vec2(-2.2f, -0.05f));
   results.scoreFinal_total = scoreLine(t, "scoreFinal_total", "Run total", glm::vec2(-2.2f, -1.0f));
-  MenuHud::text("TotalCaption", t, glm::vec2(1.9f, -1.0f), "All earnings", 0.28f, 6);
+  MenuHud::text("TotalCaption", t, glm::vec2(1.9f, -1.0f), "All earnings", 0.31f, 6);
   results.totalEarning =
       MenuHud::text("TotalEarningText", t, glm::vec2(3.6f, -1.0f), "0", 0.38f, 6, kGold).getComponent<gm::TextMesh>();
 

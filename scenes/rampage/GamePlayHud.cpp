@@ -173,7 +173,7 @@ void buildScore(gm::Transform& hud, GamePlaySceneParts& parts) {
   const glm::vec2 at(0.0f), size(3.0f, 1.5f);
   HudSprites::picture("ScorePanel", corner, at, size, HudTextures::roundedBox("ScorePanel", size, kPanel, kPanelRim),
                       3);
-  HudSprites::label("ScoreCaption", corner, at + glm::vec2(0.0f, 0.38f), "SCORE", 0.24f, 5);
+  HudSprites::label("ScoreCaption", corner, at + glm::vec2(0.0f, 0.38f), "SCORE", 0.29f, 5);
   gm::SceneObject& score = HudSprites::label("Score", corner, at + glm::vec2(0.0f, -0.18f), "0", 0.5f, 5);
   score.addComponent<ScoreScript>();
   parts.scoreLabel = score;
@@ -213,11 +213,15 @@ std::shared_ptr<gm::Sprite> spriteOf(const gm::Ref<gm::SceneObject>& object) {
   return renderer != nullptr ? renderer->sprite : nullptr;
 }
 
+// 12 pixels on a phone 390 high.
+constexpr float kTutorialText = 0.3f;
+
 // One line of the tutorial: a picture of the control and what it does.
 void tutorialLine(gm::Transform& panel, glm::vec2 at, const std::string& name, std::shared_ptr<gm::Sprite> icon,
                   const std::string& text) {
   HudSprites::picture(name + "Icon", panel, at, glm::vec2(0.55f), std::move(icon), 9);
-  HudSprites::label(name + "Text", panel, at + glm::vec2(0.45f, 0.0f), text, 0.24f, 9, gm::TextAnchor::MiddleLeft);
+  HudSprites::label(name + "Text", panel, at + glm::vec2(0.45f, 0.0f), text, kTutorialText, 9,
+                    gm::TextAnchor::MiddleLeft);
 }
 
 // A low band between the joystick and the buttons, over the ground in front of
@@ -227,18 +231,18 @@ void tutorialLine(gm::Transform& panel, glm::vec2 at, const std::string& name, s
 // band is tallest in HUD units on the widest phones: 0.63 and a gap).
 void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
   gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -2.94f});
-  const glm::vec2 size(7.5f, 2.3f);
+  const glm::vec2 size(8.6f, 2.3f);
   HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
                       HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
   HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 0.78f), "HOW TO PLAY", 0.3f, 9);
   gm::Transform& t = panel.transform();
-  const glm::vec2 stick(-3.3f, 0.22f);
+  const glm::vec2 stick(-3.9f, 0.22f);
   tutorialLine(t, stick, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run and turn (arrows / WASD)");
   HudSprites::picture("TutorialStickBase", t, stick, glm::vec2(0.75f), spriteOf(parts.joystickBase), 8);
-  tutorialLine(t, {-3.3f, -0.34f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
-  tutorialLine(t, {0.1f, -0.34f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats your chest");
+  tutorialLine(t, {-3.9f, -0.34f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
+  tutorialLine(t, {0.3f, -0.34f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats your chest");
   gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -0.86f),
-                                            "Smash animals and obstacles for points!", 0.24f, 9);
+                                            "Smash animals and obstacles for points!", kTutorialText, 9);
   goal.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
   panel.setActive(false);
   parts.tutorialPanel = panel;

@@ -78,6 +78,7 @@ gm::SceneObject& boxButton(const std::string& name, gm::Transform& parent, glm::
   const auto normal = HudTextures::roundedBox(name + " normal", size, fill, kPanelRim);
   const auto pressed = HudTextures::roundedBox(name + " pressed", size, brighter(fill), kPanelRim);
   gm::SceneObject& object = HudSprites::picture(name, parent, at, size, normal, kDialogOrder + 1, true);
+  HudSprites::reachFinger(object, size);
   object.addComponent<DialogButton>([&](DialogButton& button) {
     button.hasTexture = true;
     button.texture1 = normal;
@@ -136,7 +137,7 @@ void buildIcons(gm::Transform& dialog, GamePlaySceneParts& parts) {
     gm::SceneObject& count =
         caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f, -0.22f, kDialogOrder + 3);
     count.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.92f, 0.35f);
-    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.3f, 0.4f, kDialogOrder + 3);
+    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.32f, 0.4f, kDialogOrder + 3);
     icon.setActive(false);  // the objectives show their level's icons
     parts.objectiveIcons[i] = icon;
   }
@@ -152,7 +153,7 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
   HudSprites::label("ObjectivesTitle", dialog.transform(), glm::vec2(0.0f, 2.65f), "OBJECTIVES", 0.55f,
                     kDialogOrder + 2);
   gm::SceneObject& hint = HudSprites::label("ObjectivesHint", dialog.transform(), glm::vec2(0.0f, 1.95f),
-                                            "Kill these before the time runs out", 0.3f, kDialogOrder + 2);
+                                            "Kill these before the time runs out", 0.32f, kDialogOrder + 2);
   hint.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
   buildSlots(dialog.transform(), parts);
   buildIcons(dialog.transform(), parts);

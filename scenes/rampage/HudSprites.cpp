@@ -1,5 +1,7 @@
 #include "scenes/rampage/HudSprites.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
@@ -35,6 +37,11 @@ gm::SceneObject& HudSprites::picture(const std::string& name, gm::Transform& par
     object.addComponent<gm::BoxCollider>([](gm::BoxCollider& box) { box.setSize(glm::vec3(1.0f, 1.0f, 0.2f)); });
   }
   return object;
+}
+
+void HudSprites::reachFinger(gm::SceneObject& picture, glm::vec2 size) {
+  constexpr float kFingerHeight = 1.2f;
+  if (auto* box = picture.getComponent<gm::BoxCollider>()) box->setSize({1.0f, std::max(1.0f, kFingerHeight / size.y), 0.2f});
 }
 
 gm::SceneObject& HudSprites::label(const std::string& name, gm::Transform& parent, glm::vec2 position,

@@ -29,6 +29,9 @@ class HudSprites {
   static gm::SceneObject& picture(const std::string& name, gm::Transform& parent, glm::vec2 position, glm::vec2 size,
                                   std::shared_ptr<gm::Sprite> sprite, int sortingOrder, bool hittable = false);
   // A text mesh object.
+  // Grows a hittable picture's collider to a finger's height (1.2 HUD units,
+  // 47 pixels of a phone 390 high) when it is lower; it looks as before.
+  static void reachFinger(gm::SceneObject& picture, glm::vec2 size);
   static gm::SceneObject& label(const std::string& name, gm::Transform& parent, glm::vec2 position,
                                 const std::string& text, float characterSize, int sortingOrder = 5,
                                 gm::TextAnchor anchor = gm::TextAnchor::MiddleCenter);

@@ -47,7 +47,7 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
   gm::SceneObject& lock = HudSprites::picture(
       "Lock", picture.transform(), glm::vec2(0.0f), glm::vec2(1.0f),
       HudTextures::roundedBox("LevelLock", kPictureSize, gm::Color(0.05f, 0.05f, 0.08f, 0.72f), kRim), 4);
-  HudSprites::label("LockText", lock.transform(), glm::vec2(0.0f, -0.3f), "LOCKED", 0.3f, 6)
+  HudSprites::label("LockText", lock.transform(), glm::vec2(0.0f, -0.3f), "LOCKED", 0.32f, 6)
       .transform()
       .setLocalScale(unscale);
   HudSprites::label("Number", picture.transform(), glm::vec2(0.0f, 0.12f), std::to_string(index + 1), 0.9f, 5)
@@ -123,7 +123,7 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
   gm::Transform& hud = hudRoot.transform();
   MenuHud::text("Title", hud, glm::vec2(0.0f, 4.2f), "SELECT LEVEL", 0.7f, 5, gm::Color(1.0f, 0.85f, 0.3f));
   MenuHud::text("SwipeHint", hud, glm::vec2(0.0f, -0.8f), "Swipe the strip to see every level, tap one to choose it",
-                0.26f, 5);
+                0.31f, 5);
 
   gm::SceneObject& strip = gm::SceneObject::create("LevelStrip", &hud);
   strip.setLayer(gm::Layers::kUI);

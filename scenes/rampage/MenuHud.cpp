@@ -107,6 +107,7 @@ gm::SceneObject& MenuHud::button(const std::string& name, gm::Transform& parent,
                                  const std::string& text, const Look& look, const gm::Ref<gm::Camera>& camera,
                                  int sortingOrder) {
   gm::SceneObject& object = plate(name, parent, at, size, text, look, sortingOrder);
+  HudSprites::reachFinger(object, size);
   const auto normal = object.getComponent<gm::SpriteRenderer>()->sprite;
   const auto pressed = HudTextures::roundedBox(name + " pressed", size, look.pressed, kRim);
   object.addComponent<DialogButton>([&](DialogButton& button) {

@@ -19,7 +19,7 @@ const gm::Color kNote(0.85f, 0.88f, 0.95f);
 void modeButton(gm::Transform& hud, const char* name, glm::vec2 at, const char* caption, const char* note,
                 const gm::Ref<gm::Camera>& camera, std::function<void()> action) {
   MenuHud::actionButton(name, hud, at, glm::vec2(5.2f, 1.6f), caption, MenuHud::kPrimary, camera, std::move(action));
-  MenuHud::text(std::string(name) + "Note", hud, at + glm::vec2(0.0f, -1.3f), note, 0.26f, 5, kNote)
+  MenuHud::text(std::string(name) + "Note", hud, at + glm::vec2(0.0f, -1.3f), note, 0.31f, 5, kNote)
       .addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.MultiresScale = false; });
 }
 

@@ -80,6 +80,20 @@ gm::Rect placeLines(const gm::Rect& box, std::string_view text, float fontPixels
   return {x, y, size.x, size.y};
 }
 
+// A ray-tested sprite takes presses where its collider is.
+gm::Rect colliderRect(const gm::CameraPass& pass, const gm::Collider& collider) {
+  const gm::Bounds b = collider.bounds();
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 p = b.center + b.extents() * glm::vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                            corner & 4 ? 1.0f : -1.0f);
+    const glm::vec2 at = toPixels(pass, pass.view * glm::vec4(p, 1.0f));
+    lo = glm::min(lo, at);
+    hi = glm::max(hi, at);
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 gm::Rect touchRectOf(gm::Engine& engine, std::string_view object, const gm::Rect& drawn) {
   const gm::SceneObject* found = engine.find(std::string(object));
   if (found == nullptr) return drawn;
@@ -121,8 +135,9 @@ ScreenItems ScreenItems::of(gm::Engine& engine, const gm::FrameRecord& frame, co
       if (item.kind == gm::RenderKind::Text && !blank(item.text)) out.texts.push_back(meshText(pass, item));
       if (item.kind == gm::RenderKind::Text || item.layer != gm::Layers::kUI) continue;
       const gm::SceneObject* object = engine.find(std::string(item.object));
-      if (object != nullptr && object->getComponent<gm::Collider>() != nullptr && !coversTheScreen(item.screenRect, frame)) {
-        out.controls.push_back({std::string(item.object), item.screenRect, item.screenRect});
+      const gm::Collider* collider = object != nullptr ? object->getComponent<gm::Collider>() : nullptr;
+      if (collider != nullptr && !coversTheScreen(item.screenRect, frame)) {
+        out.controls.push_back({std::string(item.object), item.screenRect, colliderRect(pass, *collider)});
       }
     }
   }

@@ -133,23 +133,15 @@ struct Gaps {
 };
 
 const Gaps kGaps[] = {
-    {"rampage main menu", kReadable, kOnScreen},
-    {"rampage mode selection", kReadable, kApart | kOnScreen},
-    {"rampage level selection", kReadable, kOnScreen},
-    {"rampage level complete", kReadable, kOnScreen},
-    {"rampage time up", kReadable, kOnScreen},
-    {"rampage crash", kReadable, kOnScreen},
-    {"rampage objectives", kReadable, kOnScreen},
-    {"rampage free play", kReadable, kOnScreen},
-    {"rampage exit dialog", kReadable, 0},
-    {"rampage career play", kReadable, 0},
-    {"rampage how to play", kReadable, 0},
-    {"hunt menu", kReadable, 0},
-    {"hunt settings", kReadable, 0},
-    {"hunt level selection", kReadable, 0},
-    {"hunt store", kReadable, 0},
-    {"hunt quit", kReadable, 0},
-    {"hunt objective", kReadable, 0},
+    {"rampage main menu", 0, kOnScreen},
+    {"rampage mode selection", 0, kApart | kOnScreen},
+    {"rampage level selection", 0, kOnScreen},
+    {"rampage level complete", 0, kOnScreen},
+    {"rampage time up", 0, kOnScreen},
+    {"rampage crash", 0, kOnScreen},
+    {"rampage objectives", 0, kOnScreen},
+    {"rampage free play", 0, kOnScreen},
+    {"rampage career play", kReadable, 0},  // the target chips' counts
 };
 
 unsigned gapsOf(const View& view, bool upright) {

@@ -1,3 +1,5 @@
+#include "assets/TitleLogo.h"
+#include "platform/render/Texture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiImage.h"
@@ -27,7 +29,12 @@ gm::SceneObject& titledPanel(MenuSceneParts& parts, const std::string& name, con
 
 void buildMainPanel(MenuSceneParts& parts) {
   MenuManager* menu = parts.menu;
-  gm::SceneObject& panel = titledPanel(parts, "MenuPanel", "WILD HUNT");
+  gm::SceneObject& panel = HuntUi::panel("MenuPanel", *parts.canvas, kShade);
+  // The game's name as a logo, its letters' own shape kept.
+  const auto logo = TitleLogo::sprite("WILD HUNT");
+  const float logoWidth = 440.0f;
+  const float logoHeight = logoWidth * static_cast<float>(logo->texture()->height()) / static_cast<float>(logo->texture()->width());
+  HuntUi::image("MenuPanelTitle", panel.transform(), {0.0f, 172.0f}, {logoWidth, logoHeight}, gm::Color::white(), logo);
   gm::Transform& at = panel.transform();
   HuntUi::button("PlayButton", at, {0.0f, 80.0f}, {260.0f, 70.0f}, "Play", kGreen, sceneCall(menu, &MenuManager::OnclickPlay));
   HuntUi::button("StoreButton", at, {-120.0f, -5.0f}, kWide, "Store", kOrange, sceneCall(menu, &MenuManager::OnclickStore));

@@ -14,10 +14,10 @@
 #include "scenes/rampage/RampageMenuScenes.h"
 #include "scenes/rampage/RampageModels.h"
 #include "scenes/rampage/RampageSounds.h"
+#include "assets/TitleLogo.h"
 
 namespace {
 
-const gm::Color kTitle(1.0f, 0.85f, 0.3f);
 
 struct MenuButtons {
   gm::Ref<gm::SceneObject> play, feedback, moreApps, rate, exitDialog, exitYes, exitNo;
@@ -50,7 +50,7 @@ MenuButtons buildHud(gm::Scene& scene) {
   gm::Camera& camera = MenuHud::camera(scene, "HUDCamera", "HUDCamera", gm::Color::black(), false);
   const gm::Ref<gm::Camera> cam = camera;
   gm::Transform& hud = MenuHud::root(scene, "MainMenu").transform();
-  MenuHud::text("Title", hud, glm::vec2(-4.2f, 3.6f), "GRAVMOOR", 1.0f, 5, kTitle);
+  HudSprites::picture("Title", hud, glm::vec2(-4.2f, 3.55f), glm::vec2(6.4f), TitleLogo::sprite("GRAVMOOR"), 5);
   MenuHud::text("Subtitle", hud, glm::vec2(-4.2f, 2.5f), "R A M P A G E", 0.45f, 5);
   MenuButtons buttons;
   const glm::vec2 wide(5.0f, 1.3f);

@@ -54,6 +54,7 @@ class WindowedGamePlay {
   const std::string& error() const { return error_; }
   gm::Engine& engine() { return *engine_; }
   gm::WindowLoop& loop() { return *loop_; }
+  gm::SdlWindow& window() { return *window_; }
 
  private:
   std::string error_;

@@ -1,7 +1,6 @@
 #include "platform/render/gl/GlMeshPass.h"
 
 #include <cstddef>
-#include <map>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -11,168 +10,177 @@ namespace {
 const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
+layout(location = 2) in vec4 aVertexColor;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec4 vColor;
 out float vDistance;
 void main() {
-  vNormal = aNormal;
-  vColor = aColor;
-  vDistance = length(aPosition - uCameraPosition);
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
+  vNormal = aNormalMatrix * aNormal;
+  vColor = aColor * aVertexColor;
+  vDistance = length(world - uCameraPosition);
+  gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-// One sun from above and in front, a sky-and-ground ambient; the brightest face
-// shows the renderer's colour as set, so models keep their colours on screen.
 const char* const kFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in float vDistance;
+uniform vec3 uSunDirection;
+uniform float uSunStrength;
+uniform vec2 uAmbient;
 uniform vec4 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
-  vec3 sun = normalize(vec3(0.35, 0.8, -0.45));
-  float diffuse = max(dot(n, sun), 0.0);
-  float ambient = mix(0.45, 0.6, n.y * 0.5 + 0.5);
-  vec3 lit = vColor.rgb * min(ambient + 0.55 * diffuse, 1.0);
+  float diffuse = max(dot(n, uSunDirection), 0.0);
+  float ambient = mix(uAmbient.x, uAmbient.y, n.y * 0.5 + 0.5);
+  vec3 lit = vColor.rgb * min(ambient + uSunStrength * diffuse, 1.0);
   float fog = clamp((vDistance - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(lit, uFogColor.rgb, fog * uFogColor.a), vColor.a);
 }
 )";
 
-// Shares the corners that triangles have in common, so each is moved and
-// shaded once rather than once per triangle.
-void index(const std::vector<MeshVertex>& soup, std::vector<MeshVertex>& vertices,
-           std::vector<std::uint32_t>& indices) {
-  std::map<std::array<float, 6>, std::uint32_t> seen;
-  for (const MeshVertex& v : soup) {
-    const std::array<float, 6> key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
-    auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(vertices.size()));
-    if (added) vertices.push_back(v);
-    indices.push_back(it->second);
-  }
+constexpr GLuint kModelLocation = GlMeshGeometry::kAttributes;
+constexpr GLuint kNormalMatrixLocation = kModelLocation + 4;
+constexpr GLuint kColorLocation = kNormalMatrixLocation + 3;
+
+template <class T>
+std::span<const std::byte> bytesOf(const std::vector<T>& v) {
+  return std::as_bytes(std::span<const T>(v));
 }
 
 }  // namespace
 
 GlMeshPass::~GlMeshPass() {
-  if (vao_ == 0) return;
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-  glDeleteVertexArrays(1, &vao_);
+  if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
 bool GlMeshPass::init(std::string& error) {
   if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
-  for (int slot = 0; slot < kSlots; ++slot) {
-    Geometry& g = geometry_[static_cast<std::size_t>(slot)];
-    index(primitiveGeometry(static_cast<PrimitiveMesh>(slot / kDetails), static_cast<MeshDetail>(slot % kDetails)),
-          g.vertices, g.indices);
-  }
+  uniforms_ = Uniforms{program_.uniform("uViewProjection"), program_.uniform("uCameraPosition"),
+                       program_.uniform("uSunDirection"),   program_.uniform("uSunStrength"),
+                       program_.uniform("uAmbient"),        program_.uniform("uFogColor"),
+                       program_.uniform("uFogStart"),       program_.uniform("uFogEnd")};
+  geometry_.uploadPrimitives();
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+  for (GLuint location = 0; location < GlMeshGeometry::kAttributes; ++location) glEnableVertexAttribArray(location);
+  for (GLuint location = kModelLocation; location <= kColorLocation; ++location) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(WorldVertex), reinterpret_cast<void*>(offset));
-  };
-  attribute(0, 3, offsetof(WorldVertex, position));
-  attribute(1, 3, offsetof(WorldVertex, normal));
-  attribute(2, 4, offsetof(WorldVertex, color));
+    glVertexAttribDivisor(location, 1);
+  }
   glBindVertexArray(0);
   return true;
 }
 
 void GlMeshPass::begin(const WorldView& view) {
   view_ = view;
-  opaque_.clear();
+  for (std::vector<Instance>& group : opaqueByGroup_) group.clear();
   seeThrough_.clear();
+  seeThroughRuns_.clear();
 }
 
-void GlMeshPass::append(Batch& batch, int slot, const glm::mat4& model, const glm::vec4& color) const {
-  const Geometry& g = geometry_[static_cast<std::size_t>(slot)];
-  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  const auto first = static_cast<std::uint32_t>(batch.vertices.size());
-  for (const MeshVertex& v : g.vertices) {
-    batch.vertices.push_back(
-        WorldVertex{glm::vec3(model * glm::vec4(v.position, 1.0f)), normalMatrix * v.normal, color});
-  }
-  // A mirroring scale turns the triangles over; turn them back so culling keeps the outside.
-  const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-  for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
-    batch.indices.push_back(first + g.indices[t]);
-    batch.indices.push_back(first + g.indices[mirrored ? t + 2 : t + 1]);
-    batch.indices.push_back(first + g.indices[mirrored ? t + 1 : t + 2]);
-  }
+int GlMeshPass::groupOf(int meshId, const glm::mat4& model) {
+  return meshId * 2 + (glm::determinant(glm::mat3(model)) < 0.0f ? 1 : 0);
 }
 
-void GlMeshPass::appendShaped(Batch& batch, const ShapedGeometry& g, const glm::mat4& model,
-                              const glm::vec4& color) {
-  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  const auto first = static_cast<std::uint32_t>(batch.vertices.size());
-  for (const ShapedVertex& v : g.vertices) {
-    batch.vertices.push_back(
-        WorldVertex{glm::vec3(model * glm::vec4(v.position, 1.0f)), normalMatrix * v.normal, color * v.color});
-  }
-  const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-  for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
-    batch.indices.push_back(first + g.indices[t]);
-    batch.indices.push_back(first + g.indices[mirrored ? t + 2 : t + 1]);
-    batch.indices.push_back(first + g.indices[mirrored ? t + 1 : t + 2]);
-  }
+GlMeshPass::Instance GlMeshPass::instanceOf(const glm::mat4& model, const glm::vec4& color) {
+  return Instance{model, glm::inverseTranspose(glm::mat3(model)), color};
 }
 
-void GlMeshPass::add(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model, const glm::vec4& color) {
-  appendShaped(opaque_, shape.geometry(static_cast<int>(detail)), model, color);
+void GlMeshPass::addOpaque(int meshId, const glm::mat4& model, const glm::vec4& color) {
+  const auto group = static_cast<std::size_t>(groupOf(meshId, model));
+  if (group >= opaqueByGroup_.size()) opaqueByGroup_.resize(static_cast<std::size_t>(geometry_.count()) * 2);
+  opaqueByGroup_[group].push_back(instanceOf(model, color));
 }
 
-void GlMeshPass::addSeeThrough(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model,
-                               const glm::vec4& color) {
-  appendShaped(seeThrough_, shape.geometry(static_cast<int>(detail)), model, color);
+void GlMeshPass::addInOrder(int meshId, const glm::mat4& model, const glm::vec4& color) {
+  const int group = groupOf(meshId, model);
+  if (seeThroughRuns_.empty() || seeThroughRuns_.back().group != group) {
+    seeThroughRuns_.push_back(Run{group, seeThrough_.size(), 0});
+  }
+  seeThrough_.push_back(instanceOf(model, color));
+  ++seeThroughRuns_.back().count;
 }
 
 void GlMeshPass::add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color) {
-  append(opaque_, slotOf(mesh, detail), model, color);
+  addOpaque(geometry_.idOf(mesh, detail), model, color);
 }
 
 void GlMeshPass::addSeeThrough(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model,
                                const glm::vec4& color) {
-  append(seeThrough_, slotOf(mesh, detail), model, color);
+  addInOrder(geometry_.idOf(mesh, detail), model, color);
+}
+
+void GlMeshPass::add(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail, const glm::mat4& model,
+                     const glm::vec4& color) {
+  addOpaque(geometry_.idOf(shape, detail), model, color);
+}
+
+void GlMeshPass::addSeeThrough(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail,
+                               const glm::mat4& model, const glm::vec4& color) {
+  addInOrder(geometry_.idOf(shape, detail), model, color);
 }
 
 void GlMeshPass::setUniforms() const {
   program_.use();
-  program_.set("uViewProjection", view_.viewProjection);
-  program_.set("uCameraPosition", view_.cameraPosition);
-  program_.set("uFogColor", view_.fog ? view_.fogColor : glm::vec4(0.0f));
-  program_.set("uFogStart", view_.fogStart);
-  program_.set("uFogEnd", view_.fogEnd);
+  glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, &view_.viewProjection[0][0]);
+  glUniform3fv(uniforms_.cameraPosition, 1, &view_.cameraPosition[0]);
+  const glm::vec3 sun = glm::normalize(view_.sunDirection);
+  glUniform3fv(uniforms_.sunDirection, 1, &sun[0]);
+  glUniform1f(uniforms_.sunStrength, view_.sunStrength);
+  glUniform2fv(uniforms_.ambient, 1, &view_.ambient[0]);
+  const glm::vec4 fogColor = view_.fog ? view_.fogColor : glm::vec4(0.0f);
+  glUniform4fv(uniforms_.fogColor, 1, &fogColor[0]);
+  glUniform1f(uniforms_.fogStart, view_.fogStart);
+  glUniform1f(uniforms_.fogEnd, view_.fogEnd);
 }
 
-void GlMeshPass::drawBatch(const Batch& batch) {
+// Instanced attributes start at an instance's place in the bound buffer: the
+// web's GL has no base instance.
+void GlMeshPass::pointInstancesAt(std::size_t firstInstance) const {
+  const std::size_t base = firstInstance * sizeof(Instance);
+  const auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+  const auto stride = static_cast<GLsizei>(sizeof(Instance));
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    glVertexAttribPointer(kNormalMatrixLocation + column, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
+  }
+  glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+}
+
+void GlMeshPass::drawRuns(const std::vector<Instance>& instances, const std::vector<Run>& runs) {
   drawCalls_ = 0;
   triangles_ = 0;
-  if (batch.indices.empty()) return;
+  if (instances.empty()) return;
   setUniforms();
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  // A fresh store each time: the renderer need not wait for the last frame's.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(WorldVertex)),
-               batch.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
-               batch.indices.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
-  drawCalls_ = 1;
-  triangles_ = static_cast<long>(batch.indices.size() / 3);
+  instanceBuffers_.upload(bytesOf(instances));
+  for (const Run& run : runs) {
+    const int mesh = run.group / 2;
+    geometry_.bind(mesh);
+    instanceBuffers_.bindLast();
+    pointInstancesAt(run.first);
+    const GLsizei count = geometry_.indexCount(mesh);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(geometry_.indexOffset(mesh, run.group % 2 == 1)),
+                            static_cast<GLsizei>(run.count));
+    ++drawCalls_;
+    triangles_ += static_cast<long>(count / 3) * static_cast<long>(run.count);
+  }
   glBindVertexArray(0);
 }
 
@@ -186,11 +194,19 @@ void GlMeshPass::setCulling() const {
 }
 
 void GlMeshPass::drawOpaque() {
+  opaque_.clear();
+  opaqueRuns_.clear();
+  for (std::size_t group = 0; group < opaqueByGroup_.size(); ++group) {
+    const std::vector<Instance>& instances = opaqueByGroup_[group];
+    if (instances.empty()) continue;
+    opaqueRuns_.push_back(Run{static_cast<int>(group), opaque_.size(), instances.size()});
+    opaque_.insert(opaque_.end(), instances.begin(), instances.end());
+  }
   setCulling();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  drawBatch(opaque_);
+  drawRuns(opaque_, opaqueRuns_);
   glDisable(GL_CULL_FACE);
 }
 
@@ -200,7 +216,7 @@ void GlMeshPass::drawSeeThrough() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   setCulling();
-  drawBatch(seeThrough_);
+  drawRuns(seeThrough_, seeThroughRuns_);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,26 +8,33 @@
 
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/GlMeshGeometry.h"
+#include "platform/render/gl/GlPersistentBuffers.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/PrimitiveGeometry.h"
 
 namespace gm {
 
-// What the world passes share for one camera: matrices and fog.
+// What the world passes share for one camera: matrices, light and fog.
 struct WorldView {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
   glm::mat4 viewProjection{1.0f};
   glm::vec3 cameraPosition{0.0f};
+  // One sun from above and in front, a ground-to-sky ambient; the brightest
+  // face shows the renderer's colour as set, so models keep their colours.
+  glm::vec3 sunDirection{0.35f, 0.8f, -0.45f};  // towards the sun; need not be unit length
+  float sunStrength = 0.55f;
+  glm::vec2 ambient{0.45f, 0.6f};  // facing the ground, facing the sky
   glm::vec4 fogColor{0.7f, 0.8f, 0.9f, 1.0f};
   float fogStart = 80.0f;  // world units from the camera
   float fogEnd = 400.0f;
   bool fog = true;
 };
 
-// Lit, fogged primitives. Parts are put into world space on the CPU and drawn
-// in one call per pass: a software renderer pays dearly for each draw or
-// instance, and a model is a dozen small parts.
+// Lit, fogged meshes. Every mesh lives in static vertex and index buffers
+// (GlMeshGeometry); a frame sends only each part's transform and colour, and
+// draws every part of one mesh at one detail in a single instanced call.
 class GlMeshPass {
  public:
   GlMeshPass() = default;
@@ -36,59 +43,58 @@ class GlMeshPass {
   GlMeshPass& operator=(const GlMeshPass&) = delete;
 
   bool init(std::string& error);
+  void newFrame() { instanceBuffers_.newFrame(); }
   void begin(const WorldView& view);
   // Opaque parts in any order; see-through parts are drawn in the order they
   // are added (callers add them far to near).
   void add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
   void addSeeThrough(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
   // A mesh made in code, in place of a primitive; its corners' colours times `color`.
-  void add(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
-  void addSeeThrough(const ShapedMesh& shape, MeshDetail detail, const glm::mat4& model, const glm::vec4& color);
+  void add(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail, const glm::mat4& model,
+           const glm::vec4& color);
+  void addSeeThrough(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail, const glm::mat4& model,
+                     const glm::vec4& color);
   void drawOpaque();
   void drawSeeThrough();
   int drawCalls() const { return drawCalls_; }
   long triangles() const { return triangles_; }  // of the last drawOpaque / drawSeeThrough
 
  private:
-  static constexpr int kMeshKinds = 7;
-  static constexpr int kDetails = 3;
-  static constexpr int kSlots = kMeshKinds * kDetails;  // one geometry per kind and detail
-
-  struct WorldVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
+  struct Instance {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
     glm::vec4 color;
   };
-  struct Geometry {
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
+  // Consecutive instances of one group (a mesh id, twice, then whether the
+  // transform mirrors), as they lie in the uploaded instances.
+  struct Run {
+    int group;
+    std::size_t first;
+    std::size_t count;
   };
-  struct Batch {
-    std::vector<WorldVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    void clear() {
-      vertices.clear();
-      indices.clear();
-    }
+  struct Uniforms {
+    GLint viewProjection, cameraPosition, sunDirection, sunStrength, ambient, fogColor, fogStart, fogEnd;
   };
 
-  static int slotOf(PrimitiveMesh mesh, MeshDetail detail) {
-    return static_cast<int>(mesh) * kDetails + static_cast<int>(detail);
-  }
-  void append(Batch& batch, int slot, const glm::mat4& model, const glm::vec4& color) const;
-  static void appendShaped(Batch& batch, const ShapedGeometry& geometry, const glm::mat4& model,
-                           const glm::vec4& color);
+  static int groupOf(int meshId, const glm::mat4& model);
+  static Instance instanceOf(const glm::mat4& model, const glm::vec4& color);
+  void addOpaque(int meshId, const glm::mat4& model, const glm::vec4& color);
+  void addInOrder(int meshId, const glm::mat4& model, const glm::vec4& color);
   void setUniforms() const;
   void setCulling() const;
-  void drawBatch(const Batch& batch);
+  void pointInstancesAt(std::size_t firstInstance) const;
+  void drawRuns(const std::vector<Instance>& instances, const std::vector<Run>& runs);
 
   GlProgram program_;
+  Uniforms uniforms_{};
   GLuint vao_ = 0;
-  GLuint vertexBuffer_ = 0;
-  GLuint indexBuffer_ = 0;
-  std::array<Geometry, kSlots> geometry_;
-  Batch opaque_;
-  Batch seeThrough_;
+  GlMeshGeometry geometry_;
+  GlPersistentBuffers instanceBuffers_;
+  std::vector<std::vector<Instance>> opaqueByGroup_;  // grows as meshes are first drawn
+  std::vector<Instance> opaque_;  // the groups one after another, as uploaded
+  std::vector<Run> opaqueRuns_;
+  std::vector<Instance> seeThrough_;
+  std::vector<Run> seeThroughRuns_;
   WorldView view_;
   int drawCalls_ = 0;
   long triangles_ = 0;

@@ -34,27 +34,29 @@ void main() {
 }  // namespace
 
 GlQuadBatch::~GlQuadBatch() {
-  if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
 bool GlQuadBatch::init(std::string& error) {
   if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
+  viewProjectionUniform_ = program_.uniform("uViewProjection");
+  program_.use();
+  glUniform1i(program_.uniform("uTexture"), 0);
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
-  glGenBuffers(1, &buffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<void*>(offsetof(QuadVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+  for (GLuint location = 0; location < 3; ++location) glEnableVertexAttribArray(location);
   glBindVertexArray(0);
   return true;
+}
+
+// The vertex array reads the buffer bound when its attributes are pointed.
+void GlQuadBatch::pointAttributes() {
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, color)));
 }
 
 void GlQuadBatch::begin(const glm::mat4& viewProjection) {
@@ -91,17 +93,11 @@ void GlQuadBatch::flush() {
   drawCalls_ = 0;
   if (vertices_.empty()) return;
   program_.use();
-  program_.set("uViewProjection", viewProjection_);
-  program_.set("uTexture", 0);
+  glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, &viewProjection_[0][0]);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex));
-  if (bytes > capacity_) {
-    capacity_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+  buffers_.upload(std::as_bytes(std::span<const QuadVertex>(vertices_)));
+  pointAttributes();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const Run& run : runs_) {

@@ -99,6 +99,8 @@ void GlRenderBackend::draw(const FrameRecord& frame) {
   const glm::vec2 toPixels = glm::vec2(drawable_) / glm::vec2(std::max(screen_.x, 1), std::max(screen_.y, 1));
   drawCalls_ = 0;
   triangles_ = 0;
+  meshes_.newFrame();
+  quads_.newFrame();
   glViewport(0, 0, drawable_.x, drawable_.y);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
@@ -180,7 +182,7 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
     if (std::max(item.screenRect.width, item.screenRect.height) < kSmallestPartPixels) continue;
     if (item.color.a >= 0.999f) {
       if (item.shape) {
-        meshes_.add(*item.shape, detailFor(item), item.world, item.color.toVec4());
+        meshes_.add(item.shape, detailFor(item), item.world, item.color.toVec4());
       } else {
         meshes_.add(item.mesh, detailFor(item), item.world, item.color.toVec4());
       }
@@ -194,7 +196,7 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
   });
   for (const DrawItem* item : seeThrough) {
     if (item->shape) {
-      meshes_.addSeeThrough(*item->shape, detailFor(*item), item->world, item->color.toVec4());
+      meshes_.addSeeThrough(item->shape, detailFor(*item), item->world, item->color.toVec4());
     } else {
       meshes_.addSeeThrough(item->mesh, detailFor(*item), item->world, item->color.toVec4());
     }

@@ -1,14 +1,19 @@
-// A steady-state frame of the rampage "GamePlay" scene allocates nothing on
-// the heap. Everything added to the scene must keep this test green.
+// A steady-state frame allocates nothing on the heap, the physics engine's
+// own blocks included: rampage free play, career level 15 in play, and the
+// hunt menu. Everything added to these scenes must keep these tests green.
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/services/Settings.h"
+#include "rampage/DialogButton.h"
 #include "scenes/GameScenes.h"
 #include "tests/AllocationCounter.h"
+#include "tests/support/CareerLevel.h"
 
 namespace {
 
@@ -30,6 +35,35 @@ TEST(GamePlayFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {
   EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
                              << tally.worstFrame;
   gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
+}
+
+void expectSteadyFrames(gm::Engine& engine, int warmUpFrames) {
+  engine.runFrames(warmUpFrames);
+  const allocation_counter::FrameTally tally =
+      allocation_counter::countFrames(kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
+  EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
+                             << tally.worstFrame;
+}
+
+TEST(CareerFrameAllocations, NoFrameOfLevelFifteenInPlayAllocatesAfterTheWarmUp) {
+  gm::Screen::reset();
+  gm::Engine engine{gm::EngineConfig{}};
+  ASSERT_TRUE(openCareerLevel(engine, 15));
+  gm::SceneObject& play = *engine.find("PlayButton");
+  play.getComponent<DialogButton>()->TouchDown_Click_Event.invoke(play);
+  // Long enough for the animals to have met the gorilla and every pair cache to have grown.
+  expectSteadyFrames(engine, 60 * 20);
+}
+
+TEST(HuntMenuFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {
+  gm::Screen::reset();
+  gm::Settings::setCurrent(gm::Settings{});  // no promotion server: no download in the frames counted
+  gm::PreferenceStore::openInMemory();
+  gm::Engine engine{gm::EngineConfig{}};
+  registerGameScenes(engine.scenes());
+  engine.scenes().setGame("hunt");
+  ASSERT_TRUE(engine.scenes().loadNow("Menu"));
+  expectSteadyFrames(engine, kWarmUpFrames);
 }
 
 }  // namespace

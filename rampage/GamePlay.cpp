@@ -157,7 +157,7 @@ void GamePlay::subscribeButton(const gm::Ref<gm::SceneObject>& button, void (Gam
     gm::Log::error("GamePlay: a button of the scene has no DialogButton; its action stays unbound");
     return;
   }
-  dialogButton->TouchDown_Click_Event.add(this, action);
+  buttonConnections_.push_back(dialogButton->TouchDown_Click_Event.connect(this, action));
 }
 
 void GamePlay::setMovementEnabled(bool enabled) {

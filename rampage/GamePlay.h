@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Connection.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -74,4 +76,5 @@ class GamePlay : public gm::Behaviour {
   gm::Ref<gm::AudioSource> mainAudioSource;
   gm::Ref<gm::AudioSource> secondaryAudioSource;
   bool gamePaused = false;
+  std::vector<gm::Connection> buttonConnections_;  // the HUD buttons' taps, off when this goes
 };

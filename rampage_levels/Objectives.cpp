@@ -176,7 +176,7 @@ void Objectives::subscribeButton(const gm::Ref<gm::SceneObject>& button,
     gm::Log::error("Objectives: a button of the dialog has no DialogButton; its action stays unbound");
     return;
   }
-  dialogButton->TouchDown_Click_Event.add(this, action);
+  buttonConnections_.push_back(dialogButton->TouchDown_Click_Event.connect(this, action));
 }
 
 void Objectives::setJoystickEnabled(bool enabled) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Connection.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "rampage_levels/ObjectiveKind.h"
@@ -63,4 +65,5 @@ class Objectives : public gm::Behaviour {
 
   std::int32_t level = 0;  // read on the first frame; the scene never changes it
   bool completed = false;  // the outcome is stored once
+  std::vector<gm::Connection> buttonConnections_;  // the dialog buttons' taps, off when this goes
 };

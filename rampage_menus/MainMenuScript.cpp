@@ -148,7 +148,7 @@ void MainMenuScript::subscribe(const gm::Ref<gm::SceneObject>& button,
     gm::Log::error("MainMenuScript: a menu button has no DialogButton; its action stays unbound");
     return;
   }
-  dialogButton->TouchDown_Click_Event.add(this, listener);
+  buttonConnections_.push_back(dialogButton->TouchDown_Click_Event.connect(this, listener));
 }
 
 void MainMenuScript::enableMenuButtons() {

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Connection.h"
 #include "rampage_menus/BackKeyHold.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -60,4 +62,5 @@ class MainMenuScript : public gm::Behaviour {
   void enableMenuButtons();
   void playClick();
   BackKeyHold backKey_;
+  std::vector<gm::Connection> buttonConnections_;  // the menu buttons' taps, off when this goes
 };

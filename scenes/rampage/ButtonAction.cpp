@@ -9,7 +9,7 @@ void ButtonAction::onFirstFrame() {
     gm::Log::error("ButtonAction on \"" + sceneObject().name() + "\": no DialogButton to listen to");
     return;
   }
-  button->TouchDown_Click_Event.add(this, &ButtonAction::clicked);
+  click_ = button->TouchDown_Click_Event.connect(this, &ButtonAction::clicked);
 }
 
 void ButtonAction::clicked(gm::SceneObject& sender) {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Connection.h"
 #include "platform/core/SceneObject.h"
 
 // Runs an action of the scene when the DialogButton on its object is tapped:
@@ -12,4 +13,7 @@ class ButtonAction : public gm::Behaviour {
 
   void onFirstFrame() override;
   void clicked(gm::SceneObject& sender);
+
+ private:
+  gm::Connection click_;  // off when this goes
 };

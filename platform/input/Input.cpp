@@ -30,12 +30,12 @@ bool Input::getPointerUp() {
   const std::vector<Touch>& touches = gameTouches();
   return getMouseButtonUp(0) || (!touches.empty() && touches.front().phase == TouchPhase::Ended);
 }
-bool Input::getKey(Key key) { return state().key(key); }
-bool Input::getKeyDown(Key key) { return state().keyDown(key); }
-bool Input::getKeyUp(Key key) { return state().keyUp(key); }
+bool Input::getKey(Key key) { return state().key(key) && !state().keyClaimed(key); }
+bool Input::getKeyDown(Key key) { return state().keyDown(key) && !state().keyClaimed(key); }
+bool Input::getKeyUp(Key key) { return state().keyUp(key) && !state().keyClaimed(key); }
 float Input::getAxis(std::string_view name) { return state().axis(name); }
 glm::vec2 Input::gamepadStick() { return state().gamepadStick(); }
-bool Input::getButton(std::string_view name) { return state().button(name); }
-bool Input::getButtonDown(std::string_view name) { return state().buttonDown(name); }
+bool Input::getButton(std::string_view name) { return state().unclaimedButton(name); }
+bool Input::getButtonDown(std::string_view name) { return state().unclaimedButtonDown(name); }
 
 }  // namespace gm

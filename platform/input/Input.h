@@ -10,7 +10,8 @@
 namespace gm {
 
 // The running engine's input, as game code reads it: without the touches and
-// mouse presses that began on a UI element, which belong to the interface.
+// mouse presses that began on a UI element, nor the keys the interface
+// answered (InputState::claimKey), which belong to the interface.
 class Input {
  public:
   static int touchCount();

@@ -15,6 +15,7 @@ void InputState::beginFrame(int frame) {
   }
   mouseDown_ = {};
   mouseUp_ = {};
+  keysClaimed_ &= keysHeld_;  // a claim lasts through the frame its key goes up
   keysDown_.reset();
   keysUp_.reset();
   claims_.dropEnded(touches_, mouseHeld_[0]);
@@ -182,6 +183,20 @@ bool InputState::button(std::string_view name) const {
 bool InputState::buttonDown(std::string_view name) const {
   for (const Key k : keysOfButton(name)) {
     if (keyDown(k)) return true;
+  }
+  return false;
+}
+
+bool InputState::unclaimedButton(std::string_view name) const {
+  for (const Key k : keysOfButton(name)) {
+    if (key(k) && !keyClaimed(k)) return true;
+  }
+  return false;
+}
+
+bool InputState::unclaimedButtonDown(std::string_view name) const {
+  for (const Key k : keysOfButton(name)) {
+    if (keyDown(k) && !keyClaimed(k)) return true;
   }
   return false;
 }

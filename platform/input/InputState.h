@@ -57,6 +57,13 @@ class InputState {
   // gamepad A); false for other names.
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
+  // A key press the interface answered (the back key closing an advert):
+  // game code (Input) does not see the key until it has been let go.
+  void claimKey(Key k) { keysClaimed_.set(static_cast<std::size_t>(k)); }
+  bool keyClaimed(Key k) const { return keysClaimed_.test(static_cast<std::size_t>(k)); }
+  // The virtual buttons without the claimed keys: what game code reads.
+  bool unclaimedButton(std::string_view name) const;
+  bool unclaimedButtonDown(std::string_view name) const;
   glm::vec2 gamepadStick() const { return stick_; }
   // The player steers the menus with keys or a gamepad: each menu shows its
   // focus at once. Kept across scene loads; a tap or click clears it.
@@ -91,6 +98,7 @@ class InputState {
   std::bitset<static_cast<std::size_t>(Key::Count)> keysHeld_;
   std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_;
   std::bitset<static_cast<std::size_t>(Key::Count)> keysUp_;
+  std::bitset<static_cast<std::size_t>(Key::Count)> keysClaimed_;
   ScreenAxes screenAxes_;
   bool keyNavigation_ = false;
   bool mouseActsAsFinger_ = false;  // the phone platform, looked up each frame

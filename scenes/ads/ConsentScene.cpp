@@ -22,5 +22,5 @@ void addCamera(gm::Scene& scene) {
 void buildConsentScene(gm::Scene& scene) {
   addCamera(scene);
   ConsentUi::addTo(scene, true);
-  MenuFocus::addTo(scene, {});  // no answer is picked for the player: the focus starts top left
+  MenuFocus::addTo(scene, {});  // no answer is picked for the player: the focus rests between them
 }

@@ -5,10 +5,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/ads/AdStandIn.h"
 #include "platform/render/ui/Canvas.h"
+#include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiImage.h"
+#include "platform/render/ui/UiText.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
 #include "scenes/ads/AdsUi.h"
+#include "scenes/focus/FocusRest.h"
 
 namespace {
 
@@ -17,10 +20,12 @@ constexpr const char* kTermsText =
     "May our advert partners use data about this device\n"
     "to choose adverts that suit you? If you decline,\n"
     "you still see adverts, only not personalised ones.\n"
-    "You can change your answer at any time with the\n"
-    "Ad privacy button in the menus.";
+    "The game's own analytics log notes which menu buttons\n"
+    "you press, nothing else; it stays on this device and\n"
+    "is never sent. Change your answer at any time with\n"
+    "the Ad privacy button.";
 
-const glm::vec2 kPanelSize{560.0f, 350.0f};
+const glm::vec2 kPanelSize{560.0f, 390.0f};
 const gm::Color kPanelColour{0.12f, 0.16f, 0.22f, 0.96f};
 const gm::Color kAgreeColour{0.2f, 0.62f, 0.3f};
 const gm::Color kDeclineColour{0.55f, 0.24f, 0.2f};
@@ -37,24 +42,37 @@ void addBackground(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
   manager.LoadingSign = loading;
 }
 
+// Between the two answers, so neither is picked for the player: keys and a
+// pad start the focus here, and left or right choose.
+void addChoiceRest(gm::Scene& scene, gm::Transform& panel) {
+  gm::SceneObject& rest = scene.createObject("ConsentChoice", &panel);
+  rest.addComponent<gm::RectTransform>().place({0.5f, 0.5f}, {0.0f, -65.0f}, {40.0f, 40.0f});
+  gm::SceneObject& hint = AdsUi::text(scene, "ConsentChoiceHint", panel, {0.0f, -22.0f}, {520.0f, 22.0f},
+                                      "Left or right to choose an answer", 16);
+  hint.getComponent<gm::UiText>()->color = gm::Color(1.0f, 0.85f, 0.3f);
+  hint.setActive(false);
+  rest.addComponent<FocusRest>([&](FocusRest& r) { r.hint = hint; });
+}
+
 void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& manager) {
   // Buttons a finger's height (44 px) on a phone 390 px high.
   const glm::vec2 answer{200.0f, 56.0f};
   gm::SceneObject& panel =
       AdsUi::panel(scene, "TermsPanel", canvas, {0.5f, 0.5f}, {0.0f, -10.0f}, kPanelSize, kPanelColour);
   gm::Transform& inside = panel.transform();
-  AdsUi::text(scene, "TermsTitle", inside, {0.0f, 150.0f}, {520.0f, 30.0f}, "Your privacy", 26);
-  AdsUi::text(scene, "TermsText", inside, {0.0f, 55.0f}, {520.0f, 110.0f}, kTermsText, 16);
+  AdsUi::text(scene, "TermsTitle", inside, {0.0f, 168.0f}, {520.0f, 30.0f}, "Your privacy", 26);
+  AdsUi::text(scene, "TermsText", inside, {0.0f, 72.0f}, {520.0f, 150.0f}, kTermsText, 16);
   const gm::Ref<UserConsentManager> consent = manager;
-  AdsUi::button(scene, "Yes", inside, {0.5f, 0.5f}, {-125.0f, -45.0f}, answer, kAgreeColour, "Agree",
+  AdsUi::button(scene, "Yes", inside, {0.5f, 0.5f}, {-125.0f, -65.0f}, answer, kAgreeColour, "Agree",
                 [consent] {
                   if (consent) consent->OnClickYes();
                 });
-  AdsUi::button(scene, "No", inside, {0.5f, 0.5f}, {125.0f, -45.0f}, answer, kDeclineColour, "Decline",
+  AdsUi::button(scene, "No", inside, {0.5f, 0.5f}, {125.0f, -65.0f}, answer, kDeclineColour, "Decline",
                 [consent] {
                   if (consent) consent->OnClickNo();
                 });
-  AdsUi::button(scene, "PrivacyPolicy", inside, {0.5f, 0.5f}, {0.0f, -115.0f}, {240.0f, 56.0f}, kLinkColour,
+  addChoiceRest(scene, inside);
+  AdsUi::button(scene, "PrivacyPolicy", inside, {0.5f, 0.5f}, {0.0f, -145.0f}, {240.0f, 56.0f}, kLinkColour,
                 "Privacy policy", [] { gm::Application::openURL(gm::Settings::current().privacyPolicyUrl); });
   panel.setActive(false);
   manager.TermsPanel = panel;

@@ -9,6 +9,7 @@
 #include "platform/render/ui/UiEventSystem.h"
 #include "rampage_menus/PointerRay.h"
 #include "rampage/DialogButton.h"
+#include "scenes/focus/FocusRest.h"
 #include "scenes/focus/FocusRing.h"
 
 MenuFocus& MenuFocus::addTo(gm::Scene& scene, std::vector<std::string> startOrder, std::vector<std::string> skipped) {
@@ -52,6 +53,8 @@ void MenuFocus::onFirstFrame() {
       place(FocusRing::aroundSprite(sprite->focusTarget()), *focus);
     } else if (auto* ui = object->getComponent<gm::UiButton>()) {
       place(FocusRing::aroundUi(ui->focusTarget()), *focus);
+    } else if (auto* rest = object->getComponent<FocusRest>()) {
+      place(rest->focusTarget(), *focus);  // its hint shows, no ring
     }
   }
   for (auto& extra : extras_) place(FocusRing::aroundSprite(std::move(extra)), *focus);
@@ -60,7 +63,7 @@ void MenuFocus::onFirstFrame() {
 
 void MenuFocus::place(gm::FocusNavigator::Target target, gm::FocusNavigator& focus) const {
   if (!target.object) return;
-  target.startRank = rankOf(target.object->name());
+  target.startRank = std::min(target.startRank, rankOf(target.object->name()));
   for (const Strip& strip : strips) {
     if (!strip.strip || !target.object->transform().isChildOf(strip.strip->transform())) continue;
     target.group = strip.strip;

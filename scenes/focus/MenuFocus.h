@@ -15,7 +15,7 @@ class Scene;
 
 // The keyboard and gamepad focus of a menu scene. On its first frame it hands
 // every button of the scene (the rampage game's sprite buttons, the UI's
-// buttons, and the pictures a scene hit-tests itself) to the FocusNavigator
+// buttons, the pictures a scene hit-tests itself, and FocusRests) to the FocusNavigator
 // on its object, each with a focus ring. Which of them can take the focus is
 // the navigator's business: those a tap would reach.
 class MenuFocus : public gm::Behaviour {

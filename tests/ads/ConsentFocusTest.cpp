@@ -20,19 +20,22 @@ class ConsentFocusTest : public AdsTest, public ::testing::WithParamInterface<co
   }
 };
 
-TEST_P(ConsentFocusTest, TheFocusReachesEachAnswerAndThePolicyAndAPressesIt) {
+TEST_P(ConsentFocusTest, TheFirstPressFocusesNeitherAnswerAndTheArrowsChoose) {
   struct Case {
-    std::vector<gm::Key> moves;
+    std::vector<gm::Key> moves;  // the first only shows where the focus is
     const char* focused;
     int consent;           // stored answer, -1 for none
     bool opensThePolicy;
   };
-  const Case cases[] = {{{gm::Key::DpadDown}, "Yes", 1, false},
-                        {{gm::Key::DpadDown, gm::Key::DpadRight}, "No", 0, false},
+  const Case cases[] = {{{gm::Key::DpadDown}, "ConsentChoice", -1, false},
+                        {{gm::Key::Return}, "ConsentChoice", -1, false},
+                        {{gm::Key::DpadDown, gm::Key::DpadLeft}, "Yes", 1, false},
+                        {{gm::Key::Right, gm::Key::Right}, "No", 0, false},
                         {{gm::Key::Down, gm::Key::Down}, "PrivacyPolicy", -1, true}};
   registerGameScenes(engine.scenes());
   engine.scenes().setGame(GetParam());
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.focused);
     gm::PreferenceStore::openInMemory();
     opener->clear();
     engine.input().setKeyNavigation(false);
@@ -40,9 +43,12 @@ TEST_P(ConsentFocusTest, TheFocusReachesEachAnswerAndThePolicyAndAPressesIt) {
     engine.step();
     for (const gm::Key key : c.moves) press(key);
     ASSERT_EQ(focused(), c.focused);
+    EXPECT_EQ(engine.find("ConsentChoiceHint") != nullptr, std::string(c.focused) == "ConsentChoice")
+        << "the hint shows while the focus rests between the answers";
     press(gm::Key::GamepadA);
-    EXPECT_EQ(gm::PreferenceStore::getInt("userConsent", -1), c.consent) << c.focused;
-    EXPECT_EQ(opener->opened().size(), c.opensThePolicy ? 1u : 0u) << c.focused;
+    EXPECT_EQ(gm::PreferenceStore::getInt("userConsent", -1), c.consent);
+    EXPECT_EQ(gm::PreferenceStore::getInt("TermsShown"), c.consent >= 0 ? 1 : 0) << "a press on neither answers nothing";
+    EXPECT_EQ(opener->opened().size(), c.opensThePolicy ? 1u : 0u);
   }
 }
 
@@ -84,6 +90,39 @@ TEST_F(AdvertFocusTest, AnInterstitialOverAMenuTakesTheFocusToItsCloseButton) {
   EXPECT_EQ(engine.scenes().activeScene().name(), "Mainmenu2") << "and pressed nothing under it";
   EXPECT_EQ(focusedOf(object("MenuFocus")), "PlayButton");
   EXPECT_EQ(focusedOf(standIn), "");
+}
+
+TEST_F(AdvertFocusTest, EscapeOrAPadsBClosesAnAdvertAsItsCloseButtonDoesAndGoesNoFurther) {
+  ads->setShowStandIns(true);
+  ads->setRewardedVideoSeconds(100.0f);  // it plays on until closed
+  gm::PreferenceStore::setInt("TermsShown", 1);
+  registerGameScenes(engine.scenes());
+  engine.scenes().setGame("hunt");
+  ASSERT_TRUE(engine.scenes().loadNow("Menu"));
+  engine.runFrames(2);
+  int skipped = 0;
+  ads->rewardedVideoSkipped.add([&] { ++skipped; });
+  for (const gm::Key key : {gm::Key::Escape, gm::Key::GamepadB}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    ads->showInterstitial(1);
+    engine.step();
+    gm::AdStandIn& standIn = *object("AdStandIn").getComponent<gm::AdStandIn>();
+    ASSERT_TRUE(standIn.interstitialShown());
+    ads->clearCalls();
+    press(key);
+    EXPECT_FALSE(standIn.interstitialShown());
+    EXPECT_TRUE(ads->calls().empty()) << "the menu under it saw no back key: no quit interstitial";
+    engine.runFrames(3);
+    EXPECT_EQ(engine.find("QuitPanel"), nullptr) << "nor its quit panel";
+  }
+  ads->showRewardedVideo(5);
+  engine.step();
+  ASSERT_TRUE(ads->rewardedVideoPlaying());
+  press(gm::Key::Escape);
+  EXPECT_FALSE(ads->rewardedVideoPlaying());
+  EXPECT_EQ(skipped, 1) << "closed early: no reward, as its Close button does";
+  press(gm::Key::Escape);
+  EXPECT_FALSE(ads->calls().empty()) << "with no advert up, the back key is the menu's again";
 }
 
 }  // namespace

@@ -133,7 +133,10 @@ UiButton& AdStandIn::closeButton(SceneObject& parent, const std::string& name) {
   object.addComponent<RectTransform>().place({0.5f, 0.5f}, {0.0f, -110.0f}, {180.0f, 54.0f});
   object.addComponent<UiImage>([](UiImage& i) { i.color = Color(0.9f, 0.9f, 0.92f); });
   label(object, name + "Label", {0.0f, 0.0f}, {170.0f, 40.0f}, 20, "Close").color = Color(0.1f, 0.1f, 0.1f);
-  return object.addComponent<UiButton>([](UiButton& b) { b.focusedColor = Color(1.0f, 0.85f, 0.3f); });
+  return object.addComponent<UiButton>([](UiButton& b) {
+    b.focusedColor = Color(1.0f, 0.85f, 0.3f);
+    b.pressedByBackKey = true;  // Escape or a gamepad's B closes the advert, as on a phone
+  });
 }
 
 }  // namespace gm

@@ -30,6 +30,9 @@ class UiButton : public Behaviour, public PointerHandler {
   Color focusedColor = Color::white();  // under the keyboard and gamepad focus
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   std::shared_ptr<Sprite> pressedSprite;  // sprite swap
+  // The back key (Escape, a gamepad's B, Back or Start) presses it while it is
+  // the topmost such button shown: a dialog's Close. The game then does not see the key.
+  bool pressedByBackKey = false;
 
   void onDisable() override;
   // A copied button starts at rest and aims at the copy of its target graphic.

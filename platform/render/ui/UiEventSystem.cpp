@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ui/PointerHandler.h"
+#include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiDrawOrder.h"
 #include "platform/render/ui/UiGraphic.h"
 #include "platform/services/Application.h"
@@ -90,7 +91,26 @@ UiGraphic* UiEventSystem::topTargetAt(Engine& engine, glm::vec2 point) const {
   return nullptr;
 }
 
+void UiEventSystem::answerBackKey(Engine& engine) {
+  InputState& input = engine.input();
+  RenderSystem* render = engine.findSystem<RenderSystem>();
+  if (render == nullptr || !input.unclaimedButtonDown("Back")) return;
+  const auto& entries = probeOrder_.collect(render->canvases());
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    auto* button = it->graphic->sceneObject().getComponent<UiButton>();
+    if (button == nullptr || !button->pressedByBackKey || !button->interactable || !button->isActiveAndEnabled()) {
+      continue;
+    }
+    for (const Key key : {Key::Escape, Key::GamepadB, Key::GamepadBack, Key::GamepadStart}) {
+      if (input.key(key) || input.keyDown(key)) input.claimKey(key);
+    }
+    button->click();
+    return;
+  }
+}
+
 void UiEventSystem::process(Engine& engine) {
+  answerBackKey(engine);
   const InputState& input = engine.input();
   PointerInput mode = input_;
   if (mode == PointerInput::FollowPlatform) mode = Application::isPhone() ? PointerInput::Touches : PointerInput::Mouse;

@@ -20,7 +20,8 @@ enum class PointerInput { FollowPlatform, Touches, Mouse, Both };
 
 // The UI input pass, once a frame before the frame callbacks: hit-tests each
 // pointer against the canvases (topmost element first) and sends pointer
-// down, up, drag and click to the PointerHandlers of the pressed objects.
+// down, up, drag and click to the PointerHandlers of the pressed objects. The
+// back key presses the topmost shown button that answers it.
 class UiEventSystem {
  public:
   void setPointerInput(PointerInput input) { input_ = input; }
@@ -45,6 +46,7 @@ class UiEventSystem {
   struct Press {
     PointerEvent event;
   };
+  void answerBackKey(Engine& engine);
   void pointerDown(Engine& engine, int id, glm::vec2 position);
   void pointerMove(int id, glm::vec2 position, glm::vec2 delta);
   void pointerUp(Engine& engine, int id, glm::vec2 position);

@@ -5,11 +5,8 @@
 #include "ads/HandleNativeAd.h"
 #include "ads/UserConsentManager.h"
 #include "platform/core/Scene.h"
-<<<<<<< HEAD
 #include "platform/render/RenderSystem.h"
-=======
 #include "platform/render/ui/UiText.h"
->>>>>>> 93a6400 (The consent question starts the keyboard and pad focus on neither answer (a hint says left or right choose), and says what the game's own analytics log records and that it stays on the device; Escape or a pad's B presses the topmost shown close button of an advert stand-in, as its Close does, and the game under it does not see that key)
 #include "scenes/GameScenes.h"
 #include "scenes/ads/ConsentScene.h"
 #include "scenes/ads/ConsentUi.h"

@@ -86,6 +86,24 @@ struct ClipMaker {
     rotate(c, "body", wave(length, glm::vec3(0.0f), pitch(4)));
     return c;
   }
+  // A gorilla's run: leaning well forward onto its long arms, knuckles striking
+  // the ground in turn with the legs, as on four feet.
+  AnimationClip knuckleRun(const std::string& name, float length = 0.5f) const {
+    constexpr float kLean = 28.0f;  // forward, degrees
+    constexpr float kSwing = 32.0f;
+    AnimationClip c = make(name, length, WrapMode::Loop);
+    rotate(c, "body", wave(length, pitch(kLean), pitch(4), 0.25f, 2));
+    move(c, "body", wave(length, rest() - glm::vec3(0, 0.12f, 0), {0, 0.08f, 0}, 0.0f, 2));
+    const std::map<std::string, float> phase{{"arm_left", 0.0f}, {"leg_right", 0.0f}, {"arm_right", 0.5f},
+                                             {"leg_left", 0.5f}};
+    for (const auto& [part, p] : phase) {
+      // Arms hang plumb against the lean and reach ahead of it; legs push behind.
+      const float base = part.rfind("arm", 0) == 0 ? -kLean - 8.0f : -kLean * 0.6f;
+      rotate(c, part, wave(length, pitch(base), pitch(kSwing), p));
+    }
+    rotate(c, "head", wave(length, pitch(-kLean * 0.8f), pitch(3), 0.0f, 2));  // eyes ahead
+    return c;
+  }
   AnimationClip amble(const std::string& name) const {
     AnimationClip c = walk(name, 1.4f);
     rotate(c, "head", wave(1.4f, glm::vec3(0.0f), {0, 20, 0}));
@@ -234,6 +252,9 @@ std::vector<std::pair<std::string, Recipe>> recipesFor(ModelKind kind) {
   const auto leap = [](const ClipMaker& m, const std::string& n) { return m.jump(n, 1.5f); };
   switch (kind) {
     case ModelKind::Gorilla:
+      for (auto& [clip, recipe] : r) {
+        if (clip == "Run" || clip == "run") recipe = [](const ClipMaker& m, const std::string& n) { return m.knuckleRun(n); };
+      }
       add("Fight Idle", fight);
       add("Fight Idle 01", fight);
       add("Attack Boxing", [](const ClipMaker& m, const std::string& n) { return m.punches(n, 0.9f); });

@@ -65,6 +65,21 @@ void PreferenceCodec::bind(sqlite3_stmt* statement, int kindAt, int valueAt, int
   sqlite3_bind_int64(statement, crcAt, checksum(key, kind, payload));
 }
 
+std::string PreferenceCodec::storedBytes(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return integerBytes(sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT:
+      return integerBytes(bitCast<std::int64_t>(sqlite3_column_double(row, column)));
+    case SQLITE_NULL:
+      return {};
+    default: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+      return std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+    }
+  }
+}
+
 PreferenceCodec::Row PreferenceCodec::read(sqlite3_stmt* row, bool hasChecksum) {
   Row out;
   out.rowid = sqlite3_column_int64(row, 0);
@@ -91,10 +106,15 @@ PreferenceCodec::Row PreferenceCodec::read(sqlite3_stmt* row, bool hasChecksum) 
     out.value = payload;
   } else if (kind >= KindInt && kind <= KindFloatBits) {
     out.intact = false;  // a known kind whose value has the wrong type
+  } else {
+    // A newer build's kind: checked over the value's bytes as they are stored.
+    out.unknownKind = true;
+    payload = storedBytes(row, 3);
   }
   if (!hasChecksum) return out;
   const bool stored = sqlite3_column_type(row, 4) == SQLITE_INTEGER;
   out.intact = out.intact && stored && sqlite3_column_int64(row, 4) == checksum(out.key, kind, payload);
+  out.unknownKind = out.unknownKind && out.intact;
   return out;
 }
 

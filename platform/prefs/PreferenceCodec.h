@@ -20,6 +20,7 @@ class PreferenceCodec {
     std::string key;
     PreferenceValue value;  // monostate: a kind this build does not know
     bool intact = true;     // false: the checksum does not match (or is missing where required)
+    bool unknownKind = false;  // intact, written by a newer build: kept as it is, read as absent
     std::int64_t rowid = 0;
   };
 
@@ -34,6 +35,7 @@ class PreferenceCodec {
 
  private:
   static std::uint32_t checksum(std::string_view key, int kind, std::string_view payload);
+  static std::string storedBytes(sqlite3_stmt* row, int column);
 };
 
 }  // namespace gm

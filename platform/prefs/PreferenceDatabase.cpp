@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceCodec.h"
+#include "platform/prefs/PreferenceFileCheck.h"
 
 namespace gm {
 namespace {
@@ -71,16 +72,39 @@ std::vector<PreferenceBatch> batchOf(const std::vector<std::pair<std::string, Pr
 bool isEmptiedStore(const std::filesystem::path& file) {
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec &&
-         !std::filesystem::exists(withSuffix(file, "-wal"), ec);
+         !std::filesystem::exists(withSuffix(file, "-wal"), ec) && !std::filesystem::exists(withSuffix(file, "-journal"), ec);
+}
+
+// Failures that may pass while the game runs (a full disk, a passing I/O
+// error), unlike a read-only file or folder.
+bool mayPassSoon(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
+         primary == SQLITE_NOMEM;
 }
 
 }  // namespace
 
 PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path& file) {
+  const PreferenceFileCheck::Result found = PreferenceFileCheck::inspect(file);
+  if (found.verdict == PreferenceFileCheck::Verdict::Unusable) {
+    Log::error("Preferences: cannot use " + found.reason + "; saving is off; keeping preferences in memory for this run");
+    return Opened{};
+  }
+  if (found.verdict == PreferenceFileCheck::Verdict::NotADatabase) {
+    Attempt damaged;
+    damaged.error = found.reason;
+    return salvage(file, damaged);
+  }
+  const bool existed = found.verdict == PreferenceFileCheck::Verdict::Usable;
   const bool emptied = isEmptiedStore(file);
   Attempt first = attempt(file);
   if (first.status == OpenStatus::Corrupt) return salvage(file, first);
-  if (first.status != OpenStatus::Ok) return readOnly(file, first.error);
+  if (first.status != OpenStatus::Ok) {
+    // Nothing half-made stays behind for a later start to take for an emptied store.
+    if (!existed) PreferenceFileCheck::removeWithCompanions(file);
+    return mayPassSoon(first.code) ? later(file, first.error) : readOnly(file, first.error);
+  }
   if (emptied) Log::error("Preferences: " + file.string() + " was empty, so no saved values could be read");
   if (!first.loaded.damagedKeys.empty()) {
     Log::error("Preferences: " + file.string() + ": " + damageNote(first.loaded.damagedKeys) +
@@ -89,46 +113,88 @@ PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path&
   return Opened{std::move(first.database), std::move(first.loaded.values)};
 }
 
-PreferenceDatabase::~PreferenceDatabase() {
+PreferenceDatabase::~PreferenceDatabase() { closeHere(); }
+
+void PreferenceDatabase::closeHere() {
   finalizeStatements();
   if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 PreferenceDatabase::Attempt PreferenceDatabase::attempt(const std::filesystem::path& file) {
   Attempt result;
   std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file));
-  const int code = sqlite3_open_v2(file.c_str(), &database->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  result.status = database->openHere(result.loaded, result.error, result.code);
+  if (result.status != OpenStatus::Unavailable) result.database = std::move(database);
+  return result;
+}
+
+PreferenceDatabase::OpenStatus PreferenceDatabase::openHere(Loaded& loaded, std::string& error, int& code) {
+  code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) {
-    result.error = database->db_ ? sqlite3_errmsg(database->db_) : sqlite3_errstr(code);
-    result.status = isCorruption(code) ? OpenStatus::Corrupt : OpenStatus::Unavailable;
-    return result;
+    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    closeHere();
+    return isCorruption(code) ? OpenStatus::Corrupt : OpenStatus::Unavailable;
   }
-  if (sqlite3_db_readonly(database->db_, "main") == 1) {
-    result.error = "the file is read-only";
-    return result;
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    error = "the file is read-only";
+    code = SQLITE_READONLY;
+    closeHere();
+    return OpenStatus::Unavailable;
   }
-  result.status = database->configure(result.error);
-  if (result.status == OpenStatus::Ok) result.status = database->checkStructure(result.error);
-  if (result.status != OpenStatus::Unavailable) {
+  OpenStatus status = configure(error);
+  if (status == OpenStatus::Ok) status = checkStructure(error);
+  if (status != OpenStatus::Unavailable) {
     // Read even when the structure is damaged: the intact values are what a salvage keeps.
     std::string loadError;
-    const OpenStatus loaded = database->loadValues(result.loaded, loadError);
-    if (result.status == OpenStatus::Ok && loaded != OpenStatus::Ok) {
-      result.status = loaded;
-      result.error = loadError;
+    const OpenStatus read = loadValues(loaded, loadError);
+    if (status == OpenStatus::Ok && read != OpenStatus::Ok) {
+      status = read;
+      error = loadError;
     }
   }
-  if (result.status == OpenStatus::Ok && !database->repair(result.loaded)) {
-    result.status = OpenStatus::Unavailable;
-    result.error = database->lastError_;
+  if (status == OpenStatus::Ok && !(repair(loaded) && prepareStatements())) {
+    status = OpenStatus::Unavailable;
+    error = lastError_;
   }
-  if (result.status == OpenStatus::Ok && !database->prepareStatements()) {
-    result.status = OpenStatus::Unavailable;
-    result.error = database->lastError_;
+  if (status == OpenStatus::Ok) foldLog();  // what a crash left in the log joins the file now
+  if (status == OpenStatus::Unavailable) {
+    code = lastCode_ != SQLITE_OK ? lastCode_ : sqlite3_errcode(db_) & 0xff;
+    closeHere();
   }
-  result.database = std::move(database);
-  if (result.status != OpenStatus::Ok && result.status != OpenStatus::Corrupt) result.database.reset();
-  return result;
+  return status;
+}
+
+// Opened again by a later commit; meanwhile the values on disk are read as they are.
+PreferenceDatabase::Opened PreferenceDatabase::later(const std::filesystem::path& file, const std::string& why) {
+  Loaded loaded;
+  const bool read = readWithoutWriting(file, loaded);
+  Log::error("Preferences: cannot open " + file.string() + " (" + why + ")" +
+             (read ? "; loaded the " + std::to_string(loaded.values.size()) + " saved values" : std::string()) +
+             "; keeping preferences in memory and trying again");
+  return Opened{std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(file)), std::move(loaded.values)};
+}
+
+bool PreferenceDatabase::reopen() {
+  const PreferenceFileCheck::Result found = PreferenceFileCheck::inspect(file_);
+  if (found.verdict != PreferenceFileCheck::Verdict::Usable && found.verdict != PreferenceFileCheck::Verdict::Absent) {
+    fail(found.reason);
+    return false;
+  }
+  Loaded ignored;  // the values read at start-up live on in memory
+  std::string error;
+  int code = 0;
+  const OpenStatus status = openHere(ignored, error, code);
+  if (status == OpenStatus::Ok) return true;
+  closeHere();
+  if (found.verdict == PreferenceFileCheck::Verdict::Absent) PreferenceFileCheck::removeWithCompanions(file_);
+  lastError_ = error;
+  lastCode_ = code;
+  return false;
+}
+
+void PreferenceDatabase::foldLog() {
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 PreferenceDatabase::Opened PreferenceDatabase::salvage(const std::filesystem::path& file, Attempt& damaged) {
@@ -144,7 +210,8 @@ PreferenceDatabase::Opened PreferenceDatabase::salvage(const std::filesystem::pa
     return Opened{nullptr, std::move(kept)};
   }
   Attempt fresh = attempt(file);
-  if (fresh.status != OpenStatus::Ok || !fresh.database->commit(batchOf(kept))) {
+  if (fresh.status != OpenStatus::Ok || !fresh.database->commit(batchOf(kept)) ||
+      !fresh.database->putBack(damaged.loaded.foreignRows)) {
     Log::error("Preferences: " + what + "; moved it to " + aside.string() +
                " but cannot write a fresh store; keeping preferences in memory for this run");
     return Opened{nullptr, std::move(kept)};
@@ -154,22 +221,25 @@ PreferenceDatabase::Opened PreferenceDatabase::salvage(const std::filesystem::pa
   return Opened{std::move(fresh.database), std::move(kept)};
 }
 
-PreferenceDatabase::Opened PreferenceDatabase::readOnly(const std::filesystem::path& file, const std::string& why) {
-  Loaded loaded;
-  bool read = false;
+bool PreferenceDatabase::readWithoutWriting(const std::filesystem::path& file, Loaded& loaded) {
   for (const std::string& name : {file.string(), immutableUri(file)}) {
     PreferenceDatabase reader(file);
-    if (!std::filesystem::exists(file)) break;
+    if (PreferenceFileCheck::inspect(file).verdict != PreferenceFileCheck::Verdict::Usable) return false;
     if (sqlite3_open_v2(name.c_str(), &reader.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
       continue;
     }
     std::string error;
     loaded = Loaded{};
     if (reader.checkStructure(error) == OpenStatus::Ok && reader.loadValues(loaded, error) == OpenStatus::Ok) {
-      read = true;
-      break;
+      return true;
     }
   }
+  return false;
+}
+
+PreferenceDatabase::Opened PreferenceDatabase::readOnly(const std::filesystem::path& file, const std::string& why) {
+  Loaded loaded;
+  const bool read = readWithoutWriting(file, loaded);
   std::string line = "Preferences: cannot write " + file.string() + " (" + why + "); saving is off";
   if (read) {
     line += ", loaded the " + std::to_string(loaded.values.size()) + " saved values";
@@ -182,8 +252,10 @@ PreferenceDatabase::Opened PreferenceDatabase::readOnly(const std::filesystem::p
 std::filesystem::path PreferenceDatabase::moveAside(const std::filesystem::path& file, std::string& error) {
   const std::string suffix = ".corrupt-" + timestampSuffix();
   std::filesystem::path aside = withSuffix(file, suffix);
-  for (int n = 1; std::filesystem::exists(aside); ++n) aside = withSuffix(file, suffix + "-" + std::to_string(n));
   std::error_code ec;
+  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+    aside = withSuffix(file, suffix + "-" + std::to_string(n));
+  }
   std::filesystem::rename(file, aside, ec);
   if (ec) {
     error = ec.message();
@@ -196,8 +268,26 @@ std::filesystem::path PreferenceDatabase::moveAside(const std::filesystem::path&
   return aside;
 }
 
+// Pages but no preferences table: another program's database, or one whose schema was lost.
+bool PreferenceDatabase::holdsOtherData() {
+  sqlite3_stmt* query = nullptr;
+  bool other = false;
+  const char* sql =
+      "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences') = 0 "
+      "AND (SELECT page_count FROM pragma_page_count) > 0";
+  if (sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW) {
+    other = sqlite3_column_int(query, 0) != 0;
+  }
+  sqlite3_finalize(query);
+  return other;
+}
+
 PreferenceDatabase::OpenStatus PreferenceDatabase::configure(std::string& error) {
   sqlite3_busy_timeout(db_, 2000);
+  if (holdsOtherData()) {
+    error = "it holds no preferences table";
+    return OpenStatus::Corrupt;
+  }
   const char* const setup[] = {
       "PRAGMA journal_mode=WAL",
       "PRAGMA synchronous=FULL",
@@ -209,6 +299,7 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::configure(std::string& error)
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
     if (code != SQLITE_OK) {
       error = message ? message : sqlite3_errstr(code);
+      lastCode_ = code & 0xff;
       sqlite3_free(message);
       return isCorruption(sqlite3_extended_errcode(db_)) || isCorruption(code) ? OpenStatus::Corrupt
                                                                                : OpenStatus::Unavailable;
@@ -260,7 +351,12 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::loadValues(Loaded& out, std::
     if (!row.intact) {
       out.damagedKeys.push_back(std::move(row.key));
       out.damagedRows.push_back(row.rowid);
-    } else if (!std::holds_alternative<std::monostate>(row.value)) {  // a kind this build does not know: skipped
+    } else if (row.unknownKind && out.hadChecksums) {
+      out.foreignRows.push_back(ForeignRow{std::move(row.key), sqlite3_column_int(rows, 2),
+                                           std::shared_ptr<sqlite3_value>(sqlite3_value_dup(sqlite3_column_value(rows, 3)),
+                                                                          sqlite3_value_free),
+                                           sqlite3_column_int64(rows, 4)});
+    } else if (!std::holds_alternative<std::monostate>(row.value)) {
       out.values.emplace_back(std::move(row.key), std::move(row.value));
     }
   }
@@ -290,8 +386,10 @@ bool PreferenceDatabase::repair(const Loaded& loaded) {
   finalizeStatements();
   if (ok && run("COMMIT")) return true;
   const std::string failure = lastError_;
+  const int code = lastCode_;
   run("ROLLBACK");
   lastError_ = failure;
+  lastCode_ = code;
   return false;
 }
 
@@ -302,30 +400,64 @@ bool PreferenceDatabase::prepareStatements() {
       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value, crc = excluded.crc";
   if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM preferences WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK) {
-    lastError_ = sqlite3_errmsg(db_);
+    fail(sqlite3_errmsg(db_));
     return false;
   }
   return true;
 }
 
 bool PreferenceDatabase::commit(const std::vector<PreferenceBatch>& batches) {
+  if (db_ == nullptr && !reopen()) return false;
   if (!run("BEGIN IMMEDIATE")) return false;
   bool ok = true;
   for (const PreferenceBatch& batch : batches) {
     ok = ok && (!batch.clearFirst || run("DELETE FROM preferences"));
     for (std::size_t i = 0; ok && i < batch.changes.size(); ++i) ok = writeChange(batch.changes[i]);
   }
-  if (ok && run("COMMIT")) return true;
+  if (ok && run("COMMIT")) {
+    foldLog();  // a failed fold leaves the commit in the log, where it is durable all the same
+    return true;
+  }
   const std::string failure = lastError_;
+  const int code = lastCode_;
   run("ROLLBACK");
   lastError_ = failure;
+  lastCode_ = code;
   return false;
+}
+
+bool PreferenceDatabase::putBack(const std::vector<ForeignRow>& rows) {
+  sqlite3_stmt* insert = nullptr;
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO preferences (key, kind, value, crc) VALUES (?1, ?2, ?3, ?4)",
+                         -1, &insert, nullptr) != SQLITE_OK) {
+    fail(sqlite3_errmsg(db_));
+    return false;
+  }
+  bool ok = true;
+  for (std::size_t i = 0; ok && i < rows.size(); ++i) {
+    sqlite3_reset(insert);
+    sqlite3_bind_text(insert, 1, rows[i].key.data(), static_cast<int>(rows[i].key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(insert, 2, rows[i].kind);
+    sqlite3_bind_value(insert, 3, rows[i].value.get());
+    sqlite3_bind_int64(insert, 4, rows[i].crc);
+    ok = sqlite3_step(insert) == SQLITE_DONE;
+  }
+  if (!ok) fail(sqlite3_errmsg(db_));
+  sqlite3_finalize(insert);
+  return ok;
+}
+
+void PreferenceDatabase::fail(std::string error) {
+  lastError_ = std::move(error);
+  lastCode_ = db_ != nullptr ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
 }
 
 bool PreferenceDatabase::run(const char* sql) {
   char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (code == SQLITE_OK) return true;
   lastError_ = message ? message : sqlite3_errmsg(db_);
+  lastCode_ = code & 0xff;
   sqlite3_free(message);
   return false;
 }
@@ -337,7 +469,7 @@ bool PreferenceDatabase::writeChange(const PreferenceChange& change) {
   sqlite3_bind_text(statement, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_TRANSIENT);
   if (!removing) PreferenceCodec::bind(statement, 2, 3, 4, change.key, change.value);
   if (sqlite3_step(statement) == SQLITE_DONE) return true;
-  lastError_ = sqlite3_errmsg(db_);
+  fail(sqlite3_errmsg(db_));
   return false;
 }
 

@@ -31,13 +31,18 @@ void foldBacklog(std::vector<PreferenceBatch>& batches) {
 
 PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceDatabase> database, CommitMode mode)
     : database_(std::move(database)) {
+  // A file not open yet (a full disk at start-up) is retried as a refused commit is.
+  if (!database_->isOpen()) {
+    failing_ = true;
+    retryAt_ = Clock::now() + retryPause_;
+  }
   if (mode == CommitMode::OwnThread) thread_ = std::thread([this] { run(); });
 }
 
 PreferenceWriter::~PreferenceWriter() {
   if (!ownThread()) {
     std::unique_lock lock(mutex_);
-    if (!queue_.empty() || !pending_.empty()) commitPending(lock);
+    if (hasWork()) commitPending(lock);
     return;
   }
   {
@@ -66,8 +71,10 @@ std::uint64_t PreferenceWriter::submit(PreferenceBatch batch) {
 void PreferenceWriter::endFrame() {
   if (ownThread()) return;
   std::unique_lock lock(mutex_);
-  if (!queue_.empty() || !pending_.empty()) commitIfDue(lock);
+  if (hasWork()) commitIfDue(lock);
 }
+
+bool PreferenceWriter::hasWork() const { return !queue_.empty() || !pending_.empty() || !database_->isOpen(); }
 
 // Without a thread: the same rule as the thread's wake-up, checked in place.
 void PreferenceWriter::commitIfDue(std::unique_lock<std::mutex>& lock) {
@@ -121,7 +128,7 @@ void PreferenceWriter::run() {
       wake_.wait(lock, [&] { return shouldWake(); });
     }
     const bool last = stopping_;
-    if (!queue_.empty() || !pending_.empty()) commitPending(lock);
+    if (hasWork()) commitPending(lock);
     urgent_ = false;
     durable_.notify_all();
     if (last) return;

@@ -54,6 +54,7 @@ class PreferenceWriter {
  private:
   using Clock = std::chrono::steady_clock;
   bool shouldWake() const;
+  bool hasWork() const;  // batches to commit, or a file still to open
   bool ownThread() const { return thread_.joinable(); }
   void run();
   void commitIfDue(std::unique_lock<std::mutex>& lock);

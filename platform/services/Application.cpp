@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,8 @@ ApplicationState& state() {
 std::filesystem::path homeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
-  return std::filesystem::current_path();
+  std::error_code ec;
+  return std::filesystem::current_path(ec);
 }
 
 }  // namespace

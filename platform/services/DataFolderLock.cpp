@@ -8,12 +8,24 @@
 #include <cstring>
 
 namespace gm {
+namespace {
+
+// A folder the game may read but not write: another user's, or on a read-only file system.
+bool isReadOnlyError(int error) { return error == EACCES || error == EROFS || error == EPERM; }
+
+}  // namespace
 
 std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::path& folder, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / kFileName;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0 && isReadOnlyError(errno)) {
+    // Nothing can be saved here, so a copy needs no lock to be safe; one
+    // that is there is still taken, so two copies still find each other.
+    fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));
+  }
   if (fd < 0) {
     error = "cannot use the data folder " + folder.string() + ": " + std::strerror(errno);
     return nullptr;
@@ -30,6 +42,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::p
   return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 
-DataFolderLock::~DataFolderLock() { ::close(fd_); }
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 }  // namespace gm

@@ -11,7 +11,9 @@ namespace gm {
 class DataFolderLock {
  public:
   // Creates the folder when needed; null with a reason in error when another
-  // process holds the lock or the folder cannot be used.
+  // process holds the lock or the folder cannot be used. A folder that can be
+  // read but not written still gives a lock (its lock file's, when there is
+  // one): the game runs with saving off there.
   static std::unique_ptr<DataFolderLock> acquire(const std::filesystem::path& folder, std::string& error);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;

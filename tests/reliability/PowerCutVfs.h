@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <map>
 #include <mutex>
 #include <string>
@@ -13,10 +15,13 @@
 namespace gm::test {
 
 // An SQLite VFS over the real one that knows, for every file, what a sync
-// has made durable. At a chosen write it "cuts the power": every file goes
-// back to what was last synced (writes since are dropped), the shared-memory
-// index goes, and the process ends on the spot. It can also play a full disk.
-// Meant for a child process of a test: install() makes it the default VFS.
+// has made durable. At a chosen write or truncation it "cuts the power":
+// every file goes back to what was last synced plus a random part of what
+// was written since, as a disk that reorders and tears writes may leave it
+// (each unsynced write dropped, kept, or kept in some of its 512-byte
+// sectors only), the shared-memory index goes, and the process ends on the
+// spot. It can also play a full disk. Meant for a child process of a test:
+// install() makes it the default VFS.
 class PowerCutVfs {
  public:
   static PowerCutVfs& instance() {
@@ -34,8 +39,19 @@ class PowerCutVfs {
     vfs_.xDelete = remove;
     sqlite3_vfs_register(&vfs_, 1);
   }
-  // The cut comes at this write (counted from install); 0: never.
-  void cutAtWrite(long write) { cutAt_ = write; }
+  // The cut comes at this write or truncation (counted from install); 0:
+  // never. What survives is drawn from `seed`. When `report` is given, the
+  // cut writes what it did there as one negative number, -1 - CutFlags.
+  void cutAtWrite(long write, unsigned seed = 1, FILE* report = nullptr) {
+    cutAt_ = write;
+    random_.seed(seed);
+    report_ = report;
+  }
+  enum CutFlags {
+    kTornWrite = 1,     // a write reached the disk in some of its sectors and not in others
+    kInCheckpoint = 2,  // the cut fell among writes of the log into the main file
+    kInLogRestart = 4,  // the log's truncation or new header was not yet synced
+  };
   void setDiskFull(bool full) { full_ = full; }
   // The process's exit code when the cut comes.
   static constexpr int kCutExitCode = 42;
@@ -115,7 +131,7 @@ class PowerCutVfs {
       PowerCutVfs& me = instance();
       {
         std::lock_guard lock(me.mutex_);
-        if (++me.writes_ == me.cutAt_) me.cut();
+        if (++me.writes_ == me.cutAt_) me.cut(*file(f).path, at == 0);
         if (me.full_) return SQLITE_FULL;
         me.files_[*file(f).path].pending.push_back(
             Pending{false, at, std::string(static_cast<const char*>(data), static_cast<std::size_t>(n))});
@@ -124,8 +140,10 @@ class PowerCutVfs {
     };
     m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
       {
-        std::lock_guard lock(instance().mutex_);
-        instance().files_[*file(f).path].pending.push_back(Pending{true, size, {}});
+        PowerCutVfs& me = instance();
+        std::lock_guard lock(me.mutex_);
+        if (++me.writes_ == me.cutAt_) me.cut(*file(f).path, true);
+        me.files_[*file(f).path].pending.push_back(Pending{true, size, {}});
       }
       return file(f).real->pMethods->xTruncate(file(f).real, size);
     };
@@ -173,18 +191,59 @@ class PowerCutVfs {
     std::memcpy(bytes.data() + at, p.data.data(), p.data.size());
   }
 
-  // Every file back to its last synced bytes, then gone, mid-write.
-  [[noreturn]] void cut() {
+  static bool isLog(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, "-wal") == 0;
+  }
+  static bool isMainFile(const std::string& path) {
+    return !isLog(path) && path.find("-journal") == std::string::npos;
+  }
+
+  // What of one unsynced write reaches the disk; sets kTornWrite when only some of its sectors do.
+  void keepPartOf(std::string& bytes, const Pending& p, int& flags) {
+    constexpr std::size_t kSector = 512;
+    const unsigned choice = random_() % 3;
+    if (choice == 0) return;
+    if (p.truncate || choice == 1) {
+      apply(bytes, p);
+      return;
+    }
+    bool kept = false, dropped = false;
+    for (std::size_t at = 0; at < p.data.size(); at += kSector) {
+      if (random_() % 2 == 0) {
+        dropped = true;
+        continue;
+      }
+      kept = true;
+      apply(bytes, Pending{false, p.offset + static_cast<sqlite3_int64>(at), p.data.substr(at, kSector)});
+    }
+    if (kept && dropped) flags |= kTornWrite;
+  }
+
+  // `restarting`: the write cut short is a truncation or a write at the start of its file.
+  int describe(const std::string& cutPath, bool restarting) const {
+    int flags = isLog(cutPath) && restarting ? kInLogRestart : 0;
     for (const auto& [path, durable] : files_) {
+      if (isMainFile(path) && path == cutPath && files_.count(path + "-wal") != 0) flags |= kInCheckpoint;
+      if (!isLog(path)) continue;
+      for (const Pending& p : durable.pending) flags |= p.truncate || p.offset == 0 ? kInLogRestart : 0;
+    }
+    return flags;
+  }
+
+  // Every file back to its last synced bytes plus a random part of the rest, then gone, mid-write.
+  [[noreturn]] void cut(const std::string& cutPath, bool restarting) {
+    int flags = describe(cutPath, restarting);
+    for (auto& [path, durable] : files_) {
+      std::string bytes = durable.bytes;
+      for (const Pending& p : durable.pending) keepPartOf(bytes, p, flags);
       const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
       if (fd >= 0) {
-        (void)!::write(fd, durable.bytes.data(), durable.bytes.size());
+        (void)!::write(fd, bytes.data(), bytes.size());
         ::close(fd);
       }
-      if (path.size() > 4 && path.compare(path.size() - 4, 4, "-wal") == 0) {
-        ::unlink((path.substr(0, path.size() - 4) + "-shm").c_str());
-      }
+      if (isLog(path)) ::unlink((path.substr(0, path.size() - 4) + "-shm").c_str());
     }
+    if (report_ != nullptr) std::fprintf(report_, "%d\n", -1 - flags);
     std::_Exit(kCutExitCode);
   }
 
@@ -195,6 +254,8 @@ class PowerCutVfs {
   long writes_ = 0;
   long cutAt_ = 0;
   bool full_ = false;
+  std::mt19937 random_;
+  FILE* report_ = nullptr;
 };
 
 }  // namespace gm::test

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/core/LogCapture.h"
@@ -12,6 +14,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/PowerCutVfs.h"
+#include "tests/reliability/RoundWorkload.h"
 #include "tests/reliability/StressScale.h"
 
 namespace gm {
@@ -19,16 +22,14 @@ namespace {
 
 std::filesystem::path storeIn(const test::TempFolder& folder) { return folder.path() / PreferenceStore::kFileName; }
 
-// Each round writes three values of the same round in one frame; a saved
-// round is reported to the parent once save() said it is durable.
+// A saved round is reported to the parent once save() said it is durable;
+// every third round ends its frame without a save.
 void writeRounds(const std::filesystem::path& file, FILE* report, int rounds,
                  PreferenceWriter::CommitMode mode = PreferenceWriter::kDefaultMode) {
   auto prefs = Preferences::openFile(file, mode);
   const int first = prefs->getInt("round") + 1;
   for (int round = first; round < first + rounds; ++round) {
-    prefs->setInt("round", round);
-    prefs->setString("name", "round " + std::to_string(round) + std::string(static_cast<std::size_t>(round % 97), '.'));
-    prefs->setFloat("half", static_cast<float>(round) / 2.0f);
+    test::RoundWorkload::write(*prefs, round);
     if (round % 3 == 0) {
       prefs->flushFrame();  // a frame that ends without a save
       continue;
@@ -40,7 +41,7 @@ void writeRounds(const std::filesystem::path& file, FILE* report, int rounds,
 struct Reopened {
   bool opened = false;  // with no error line
   int round = 0;
-  bool consistent = false;  // the three values belong to the same round
+  bool consistent = false;  // every value belongs to the round read back
 };
 
 Reopened reopen(const std::filesystem::path& file) {
@@ -49,10 +50,7 @@ Reopened reopen(const std::filesystem::path& file) {
   Reopened r;
   r.opened = prefs->persistent() && log.lines().empty();
   r.round = prefs->getInt("round");
-  const std::string name =
-      "round " + std::to_string(r.round) + std::string(static_cast<std::size_t>(r.round % 97), '.');
-  r.consistent = r.round == 0 ? !prefs->hasKey("name")
-                              : prefs->getString("name") == name && prefs->getFloat("half") == r.round / 2.0f;
+  r.consistent = test::RoundWorkload::consistent(*prefs);
   return r;
 }
 
@@ -85,38 +83,81 @@ TEST(StoreDurability, KillNineDuringSavesLosesNoSavedRound) {
   EXPECT_EQ(inconsistent, 0);
 }
 
+// The store as it is but with no journal at all: its commits are not atomic.
+int withTheJournalOff(sqlite3* db, char**, const sqlite3_api_routines*) {
+  sqlite3_exec(db, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
+  sqlite3_set_authorizer(
+      db,
+      [](void*, int action, const char* pragma, const char* value, const char*, const char*) {
+        const bool setsJournal =
+            action == SQLITE_PRAGMA && value != nullptr && std::string_view(pragma) == "journal_mode";
+        return setsJournal ? SQLITE_IGNORE : SQLITE_OK;
+      },
+      nullptr);
+  return SQLITE_OK;
+}
+
+struct CutFigures {
+  int cuts = 0, cutsMade = 0, torn = 0, inCheckpoint = 0, inLogRestart = 0;
+  int losses = 0, badOpens = 0, inconsistent = 0;
+  int failures() const { return losses + badOpens + inconsistent; }
+  void print(const char* store) const {
+    std::printf(
+        "power cut, %s: %d cuts (%d mid-write), %d with a torn write, %d inside a checkpoint, %d inside a log "
+        "restart: %d losses, %d stores that failed to open, %d mixed rounds\n",
+        store, cuts, cutsMade, torn, inCheckpoint, inLogRestart, losses, badOpens, inconsistent);
+  }
+};
+
+CutFigures cutThePower(int cuts, PreferenceWriter::CommitMode mode, bool journalOff) {
+  test::TempFolder folder;
+  std::mt19937 random(5);
+  CutFigures figures;
+  figures.cuts = cuts;
+  long saved = 0;
+  for (int cycle = 0; cycle < cuts; ++cycle) {
+    const long cutAt = 1 + static_cast<long>(random() % 400);
+    const unsigned seed = static_cast<unsigned>(random());
+    test::ChildProcess child([&](FILE* report) {
+      if (journalOff) sqlite3_auto_extension(reinterpret_cast<void (*)()>(withTheJournalOff));
+      test::PowerCutVfs::instance().install();
+      test::PowerCutVfs::instance().cutAtWrite(cutAt, seed, report);
+      writeRounds(storeIn(folder), report, 100000, mode);  // far more writes than the cut lets happen
+    });
+    if (!child.started()) return figures;
+    long value = 0, lastSaved = saved;
+    while (child.next(value)) {
+      if (value > 0) lastSaved = value;
+      if (value >= 0) continue;
+      const long flags = -1 - value;
+      figures.torn += flags & test::PowerCutVfs::kTornWrite ? 1 : 0;
+      figures.inCheckpoint += flags & test::PowerCutVfs::kInCheckpoint ? 1 : 0;
+      figures.inLogRestart += flags & test::PowerCutVfs::kInLogRestart ? 1 : 0;
+    }
+    figures.cutsMade += child.wait() == test::PowerCutVfs::kCutExitCode ? 1 : 0;
+    const Reopened r = reopen(storeIn(folder));
+    figures.losses += r.round < lastSaved ? 1 : 0;
+    figures.badOpens += r.opened ? 0 : 1;
+    figures.inconsistent += r.consistent ? 0 : 1;
+    saved = r.round;
+  }
+  return figures;
+}
+
 // On the writer's thread, and at the end of the frame as where there are no threads.
 class PowerCut : public ::testing::TestWithParam<PreferenceWriter::CommitMode> {};
 
 TEST_P(PowerCut, APowerCutAtAnyWriteLosesNoSavedRoundAndEveryStoreOpens) {
-  test::TempFolder folder;
-  const int cuts = test::stressScaled(200);
-  std::mt19937 random(5);
-  int losses = 0, badOpens = 0, inconsistent = 0, cutsMade = 0;
-  long saved = 0;
-  for (int cycle = 0; cycle < cuts; ++cycle) {
-    const long cutAt = 1 + static_cast<long>(random() % 150);
-    test::ChildProcess child([&](FILE* report) {
-      test::PowerCutVfs::instance().install();
-      test::PowerCutVfs::instance().cutAtWrite(cutAt);
-      writeRounds(storeIn(folder), report, 1000, GetParam());  // far more writes than the cut lets happen
-    });
-    ASSERT_TRUE(child.started());
-    long round = 0, lastSaved = saved;
-    while (child.next(round)) lastSaved = round;
-    cutsMade += child.wait() == test::PowerCutVfs::kCutExitCode ? 1 : 0;
-    const Reopened r = reopen(storeIn(folder));
-    losses += r.round < lastSaved ? 1 : 0;
-    badOpens += r.opened ? 0 : 1;
-    inconsistent += r.consistent ? 0 : 1;
-    saved = r.round;
-  }
-  std::printf("power cut: %d cycles (%d cut mid-write), %d losses, %d stores that failed to open, %d torn rounds\n",
-              cuts, cutsMade, losses, badOpens, inconsistent);
-  EXPECT_EQ(cutsMade, cuts);
-  EXPECT_EQ(losses, 0);
-  EXPECT_EQ(badOpens, 0);
-  EXPECT_EQ(inconsistent, 0);
+  const CutFigures figures = cutThePower(test::stressScaled(200), GetParam(), false);
+  figures.print("the store");
+  RecordProperty("power_cuts", figures.cuts);
+  EXPECT_EQ(figures.cutsMade, figures.cuts);
+  EXPECT_GT(figures.torn, 0);
+  EXPECT_GT(figures.inCheckpoint, 0);
+  EXPECT_GT(figures.inLogRestart, 0);
+  EXPECT_EQ(figures.losses, 0);
+  EXPECT_EQ(figures.badOpens, 0);
+  EXPECT_EQ(figures.inconsistent, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommitModes, PowerCut,
@@ -125,6 +166,14 @@ INSTANTIATE_TEST_SUITE_P(CommitModes, PowerCut,
                          [](const auto& info) {
                            return info.param == PreferenceWriter::CommitMode::OwnThread ? "OwnThread" : "EndOfFrame";
                          });
+
+// The same cuts catch a store whose commits are not atomic.
+TEST(StoreDurability, WithTheJournalOffThePowerCutsLoseOrMixSaves) {
+  const CutFigures figures = cutThePower(test::stressScaled(60), PreferenceWriter::kDefaultMode, true);
+  figures.print("the journal off");
+  EXPECT_EQ(figures.cutsMade, figures.cuts);
+  EXPECT_GT(figures.failures(), 0);
+}
 
 TEST(StoreDurability, AFullDiskIsRetriedByItselfAndSavingResumesWhenThereIsRoom) {
   test::TempFolder folder;

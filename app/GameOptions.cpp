@@ -85,7 +85,7 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
         return ok ? std::string() : std::string("--resize wants WIDTHxHEIGHT@FRAME, e.g. 1000x700@30");
       });
   cli.add_option("--seed", o.seed, "Seed the game's random source, so a scripted run repeats exactly")
-      ->check(CLI::Range(0LL, 4294967295LL));
+      ->check(wholeNumber(0, 4294967295LL));
   cli.add_flag("--verbose", o.verbose, "Show debug log lines (also GRAVMOOR_LOG=debug)");
   CLI::Option* shot =
       cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames (not with --headless)")->needs(frames);

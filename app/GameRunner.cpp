@@ -21,6 +21,7 @@
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/Settings.h"
+#include "platform/services/TerminationSignals.h"
 #include "platform/services/SpawnUrlOpener.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/BrowserUrlOpener.h"
@@ -126,6 +127,8 @@ int prepareGame(const GameOptions& options, PreparedGame& game) {
   gm::PreferenceStore::openInDataFolder();
   game.engine = std::make_unique<gm::Engine>(gm::EngineConfig{.headless = options.headless});
   gm::Engine& engine = *game.engine;
+  engine.addSystem<gm::TerminationSignals>();
+  gm::TerminationSignals::install();
   registerGameScenes(engine.scenes());
   engine.scenes().setGame(options.game);
   if (!addScript(options, engine)) return kBadInput;

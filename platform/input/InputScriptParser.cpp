@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/KeyNames.h"
+#include "platform/services/JsonText.h"
 
 namespace gm {
 namespace {
@@ -16,32 +17,6 @@ struct ScriptError {
 };
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw ScriptError{where + ": " + what}; }
-
-// "[json.exception.out_of_range.406] number overflow parsing '1e400'" without the bracketed tag.
-std::string withoutLibraryTag(const char* what) {
-  const std::string text = what;
-  const std::size_t end = text.find("] ");
-  return text.starts_with("[json.exception") && end != std::string::npos ? text.substr(end + 2) : text;
-}
-
-std::string lineAndColumn(std::string_view text, std::size_t byte) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    column = text[i] == '\n' ? 1 : column + 1;
-    line += text[i] == '\n' ? 1 : 0;
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// nlohmann names the number ("number overflow parsing '1e400'") but not where it is.
-[[noreturn]] void numberTooLarge(std::string_view text, const std::string& message) {
-  const std::size_t open = message.find('\'');
-  const std::size_t close = message.rfind('\'');
-  const std::string number = open < close ? message.substr(open + 1, close - open - 1) : "";
-  const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
-  fail(at == std::string_view::npos ? "script" : lineAndColumn(text, at), message + " (beyond the range of a double)");
-}
 
 class EventReader {
  public:
@@ -159,6 +134,11 @@ class EventReader {
     const int frames = integer("frames", 1, 100000, &d, field("drag.frames"));
     if (d.contains("hold") && !d.at("hold").is_boolean()) fail(field("drag.hold"), "must be true or false");
     const bool hold = d.value("hold", false);
+    // A drag is an event a frame: bounded before it is expanded, so a small file cannot become gigabytes.
+    if (out_.size() + static_cast<std::size_t>(frames) + 2 > kMaxScriptEvents) {
+      fail(field("drag.frames"), "takes the script past " + std::to_string(kMaxScriptEvents) +
+                                     " events (a drag counts one a frame)");
+    }
     for (ScriptedInputEvent& e : scriptedDrag(frame_, finger, point(d, "from"), point(d, "to"), frames, hold)) {
       out_.push_back(e);
     }
@@ -183,14 +163,9 @@ std::optional<RuntimePlatform> readPlatform(const Json& script) {
 ParsedInputScript parseInputScript(std::string_view text) {
   ParsedInputScript parsed;
   try {
-    Json script;
-    try {
-      script = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      fail(lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), "not valid JSON");
-    } catch (const Json::exception& e) {
-      numberTooLarge(text, withoutLibraryTag(e.what()));  // 1e400: beyond a double
-    }
+    JsonText parsedText = JsonText::parse(text);
+    if (!parsedText.ok()) throw ScriptError{parsedText.error};
+    const Json script = std::move(parsedText.value);
     if (!script.is_object()) fail("script", "must be an object with an \"events\" array");
     for (const auto& [name, value] : script.items()) {
       if (name != "events" && name != "platform") fail(name, "is not a field of an input script");
@@ -207,7 +182,7 @@ ParsedInputScript parseInputScript(std::string_view text) {
     // A field check missed a case: still a message, never a crash.
     parsed.events.clear();
     parsed.platform.reset();
-    parsed.error = std::string("input script: ") + withoutLibraryTag(error.what());
+    parsed.error = std::string("input script: ") + JsonText::withoutLibraryTag(error.what());
   }
   return parsed;
 }

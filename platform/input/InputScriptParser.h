@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ struct ParsedInputScript {
   std::optional<RuntimePlatform> platform;
   std::string error;  // empty when the script is good; events are then empty otherwise
 };
+
+// The most events a script may expand to, drags counted frame by frame.
+inline constexpr std::size_t kMaxScriptEvents = 1000000;
 
 // Reads the JSON timeline format described at ScriptedInputSource.
 ParsedInputScript parseInputScript(std::string_view text);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace gm {
 namespace {
@@ -27,7 +28,11 @@ void jumpOnError(j_common_ptr info) {
   std::longjmp(jump->back, 1);
 }
 
-void ignoreWarning(j_common_ptr, int) {}
+// A file cut short decodes as grey below the cut, with only a warning: refused
+// as a truncated PNG is. Other warnings (stray bytes between markers) pass.
+void refuseTruncation(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) info->err->error_exit(info);
+}
 
 void limitScans(j_common_ptr info) {
   auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
@@ -75,7 +80,7 @@ std::optional<PixelImage> JpegDecoder::decode(const std::vector<std::uint8_t>& b
   jpeg_decompress_struct info{};
   info.err = jpeg_std_error(&jump.manager);
   jump.manager.error_exit = jumpOnError;
-  jump.manager.emit_message = ignoreWarning;
+  jump.manager.emit_message = refuseTruncation;
   jpeg_create_decompress(&info);
   volatile bool decoded = false;
   volatile bool damaged = false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/services/FileSystem.h"
+#include "platform/services/JsonText.h"
 #include "platform/services/UrlEncoding.h"
 
 namespace gm {
@@ -62,20 +62,6 @@ std::string checkValue(const std::string& value, Check check) {
       return "";
   }
   return "";
-}
-
-std::string lineAndColumn(const std::string& text, std::size_t byte) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 std::string applyIdentifiers(const Json& value, Settings& settings) {
@@ -139,27 +125,26 @@ std::string applyKey(const std::string& key, const Json& value, Settings& settin
 
 SettingsResult Settings::load(const std::filesystem::path& file) {
   if (file.empty()) return SettingsResult{Settings{}, ""};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return SettingsResult{std::nullopt, "settings file " + file.string() + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string());
+  std::string why;
+  const std::optional<std::string> text = FileSystem::readRegularFile(file, kMaxFileBytes, why);
+  if (!text) return SettingsResult{std::nullopt, "settings file " + file.string() + ": " + why};
+  return parse(*text, file.string());
 }
 
 SettingsResult Settings::parse(const std::string& text, const std::string& origin) {
   const std::string prefix = "settings file " + origin + ": ";
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    return SettingsResult{std::nullopt,
-                          prefix + "not valid JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0)};
-  }
-  if (!json.is_object()) return SettingsResult{std::nullopt, prefix + "must hold a JSON object"};
+  const JsonText json = JsonText::parse(text);
+  if (!json.ok()) return SettingsResult{std::nullopt, prefix + json.error};
+  if (!json.value.is_object()) return SettingsResult{std::nullopt, prefix + "must hold a JSON object"};
   Settings settings;
-  for (const auto& [key, value] : json.items()) {
-    const std::string problem = applyKey(key, value, settings);
-    if (!problem.empty()) return SettingsResult{std::nullopt, prefix + problem};
+  try {
+    for (const auto& [key, value] : json.value.items()) {
+      const std::string problem = applyKey(key, value, settings);
+      if (!problem.empty()) return SettingsResult{std::nullopt, prefix + problem};
+    }
+  } catch (const Json::exception& e) {
+    // A value check missed a case: still a message, never a crash.
+    return SettingsResult{std::nullopt, prefix + JsonText::withoutLibraryTag(e.what())};
   }
   return SettingsResult{std::move(settings), ""};
 }

@@ -30,9 +30,11 @@ struct Settings {
   std::map<std::string, std::string> appIdentifiers = {{"rampage", "com.gravmoor.rampage"},
                                                        {"hunt", "com.gravmoor.hunt"}};
 
-  // An empty path gives the defaults. A file that cannot be read, is not JSON,
-  // names an unknown key or holds a wrong value gives one message naming it.
+  // An empty path gives the defaults. A file that cannot be read, is not a
+  // regular file of at most kMaxFileBytes, is not JSON, names an unknown key
+  // or holds a wrong value gives one message naming it (and the place).
   static SettingsResult load(const std::filesystem::path& file);
+  static constexpr std::size_t kMaxFileBytes = 1024u * 1024u;
   static SettingsResult parse(const std::string& text, const std::string& origin);
 
   // The identifier of a game ("rampage", "hunt"); empty for an unknown game.

@@ -168,6 +168,23 @@ TEST(PictureMutation, KnownTrapsAreRefusedWithAReason) {
   EXPECT_EQ(error, "not a PNG or JPEG picture");
 }
 
+TEST(PictureMutation, APictureCutShortIsRefusedNotDecodedGreyBelowTheCut) {
+  const struct {
+    const char* what;
+    Bytes picture;
+  } cases[] = {{"baseline JPEG", jpegOf(64, 64, false)}, {"progressive JPEG", jpegOf(64, 64, true)},
+               {"PNG", pngOf(64, 64)}};
+  for (const auto& c : cases) {
+    std::string error;
+    ASSERT_TRUE(PixelImage::decode(c.picture, error).has_value()) << c.what << ": " << error;
+    for (const std::size_t keep : {c.picture.size() / 2, c.picture.size() * 3 / 4}) {
+      const Bytes cut(c.picture.begin(), c.picture.begin() + static_cast<long>(keep));
+      EXPECT_FALSE(PixelImage::decode(cut, error).has_value()) << c.what << " cut to " << keep << " bytes";
+      EXPECT_FALSE(error.empty()) << c.what;
+    }
+  }
+}
+
 long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,23 @@ TEST(ScriptParsing, RandomAndMutatedScriptsEndInEventsOrAMessageNeverACrash) {
   EXPECT_FALSE(parseInputScript(std::string(100000, '[') + std::string(100000, ']')).error.empty());
 }
 
+// 87 KB of long drags once expanded to 5 GB before the first frame.
+TEST(ScriptParsing, WhatAScriptExpandsToIsBoundedBeforeItIsExpanded) {
+  std::string script = R"({"events": [)";
+  for (int i = 0; i < 1000; ++i) {
+    script += std::string(i == 0 ? "" : ",") + R"({"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [9, 9], "frames": 100000}})";
+  }
+  script += "]}";
+  const ParsedInputScript parsed = parseInputScript(script);
+  EXPECT_NE(parsed.error.find("events[9].drag.frames: takes the script past 1000000 events"), std::string::npos)
+      << parsed.error;
+  EXPECT_TRUE(parsed.events.empty());
+  // Right at the bound is still a script.
+  const ParsedInputScript atTheBound = parseInputScript(
+      R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [9, 9], "frames": 99998}}]})");
+  EXPECT_TRUE(atTheBound.error.empty()) << atTheBound.error;
+}
+
 TEST(ScriptFiles, OnlyARegularFileWithinTheCapIsRead) {
   test::TempFolder temp;
   const std::filesystem::path fifo = temp.path() / "fifo.json";
@@ -157,6 +175,7 @@ TEST(GameCommandLine, BadOptionsAndScriptsEndWithAReadableMessageNotACrashOrAHan
       {"--frames 1e400", 0, "\"1e400\" is not a number"},
       {"--frames 99999999999", 0, "99999999999 is out of range; give a whole number from 0 to 2147483647"},
       {"--width 100", 0, "--width: 100 is out of range; give a whole number from 320 to 7680"},
+      {"--seed abc", 2, "--seed: \"abc\" is not a number; give a whole number from 0 to 4294967295"},
       {"--frames 1 --script /dev/zero", 2, "/dev/zero: is not a regular file"},
       {"--frames 1 --script '" + fifo.string() + "'", 2, "is not a regular file"},
       {"--frames 1 --script '" + overflow.string() + "'", 2, "number overflow parsing '1e400'"},
@@ -170,6 +189,41 @@ TEST(GameCommandLine, BadOptionsAndScriptsEndWithAReadableMessageNotACrashOrAHan
     EXPECT_TRUE(run.exitCode > 0 && run.exitCode < 128) << c.arguments << ": " << run.exitCode;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
     EXPECT_LT(run.output.size(), 400u) << c.arguments << ": " << run.output;  // no 300-digit bound
+  }
+}
+
+TEST(GameCommandLine, SettingsAreReadAsScriptsAreWithEveryFaultOneLineAndExitTwo) {
+  test::TempFolder temp;
+  const std::filesystem::path fifo = temp.path() / "fifo.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto settingsFile = [&](const char* name, const std::string& text) {
+    const std::filesystem::path file = temp.path() / name;
+    std::ofstream(file) << text;
+    return "'" + file.string() + "'";
+  };
+  const std::string huge = settingsFile("huge.json", "{\"interstitialGapSeconds\": " + std::string(1500000, '1') + "}");
+  const std::string data = " --data-dir '" + (temp.path() / "data").string() + "'";
+  struct Case {
+    std::string settings;
+    const char* message;
+  };
+  const Case cases[] = {
+      {settingsFile("overflow.json", "{\n  \"interstitialGapSeconds\": 1e400\n}"),
+       "overflow.json: line 2, column 29: number overflow parsing '1e400'"},
+      {settingsFile("digits.json", "{\"interstitialsPerScene\": " + std::string(100000, '9') + "}"),
+       "digits.json: line 1, column 27: number overflow"},
+      {"/dev/zero", "settings file /dev/zero: is not a regular file"},
+      {"'" + fifo.string() + "'", "fifo.json: is not a regular file"},
+      {huge, "huge.json: is larger than 1048576 bytes"},
+      {settingsFile("broken.json", "{\"supportMail\": }"), "broken.json: line 1, column 17: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    const GameRun run = runGame("--frames 1 --settings " + c.settings + data);
+    if (run.exitCode == -1) GTEST_SKIP() << "the game binary is not built";
+    EXPECT_EQ(run.exitCode, 2) << c.settings << ": " << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.settings << ": " << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.settings << ": " << run.output;
+    EXPECT_LT(run.output.size(), 400u) << c.settings << ": " << run.output;
   }
 }
 

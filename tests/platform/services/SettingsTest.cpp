@@ -58,7 +58,7 @@ TEST(Settings, ABrokenFileGivesOneMessageNamingTheProblem) {
     const char* message;
   };
   const Case cases[] = {
-      {"{\n  \"supportMail\": \"a@b.example\",\n  oops\n}", "not valid JSON at line 3"},
+      {"{\n  \"supportMail\": \"a@b.example\",\n  oops\n}", "line 3, column 3: not valid JSON"},
       {"[1, 2]", "must hold a JSON object"},
       {R"({"supportMial": "a@b.example"})", "unknown key \"supportMial\""},
       {R"({"privacyPolicyUrl": 42})", "\"privacyPolicyUrl\" must be a string"},

@@ -4,6 +4,7 @@
 
 #include "ads/ZipNameScan.h"
 #include "platform/services/FileSystem.h"
+#include "platform/services/ReversibleMoves.h"
 #include "platform/services/WebClient.h"
 #include "platform/services/ZipArchive.h"
 
@@ -16,15 +17,21 @@ void removeQuietly(const fs::path& path) {
   fs::remove_all(path, ec);
 }
 
-// Top-level files only: the buttons read pictures straight from the promotion folder.
+// Top-level files only: the buttons read pictures straight from the promotion
+// folder. All of them or none: a failure puts back every file replaced so far.
 std::string moveFilesUp(const fs::path& staging, const fs::path& folder) {
+  gm::ReversibleMoves moves(folder.parent_path());
+  if (!moves.error().empty()) return moves.error();
   std::error_code ec;
-  for (fs::directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
+  std::string error;
+  for (fs::directory_iterator it(staging, ec), end; error.empty() && !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-    fs::rename(it->path(), folder / it->path().filename(), ec);
-    if (ec) return "cannot move " + it->path().filename().string() + " into place: " + ec.message();
+    error = moves.move(it->path(), folder / it->path().filename());
+    if (!error.empty()) error = "cannot move " + it->path().filename().string() + " into place: " + error;
   }
-  return ec ? "cannot list the unpacked files: " + ec.message() : "";
+  if (error.empty() && ec) error = "cannot list the unpacked files: " + ec.message();
+  if (!error.empty()) moves.undo();
+  return error;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/Settings.h"
 #include "platform/services/TerminationSignals.h"
+#include "platform/services/ZipStaging.h"
 #include "platform/services/SpawnUrlOpener.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/BrowserUrlOpener.h"
@@ -124,6 +125,7 @@ int prepareGame(const GameOptions& options, PreparedGame& game) {
     std::fprintf(stderr, "gravmoor: %s\n", error.c_str());
     return kDataFolderBusy;
   }
+  gm::ZipStaging::removeLeftovers(gm::Application::dataFolder());  // what a kill mid-unpack left
   gm::PreferenceStore::openInDataFolder();
   game.engine = std::make_unique<gm::Engine>(gm::EngineConfig{.headless = options.headless});
   gm::Engine& engine = *game.engine;

@@ -6,6 +6,8 @@
 
 #include <system_error>
 
+#include "platform/services/ReversibleMoves.h"
+
 namespace gm {
 namespace {
 
@@ -51,24 +53,54 @@ int ZipStaging::createFile(const std::string& relative, std::string& error) {
 std::string ZipStaging::createFolder(const std::string& relative) { return makeRealFolders(folder_, relative); }
 
 std::string ZipStaging::moveIntoPlace(const std::vector<std::string>& files, const std::vector<std::string>& folders) {
-  std::error_code ec;
-  std::filesystem::create_directories(target_, ec);
-  if (ec) return "cannot create " + target_.string() + ": " + ec.message();
-  for (const std::string& folder : folders) {
-    if (std::string error = makeRealFolders(target_, folder); !error.empty()) return "\"" + folder + "\": " + error;
+  std::vector<std::filesystem::path> made;
+  std::string error = makeRealFolders(target_.parent_path(), target_.filename(), &made);
+  if (!error.empty()) return error;
+  ReversibleMoves moves(target_.parent_path());
+  if (!moves.error().empty()) return moves.error();
+  for (std::size_t i = 0; error.empty() && i < folders.size(); ++i) {
+    error = makeRealFolders(target_, folders[i], &made);
+    if (!error.empty()) error = "\"" + folders[i] + "\": " + error;
   }
-  for (const std::string& file : files) {
-    const std::filesystem::path path(file);
-    if (std::string error = makeRealFolders(target_, path.parent_path()); !error.empty()) {
-      return "\"" + file + "\": " + error;
-    }
-    // rename replaces a file or a link at the place, never writes through it.
-    if (::rename((folder_ / path).c_str(), (target_ / path).c_str()) != 0) return "\"" + file + "\": " + errnoText();
+  for (std::size_t i = 0; error.empty() && i < files.size(); ++i) {
+    const std::filesystem::path path(files[i]);
+    error = makeRealFolders(target_, path.parent_path(), &made);
+    // A rename replaces a file or a link at the place, never writes through it.
+    if (error.empty()) error = moves.move(folder_ / path, target_ / path);
+    if (!error.empty()) error = "\"" + files[i] + "\": " + error;
   }
-  return "";
+  if (error.empty()) return "";
+  for (const std::filesystem::path& folder : made) moves.madeFolder(folder);
+  moves.undo();
+  return error;
 }
 
-std::string ZipStaging::makeRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative) {
+void ZipStaging::removeLeftovers(const std::filesystem::path& folder) {
+  auto isLeftover = [](const std::filesystem::directory_entry& entry) {
+    std::error_code ec;
+    const std::string name = entry.path().filename().string();
+    const bool ours = (name.size() > 14 && name[0] == '.' && name.compare(name.size() - 14, 8, ".unpack-") == 0) ||
+                      (name.size() == 16 && name.rfind(ReversibleMoves::kKeptPrefix, 0) == 0);
+    return ours && entry.is_directory(ec) && !entry.is_symlink(ec);
+  };
+  std::vector<std::filesystem::path> leftovers;
+  std::vector<std::filesystem::path> inner;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (isLeftover(*it)) leftovers.push_back(it->path());
+    else if (it->is_directory(ec) && !it->is_symlink(ec)) inner.push_back(it->path());
+  }
+  for (const std::filesystem::path& sub : inner) {
+    std::error_code subError;
+    for (std::filesystem::directory_iterator it(sub, subError), end; !subError && it != end; it.increment(subError)) {
+      if (isLeftover(*it)) leftovers.push_back(it->path());
+    }
+  }
+  for (const std::filesystem::path& path : leftovers) std::filesystem::remove_all(path, ec);
+}
+
+std::string ZipStaging::makeRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative,
+                                        std::vector<std::filesystem::path>* made) {
   std::filesystem::path at = base;
   for (const std::filesystem::path& part : relative) {
     if (part.empty() || part == ".") continue;
@@ -78,6 +110,7 @@ std::string ZipStaging::makeRealFolders(const std::filesystem::path& base, const
     if (status.type() == std::filesystem::file_type::directory) continue;
     if (status.type() != std::filesystem::file_type::not_found) return at.string() + " is not a folder";
     if (!std::filesystem::create_directory(at, ec) && ec) return "cannot create " + at.string() + ": " + ec.message();
+    if (made != nullptr) made->push_back(at);
   }
   return "";
 }

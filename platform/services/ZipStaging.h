@@ -22,12 +22,18 @@ class ZipStaging {
   // link); -1 with errno set when it cannot be made.
   int createFile(const std::string& relative, std::string& error);
   std::string createFolder(const std::string& relative);
-  // Renames each staged file into the target, in order, and makes the folders.
+  // Renames each staged file into the target, in order, and makes the
+  // folders; when one fails, every file and folder is put back as it was.
   std::string moveIntoPlace(const std::vector<std::string>& files, const std::vector<std::string>& folders);
 
   // Makes every folder of `relative` below `base`; refuses a component that
-  // is a file or a symbolic link, so nothing is written through one.
-  static std::string makeRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative);
+  // is a file or a symbolic link, so nothing is written through one. The
+  // folders it made are added to `made`, when given.
+  static std::string makeRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative,
+                                     std::vector<std::filesystem::path>* made = nullptr);
+  // Removes the staging folders (and the folders of replaced files) that a
+  // process killed while unpacking left in `folder` or a folder in it.
+  static void removeLeftovers(const std::filesystem::path& folder);
 
  private:
   std::filesystem::path target_;

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,23 @@ TEST_F(PromotionTest, AMissingOrUnwritableDataFolderOnlyCostsARetry) {
   EXPECT_TRUE(log.containsError("cannot write"));
   EXPECT_EQ(dataTree(), std::vector<std::string>{"not-a-folder"});
   stepSeconds(1.0f);  // play goes on
+}
+
+// An entry that cannot be moved up (it is named as the unpacking folder is)
+// refuses the zip after some pictures were moved: they are all put back.
+TEST_F(PromotionTest, AZipRefusedWhileItsPicturesMoveIntoPlaceLeavesTheFolderAsItWas) {
+  std::filesystem::create_directories(dataFolder / "CP Plugin");
+  adstest::writeFile(dataFolder / "CP Plugin" / "p3.png", "an older picture");
+  std::vector<adstest::ZipFile> files{{".unpacking", "in the way"}};
+  for (int i = 0; i < 10; ++i) {
+    files.push_back({"p" + std::to_string(i) + ".png", adstest::pngPicture(4, 4, static_cast<std::uint8_t>(i))});
+  }
+  serveZip(adstest::honestZip(files));
+  openMenu();
+  EXPECT_FALSE(settle());
+  EXPECT_EQ(dataTree(), (std::vector<std::string>{"CP Plugin/", "CP Plugin/p3.png"}));
+  std::ifstream kept(dataFolder / "CP Plugin" / "p3.png");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an older picture");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/services/FileSystem.h"
 #include "platform/services/ZipArchive.h"
+#include "platform/services/ZipStaging.h"
 #include "tests/support/TempFolder.h"
 #include "tests/reliability/RawZip.h"
 
@@ -217,6 +218,42 @@ TEST_F(ZipCorpusTest, AGoodArchiveReplacesFilesAndKeepsTheRestOfTheFolder) {
   for (const auto& e : std::filesystem::directory_iterator(temp.path())) {
     EXPECT_EQ(e.path().filename().string().find(".unpack-"), std::string::npos) << e.path();
   }
+}
+
+// A refused archive leaves every file as it was, however far the moves had got.
+TEST_F(ZipCorpusTest, AnArchiveRefusedWhileMovingIntoPlaceLeavesEveryFileAsItWas) {
+  std::ofstream(target() / "f.txt") << "old";
+  std::filesystem::create_directories(target() / "g.txt" / "inside");  // a folder where the archive has a file
+  RawZip raw;
+  raw.add(plain("f.txt", "new"));
+  raw.add(plain("deep/er/h.txt", "new"));
+  raw.add(plain("g.txt", "new"));
+  write(raw.bytes());
+  const ZipResult result = ZipArchive::extract(zip(), target());
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("g.txt"), std::string::npos) << result.error;
+  EXPECT_EQ(FileSystem::readAllBytes(target() / "f.txt"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_FALSE(FileSystem::exists(target() / "deep"));
+  EXPECT_TRUE(std::filesystem::is_directory(target() / "g.txt" / "inside"));
+  for (const auto& e : std::filesystem::directory_iterator(temp.path())) {
+    EXPECT_EQ(e.path().filename().string().find(".unpack-"), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".replaced-"), std::string::npos) << e.path();
+  }
+}
+
+// What a kill in the middle of an unpack leaves is gone by the next start.
+TEST_F(ZipCorpusTest, StagingFoldersAKillLeftAreRemovedByTheNextStart) {
+  const std::filesystem::path stale[] = {temp.path() / ".CP Plugin.unpack-Ab12Cd", target() / "..unpacking.unpack-Zz99Yy",
+                                         target() / ".replaced-Q1w2E3"};
+  for (const auto& folder : stale) {
+    std::filesystem::create_directories(folder / "pics");
+    std::ofstream(folder / "pics" / "a.png") << "half";
+  }
+  std::ofstream(target() / ".unpack-notes.txt") << "a file of the player's, not a folder of ours";
+  ZipStaging::removeLeftovers(temp.path());
+  for (const auto& folder : stale) EXPECT_FALSE(FileSystem::exists(folder)) << folder;
+  EXPECT_TRUE(FileSystem::exists(target() / "keep.zip"));
+  EXPECT_TRUE(FileSystem::exists(target() / ".unpack-notes.txt"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/UiScale.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/services/Application.h"
 #include "platform/services/DataFolderLock.h"
@@ -127,6 +128,7 @@ int prepareGame(const GameOptions& options, PreparedGame& game) {
   }
   gm::ZipStaging::removeLeftovers(gm::Application::dataFolder());  // what a kill mid-unpack left
   gm::PreferenceStore::openInDataFolder();
+  gm::UiScale::load();
   game.engine = std::make_unique<gm::Engine>(gm::EngineConfig{.headless = options.headless});
   gm::Engine& engine = *game.engine;
   engine.addSystem<gm::TerminationSignals>();

@@ -1,5 +1,7 @@
 #include "rampage/DialogButton.h"
 
+#include "rampage/HudUiScale.h"
+
 #include <algorithm>
 
 #include "platform/animation/TweenFacility.h"
@@ -98,7 +100,8 @@ void DialogButton::makeMultiresolution(bool scale, bool position) {
     glm::vec3 s = t.localScale();
     s.x = spreadScaleToScreen(s.x);
     if (maintainAspectRation) s.y = spreadScaleToScreen(s.y);
-    t.setLocalScale(s);
+    const float player = hudUiScaleFor(t);
+    t.setLocalScale(glm::vec3(s.x * player, s.y * player, s.z));
   }
   if (position) {
     glm::vec3 p = t.localPosition();

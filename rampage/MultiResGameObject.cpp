@@ -1,5 +1,7 @@
 #include "rampage/MultiResGameObject.h"
 
+#include "rampage/HudUiScale.h"
+
 #include <algorithm>
 
 #include "platform/core/CloneMap.h"
@@ -65,7 +67,8 @@ void MultiResGameObject::spreadAcross() {
     glm::vec3 s = t.localScale();
     s.x = spreadScale(s.x);
     if (maintainAspectRation) s.y = spreadScale(s.y);
-    t.setLocalScale(s);
+    const float player = hudUiScaleFor(t);
+    t.setLocalScale(glm::vec3(s.x * player, s.y * player, s.z));
   }
   if (MultiresPosition) {
     glm::vec3 p = t.localPosition();

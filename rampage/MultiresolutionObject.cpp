@@ -1,5 +1,7 @@
 #include "rampage/MultiresolutionObject.h"
 
+#include "rampage/HudUiScale.h"
+
 #include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
@@ -34,7 +36,8 @@ void MultiresolutionObject::fitToScreen() {
   gm::Transform& t = transform();
   glm::vec3 s = t.localScale();
   s.x = spread(s.x);
-  t.setLocalScale(s);
+  const float player = hudUiScaleFor(t);
+  t.setLocalScale(glm::vec3(s.x * player, s.y * player, s.z));
   glm::vec3 p = t.localPosition();
   p.x = spread(p.x);
   t.setLocalPosition(p);

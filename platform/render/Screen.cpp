@@ -36,6 +36,11 @@ void Screen::setResolution(int width, int height) {
   sizeChanged().invoke();
 }
 
+void Screen::relayout() {
+  ++state().sizeVersion;
+  sizeChanged().invoke();
+}
+
 Event<>& Screen::sizeChanged() {
   static Event<> event;
   return event;

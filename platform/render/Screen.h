@@ -17,6 +17,9 @@ class Screen {
   // this between frames), so screen-fit layouts follow the window.
   static void setResolution(int width, int height);
   static Event<>& sizeChanged();
+  // The layouts' units changed (the player's interface size): listeners fit
+  // again as after a change of size.
+  static void relayout();
   // Counts the changes of size, for consumers that look on their own frame.
   static std::uint64_t sizeVersion();
   static float dpi();

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/render/UiScale.h"
 
 namespace gm {
 
@@ -17,7 +18,9 @@ void Canvas::onDisable() {
   if (auto* render = engine().findSystem<RenderSystem>()) render->canvases().remove(*this);
 }
 
-float Canvas::scaleFactor() const {
+float Canvas::scaleFactor() const { return layoutScale() * UiScale::value(); }
+
+float Canvas::layoutScale() const {
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
   const float refW = std::max(referenceResolution.x, 1.0f), refH = std::max(referenceResolution.y, 1.0f);
   // Blending in log space keeps a screen twice as wide and half as high neutral at 0.5.

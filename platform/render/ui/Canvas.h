@@ -33,10 +33,14 @@ class Canvas : public Behaviour {
   // advert's stand-in); such canvases come after all others, whatever their order.
   bool overGui = false;
 
-  // Screen pixels per canvas unit, for the current screen size.
+  // Screen pixels per canvas unit, for the current screen size and the
+  // player's interface size (UiScale).
   float scaleFactor() const;
   // The canvas's own size in canvas units (the whole screen).
   glm::vec2 size() const;
+
+ private:
+  float layoutScale() const;  // before the player's interface size
 };
 
 }  // namespace gm

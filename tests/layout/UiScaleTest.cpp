@@ -1,0 +1,81 @@
+// The player's interface size: one platform key, applied to every canvas and
+// to the rampage HUD's screen-fit objects, stored and read back like the volume.
+#include <string>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiScale.h"
+#include "scenes/GameScenes.h"
+#include "tests/ads/AdsFixture.h"
+
+namespace {
+
+class UiScaleTest : public AdsTest {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    gm::Screen::setResolution(844, 390);
+    registerGameScenes(engine.scenes());
+    gm::PreferenceStore::setInt("TermsShown", 1);
+  }
+  void TearDown() override {
+    gm::UiScale::reset();
+    AdsTest::TearDown();
+    gm::Screen::reset();
+  }
+  void open(const char* game, const char* scene) {
+    engine.scenes().setGame(game);
+    ASSERT_TRUE(engine.scenes().loadNow(scene));
+    engine.runFrames(3);
+  }
+  gm::Rect uiRect(const std::string& name) {
+    const gm::UiItem* item = engine.system<gm::RenderSystem>().lastFrame().uiItem(name);
+    EXPECT_NE(item, nullptr) << name;
+    return item != nullptr ? item->rect : gm::Rect{};
+  }
+  glm::vec3 spriteSize(const std::string& name) { return object(name).getComponent<gm::SpriteRenderer>()->bounds().size; }
+};
+
+TEST_F(UiScaleTest, TheStoredValueIsReadBackAndKeptInRange) {
+  EXPECT_FLOAT_EQ(gm::UiScale::value(), 1.0f) << "nothing stored: as designed";
+  gm::UiScale::set(1.25f);
+  EXPECT_FLOAT_EQ(gm::PreferenceStore::getFloat(gm::UiScale::kKey), 1.25f);
+  gm::UiScale::reset();
+  gm::UiScale::load();
+  EXPECT_FLOAT_EQ(gm::UiScale::value(), 1.25f);
+  for (const auto& [stored, taken] : {std::pair{9.0f, gm::UiScale::kMost}, std::pair{0.1f, gm::UiScale::kLeast}}) {
+    gm::PreferenceStore::setFloat(gm::UiScale::kKey, stored);
+    gm::UiScale::load();
+    EXPECT_FLOAT_EQ(gm::UiScale::value(), taken) << stored;
+  }
+}
+
+TEST_F(UiScaleTest, ACanvasGrowsByItAndLaysOutAgainAtOnce) {
+  open("hunt", "Menu");
+  const gm::Rect before = uiRect("PlayButton");
+  gm::UiScale::set(1.25f);
+  engine.step();
+  const gm::Rect after = uiRect("PlayButton");
+  EXPECT_NEAR(after.width, before.width * 1.25f, 0.5f);
+  EXPECT_NEAR(after.height, before.height * 1.25f, 0.5f);
+}
+
+// The menu's buttons grow about their own places; a caption on a button grows
+// with it, not twice.
+TEST_F(UiScaleTest, TheRampageHudGrowsByItOnce) {
+  open("rampage", "Mainmenu2");
+  const glm::vec3 button = spriteSize("PlayButton"), caption = object("PlayButton Label").getComponent<gm::Renderer>()->bounds().size;
+  const glm::vec3 at = object("PlayButton").transform().position();
+  gm::UiScale::set(1.25f);
+  engine.step();
+  EXPECT_NEAR(spriteSize("PlayButton").x, button.x * 1.25f, 1e-3f);
+  EXPECT_NEAR(spriteSize("PlayButton").y, button.y * 1.25f, 1e-3f);
+  EXPECT_NEAR(object("PlayButton Label").getComponent<gm::Renderer>()->bounds().size.y, caption.y * 1.25f, 1e-3f);
+  EXPECT_NEAR(glm::distance(object("PlayButton").transform().position(), at), 0.0f, 1e-3f);
+  gm::UiScale::set(1.0f);
+  engine.step();
+  EXPECT_NEAR(spriteSize("PlayButton").x, button.x, 1e-3f) << "back where it was";
+}
+
+}  // namespace

@@ -34,6 +34,31 @@
     if (text.indexOf('Page: first frame drawn') >= 0) status.classList.add('hidden');
   }
 
+  // The game is played in landscape: a phone held upright, with the screen's
+  // orientation not locked to landscape (refused, or not asked yet), shows a
+  // sign over the game until it is turned.
+  var turnSign = document.createElement('div');
+  turnSign.id = 'turn';
+  turnSign.className = 'hidden';
+  turnSign.setAttribute('role', 'alert');
+  turnSign.innerHTML = '<div class="turn-phone"></div><p>Turn your phone</p>' +
+                       '<p class="turn-note">The game is played in landscape.</p>';
+  document.body.appendChild(turnSign);
+  var orientationLocked = false;
+  var turnSignShown = false;
+  function updateTurnSign() {
+    var shown = window.innerHeight > window.innerWidth && !orientationLocked;
+    if (shown === turnSignShown) return;
+    turnSignShown = shown;
+    turnSign.classList.toggle('hidden', !shown);
+    console.log(shown ? 'Page: turn your phone (shown)' : 'Page: turned (the sign is gone)');
+  }
+  window.addEventListener('resize', updateTurnSign);
+  if (screen.orientation && screen.orientation.addEventListener) {
+    screen.orientation.addEventListener('change', updateTurnSign);
+  }
+  updateTurnSign();
+
   // Browsers start sound, fullscreen and the orientation lock only from a
   // user's gesture: the first tap (or click, or key) asks for all three.
   var firstGestureDone = false;
@@ -46,7 +71,10 @@
     var fullscreen = root.requestFullscreen ? root.requestFullscreen({ navigationUI: 'hide' }) : null;
     var lockLandscape = function () {
       if (screen.orientation && screen.orientation.lock) {
-        screen.orientation.lock('landscape').catch(function () {
+        screen.orientation.lock('landscape').then(function () {
+          orientationLocked = true;
+          updateTurnSign();
+        }, function () {
           console.log('Page: this browser keeps the screen orientation as it is');
         });
       }

@@ -134,6 +134,24 @@ void BrowserPage::tap(glm::vec2 at) {
   waitFrames(3);
 }
 
+void BrowserPage::click(glm::vec2 at) {
+  const auto mouse = [&](const char* type, int buttons) {
+    call("Input.dispatchMouseEvent", {{"type", type}, {"x", at.x}, {"y", at.y}, {"button", "left"},
+                                      {"buttons", buttons}, {"clickCount", 1}});
+  };
+  call("Input.dispatchMouseEvent", {{"type", "mouseMoved"}, {"x", at.x}, {"y", at.y}});
+  mouse("mousePressed", 1);
+  waitFrames(3);
+  mouse("mouseReleased", 0);
+  waitFrames(3);
+}
+
+void BrowserPage::resize(glm::ivec2 viewport) {
+  viewport_ = viewport;
+  call("Emulation.setDeviceMetricsOverride",
+       {{"width", viewport.x}, {"height", viewport.y}, {"deviceScaleFactor", 1}, {"mobile", false}});
+}
+
 void BrowserPage::waitFrames(int frames) {
   // Animation frames of the page: the game's loop runs from them, so each
   // one has seen at least the events sent before it.

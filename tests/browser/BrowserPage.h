@@ -48,6 +48,10 @@ class BrowserPage {
   void touch(const std::string& type, const std::vector<TouchPoint>& points);
   // A touch held at one point for a few frames, then lifted.
   void tap(glm::vec2 at);
+  // A left mouse button pressed and let go at one point (page pixels, y down) a few frames apart.
+  void click(glm::vec2 at);
+  // The viewport takes a new size, as a phone turned or a window resized.
+  void resize(glm::ivec2 viewport);
   // Waits for that many of the page's animation frames.
   void waitFrames(int frames);
   // Waits in the page's own time (a timer of the page).

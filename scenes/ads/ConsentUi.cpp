@@ -86,8 +86,8 @@ void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::
   const glm::vec2 size{120.0f, 32.0f};
   constexpr float kMargin = 6.0f;
   const bool above = place == ConsentUi::PrivacyPlace::AboveBanner;
-  const glm::vec2 anchor{above ? 0.0f : gm::AdStandIn::kBannerRight, 0.0f};
-  const glm::vec2 centre = size / 2.0f + glm::vec2(above ? kMargin : 2.0f * kMargin,
+  const glm::vec2 anchor{above ? 0.0f : 0.5f, 0.0f};
+  const glm::vec2 centre = size / 2.0f + glm::vec2(above ? kMargin : gm::AdStandIn::kBannerWidth / 2.0f + 2.0f * kMargin,
                                                     above ? gm::AdStandIn::kBannerHeight + 2.0f * kMargin : kMargin);
   gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", canvas.transform(), anchor, centre, size,
                                           kLinkColour, "Ad privacy", [consent] {

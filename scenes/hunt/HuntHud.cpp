@@ -10,6 +10,7 @@
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiText.h"
+#include "scenes/ads/BannerClearance.h"
 #include "scenes/hunt/HuntAttackKeys.h"
 #include "scenes/hunt/HuntSceneParts.h"
 #include "scenes/hunt/RowStack.h"
@@ -100,6 +101,7 @@ void buildStick(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) 
     stick.knob = knob.getComponent<gm::RectTransform>();
     stick.radius = 80.0f;
   });
+  base.addComponent<BannerClearance>();  // an upright phone's banner reaches under the ring's corner
   parts.stick = base;
 }
 

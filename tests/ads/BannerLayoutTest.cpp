@@ -1,7 +1,11 @@
-// The banner stand-in and the buttons of every screen that shows it, at the
-// window shapes players use: the banner lies whole on screen and covers no
-// button, canvas button or ray-tested sprite alike.
+// The banner stand-in and the controls of every screen of both games, at the
+// window shapes players use: the banner lies whole on screen, carries its
+// label, and covers no control: canvas buttons, ray-tested sprites and the
+// touch sticks' rings alike. Where a screen asks for no banner of its own,
+// the menu banner a closed panel leaves up shows.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,16 +43,22 @@ const View kViews[] = {
     {"hunt level selection", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowLevelSelection(); }},
     {"hunt store", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).OnclickStore(); }},
     {"hunt quit", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowQuit(); }},
+    {"hunt play", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowGameplay(); }},
     {"hunt pause", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowPause(); }},
     {"hunt level complete", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowlevelComplete(); }},
     {"hunt level failed", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowLevelFailed(); }},
+    {"rampage main menu", "rampage", "Mainmenu2", nullptr},
+    {"rampage mode selection", "rampage", "Mode Selection", nullptr},
+    {"rampage level selection", "rampage", "Level Selection", nullptr},
+    {"rampage intro", "rampage", "ViewScene", nullptr},
+    {"rampage play", "rampage", "GamePlay", nullptr},
     {"rampage pause", "rampage", "GamePlay", [](gm::Engine& e) { the<GamePlay>(e).pauseGame(); }},
     {"rampage level complete", "rampage", "Game Over", nullptr, "LevelComplete"},
     {"rampage time up", "rampage", "Game Over", nullptr, "TimeUp"},
-    // Back from the results: closing a panel brings the menu banner back.
-    {"rampage main menu", "rampage", "Mainmenu2",
-     [](gm::Engine&) { gm::AdService::instance()->showBanner(AdPlacements::kMenuBanner); }},
 };
+
+// The touch sticks: their rings take the finger, though only the knob is a button.
+constexpr const char* kStickRings[] = {"JoystickBase", "Stick"};
 
 bool overlap(const gm::Rect& a, const gm::Rect& b) {
   return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
@@ -83,6 +93,8 @@ class BannerLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
     engine.runFrames(2);
     ObjectivesState::objective_chek = 1;
     if (view.show) view.show(engine);
+    // A screen that asks for none keeps the banner an earlier panel left.
+    if (ads->bannerPlacement() < 0) ads->showBanner(AdPlacements::kMenuBanner);
     engine.runFrames(2);
   }
 
@@ -90,13 +102,15 @@ class BannerLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
   std::vector<std::pair<std::string, gm::Rect>> buttons(const gm::FrameRecord& frame) {
     std::vector<std::pair<std::string, gm::Rect>> out;
     for (const gm::UiItem& item : frame.ui) {
-      if (item.isButton) out.emplace_back(std::string(item.object), item.rect);
+      const bool ring = std::find(std::begin(kStickRings), std::end(kStickRings), item.object) != std::end(kStickRings);
+      if (item.isButton || ring) out.emplace_back(std::string(item.object), item.rect);
     }
     for (const gm::CameraPass& pass : frame.cameras) {
       for (const gm::DrawItem& item : pass.items) {
         if (item.layer != gm::Layers::kUI) continue;
         const gm::SceneObject* object = engine.find(std::string(item.object));
-        if (object != nullptr && object->getComponent<gm::Collider>() != nullptr) {
+        const bool ring = std::find(std::begin(kStickRings), std::end(kStickRings), item.object) != std::end(kStickRings);
+        if (object != nullptr && (ring || object->getComponent<gm::Collider>() != nullptr)) {
           out.emplace_back(std::string(item.object), item.screenRect);
         }
       }
@@ -129,6 +143,9 @@ TEST_P(BannerLayoutTest, TheBannerIsWholeOnScreenAndCoversNoButton) {
     EXPECT_TRUE(b.x >= screen.x && b.y >= screen.y && b.xMax() <= screen.xMax() && b.yMax() <= screen.yMax())
         << "whole on screen";
     apart(found, "the banner", b);
+    const gm::UiItem* label = frame.uiItem("BannerAdText");
+    ASSERT_NE(label, nullptr) << "the banner is labelled";
+    EXPECT_NE(std::string(label->text).find("BANNER ADVERT"), std::string::npos) << label->text;
     if (const gm::UiItem* privacy = frame.uiItem("AdPrivacyButton")) apart(found, "AdPrivacyButton", privacy->rect);
   }
 }
@@ -164,9 +181,9 @@ TEST_P(BannerLayoutTest, TheBannerCoversNoPartOfTheRampageTutorialOrPauseDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BannerLayoutTest,
-                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{800, 480},
-                                           glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{1000, 700},
-                                           glm::ivec2{720, 1280}),
+                         ::testing::Values(glm::ivec2{720, 1280}, glm::ivec2{390, 844}, glm::ivec2{844, 390},
+                                           glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{2340, 1080},
+                                           glm::ivec2{1000, 700}, glm::ivec2{800, 480}, glm::ivec2{800, 360}),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

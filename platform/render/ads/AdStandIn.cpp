@@ -88,12 +88,12 @@ void AdStandIn::build() {
   });
   SceneObject& banner = SceneObject::create("BannerAd", &transform());
   banner.addComponent<RectTransform>([](RectTransform& r) {
-    // Along the bottom edge, left of the middle: clear of the menus' foot
-    // button and of the game's controls in the corners.
-    r.anchorMin = {kBannerLeft, 0.0f};
-    r.anchorMax = {kBannerRight, 0.0f};
+    // In the middle of the bottom edge: clear of the menus' foot buttons and
+    // of the game's sticks and buttons in the corners.
+    r.anchorMin = {0.5f, 0.0f};
+    r.anchorMax = {0.5f, 0.0f};
     r.pivot = {0.5f, 0.0f};
-    r.sizeDelta = {0.0f, kBannerHeight};
+    r.sizeDelta = {kBannerWidth, kBannerHeight};
   });
   banner.addComponent<UiImage>([](UiImage& i) { i.color = Color(0.95f, 0.95f, 0.85f, 0.95f); });
   bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {230.0f, 24.0f}, 12, "");

@@ -22,8 +22,9 @@ class AdStandIn : public Behaviour {
   // height. The banner runs along the bottom edge, this many units tall.
   static constexpr float kMatchWidthOrHeight = 0.5f;
   static constexpr float kBannerHeight = 26.0f;
-  static constexpr float kBannerLeft = 0.12f;   // fractions of the screen's width
-  static constexpr float kBannerRight = 0.4f;
+  // Centred on the bottom edge, between the touch sticks in the left corner
+  // and the action buttons in the right one.
+  static constexpr float kBannerWidth = 260.0f;
   // Pixels from the bottom edge to the top of the banner's band, at the screen's size now.
   static float bannerTopPixels();
 

@@ -26,10 +26,10 @@ class NoNetworkTest : public ::testing::TestWithParam<bool> {
     if (GetParam() && !xvfbAvailable()) GTEST_SKIP() << "no xvfb-run";
     std::ofstream(folder.path() / "answer.json") << kAnswerConsent;
   }
-  AppRun runUnderCheck(const std::string& game, const std::string& extra = "") {
+  AppRun runUnderCheck(const std::string& game, const std::string& extra = "", int frames = 240) {
     const std::string check = "'" + std::string(GRAVMOOR_SOURCE_DIR) + "/tools/no-network-check.sh' env";
     const std::string data = (folder.path() / game).string();
-    return runGravmoor("--game " + game + " --frames 240 --script '" + (folder.path() / "answer.json").string() +
+    return runGravmoor("--game " + game + " --frames " + std::to_string(frames) + " --script '" + (folder.path() / "answer.json").string() +
                            "' --data-dir '" + data + "' --verbose" + extra + (GetParam() ? "" : " --headless"),
                        GetParam(), check);
   }
@@ -50,7 +50,9 @@ TEST_P(NoNetworkTest, EachGameWithoutAPromotionServerMakesNoConnectionAndNoLooku
 // The check itself: a promotion server named by a host is looked up, and the check says so.
 TEST_P(NoNetworkTest, APromotionServerByNameIsCaughtLookingItUp) {
   std::ofstream(folder.path() / "settings.json") << R"({"promotionServer": "https://promo.gravmoor.example/cp/"})";
-  const AppRun run = runUnderCheck("rampage", " --settings '" + (folder.path() / "settings.json").string() + "'");
+  // Long enough for the download's resolver thread to run on a busy machine (a window runs in real time).
+  const AppRun run =
+      runUnderCheck("rampage", " --settings '" + (folder.path() / "settings.json").string() + "'", GetParam() ? 240 : 3000);
   EXPECT_NE(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("reaches beyond this machine"), std::string::npos) << run.output;
 }

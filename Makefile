@@ -12,6 +12,9 @@ GAME ?= rampage
 ARGS ?=
 
 WEB ?= build-web
+# Where the browser libraries are built (src, deps, prefix): the web build by
+# default; .ci/run names a folder in a cache outside the clone.
+WEB_LIBS ?= $(WEB)
 
 .PHONY: play test test-offline deps configure build sanitize bench stress clean web web-test
 
@@ -53,11 +56,11 @@ stress: build
 	cd $(BUILD) && GRAVMOOR_STRESS=$(STRESS) ctest -L reliability --output-on-failure --timeout 3600
 
 # The libraries are built once from Debian's source packages into
-# $(WEB)/prefix; later runs rebuild only the project.
+# $(WEB_LIBS)/prefix; later runs rebuild only the project.
 web: deps
-	JOBS=$(JOBS) ./tools/web/build-prefix.sh $(WEB)
+	JOBS=$(JOBS) ./tools/web/build-prefix.sh $(WEB_LIBS)
 	emcmake cmake -S . -B $(WEB)/cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DGRAVMOOR_WEB_PREFIX=$(CURDIR)/$(WEB)/prefix -DGRAVMOOR_WEB_SITE=$(CURDIR)/$(WEB)/site
+	  -DGRAVMOOR_WEB_PREFIX=$(abspath $(WEB_LIBS))/prefix -DGRAVMOOR_WEB_SITE=$(CURDIR)/$(WEB)/site
 	cmake --build $(WEB)/cmake -j $(JOBS)
 
 # The tests run one at a time: each starts a browser, and the figures test times frames.

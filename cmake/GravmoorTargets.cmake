@@ -26,6 +26,13 @@ function(gravmoor_library name)
   if(arg_SOURCES)
     add_library(${name} STATIC ${arg_SOURCES})
     set(scope PUBLIC)
+    if(GRAVMOOR_SANITIZE)
+      # The game's code at -O1 (after the build type's -O0): the sanitized tests
+      # spend their time in it and run several times faster, with the same
+      # checks and readable stacks. The tests' own code, thin and slow to
+      # optimise, stays at -O0.
+      target_compile_options(${name} PRIVATE -O1)
+    endif()
   else()
     add_library(${name} INTERFACE)
     set(scope INTERFACE)

@@ -3,7 +3,10 @@
 # Does nothing when they are all present; uses sudo when not run as root.
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config ccache
+  cmake g++ make pkg-config
+  # A compiler cache (make uses it when present) and a faster linker for the
+  # many test programs.
+  ccache lld
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri
   libbullet-dev libsqlite3-dev libcurl4-openssl-dev libzip-dev libstb-dev
   libglm-dev nlohmann-json3-dev libcli11-dev libpng-dev libjpeg62-turbo-dev

@@ -8,6 +8,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="${1:-$here/../../build-web}"
 mkdir -p "$root"
 root="$(cd "$root" && pwd)"
+# One build at a time in a folder: two runs sharing a cached one wait in turn.
+exec 9>"$root/.lock"
+flock 9
 src="$root/src"
 work="$root/deps"
 prefix="$root/prefix"

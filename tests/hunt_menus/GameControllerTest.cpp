@@ -1,3 +1,4 @@
+#include "hunt/AnimalController.h"
 #include "hunt/GameController.h"
 #include "hunt/PlayerController.h"
 #include "platform/render/ui/UiImage.h"
@@ -66,6 +67,13 @@ class GameControllerTest : public HuntSceneTest {
         game().WatchVideo();
         break;
     }
+  }
+  Kelvo::AnimalController& firstAlive(AnimalTypes type) {
+    for (const auto& o : engine.objects()) {
+      auto* animal = o->isDestroyed() ? nullptr : o->getComponent<Kelvo::AnimalController>();
+      if (animal != nullptr && animal->myType == type && !animal->isDead) return *animal;
+    }
+    throw std::runtime_error("no living animal of that kind");
   }
   std::string onlyPanel() {
     std::string found;
@@ -287,5 +295,44 @@ TEST_F(GameControllerTest, OfTwoOutcomesInOneFrameTheFirstStands) {
         EXPECT_TRUE(shown("WatchVideoAdPanel")) << what;
       }
     }
+  }
+}
+
+// With real physics: one lunge of the player's bite lands on the level's last
+// target and on an animal of a wrong kind in the same step. The level ends
+// complete either way: at once when the target's kill comes first, or after
+// the revive offer the wrong kill opened first.
+TEST_F(GameControllerTest, ALungeKillingTheLastTargetAndAWrongAnimalAtOnceCompletesTheLevel) {
+  struct Case {
+    int level;
+    AnimalTypes last, wrong;
+  };
+  for (const Case c : {Case{1, AnimalTypes::Deer, AnimalTypes::Zebra}, Case{3, AnimalTypes::Wolf, AnimalTypes::Deer}}) {
+    play(c.level, c.level);
+    tap("OK");
+    for (const Kelvo::RequireAnimals& line : *game().levelController.currentLevel().animalsRequire) {
+      const int before = line.requireKill - (line.type == c.last ? 1 : 0);
+      for (int i = 0; i < before; ++i) game().levelController.UpdateResult(line.type);
+    }
+    runSeconds(3.5f);  // the roars after those kills are over
+    Kelvo::AnimalController& target = firstAlive(c.last);
+    Kelvo::AnimalController& wrong = firstAlive(c.wrong);
+    const glm::vec3 bite = player().HitColliders.front()->transform().position();
+    player().Attack();
+    for (Kelvo::AnimalController* animal : {&target, &wrong}) {
+      animal->health = 1.0f;
+      animal->transform().setPosition(bite);
+    }
+    engine.runFrames(3);
+    ASSERT_TRUE(target.isDead) << c.level;
+    ASSERT_TRUE(wrong.isDead) << c.level;
+    if (shown("WatchVideoAdPanel")) {
+      EXPECT_FALSE(shown("levelCompletePanel")) << c.level;
+      acceptOffer();
+    }
+    EXPECT_EQ(onlyPanel(), "levelCompletePanel") << c.level;
+    EXPECT_FALSE(shown("WatchVideoAdPanel")) << c.level;
+    EXPECT_EQ(pref("UnlockLevel"), c.level + 1) << c.level;
+    EXPECT_EQ(gm::Time::timeScale(), 0.0f) << c.level;
   }
 }

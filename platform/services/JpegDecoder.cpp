@@ -71,6 +71,21 @@ bool decodeInto(const std::vector<std::uint8_t>& bytes, std::uint64_t maxPixels,
   return true;
 }
 
+enum class Outcome { Decoded, Refused, Damaged };
+
+// The frame that holds setjmp keeps nothing but plain values across the jump;
+// strings are made by the caller (a compiler cannot inline a setjmp frame).
+Outcome decodeGuarded(const std::vector<std::uint8_t>& bytes, std::uint64_t maxPixels, PixelImage& out,
+                      ErrorJump& jump, jpeg_decompress_struct& info) {
+  volatile Outcome outcome = Outcome::Refused;
+  if (setjmp(jump.back) == 0) {
+    outcome = decodeInto(bytes, maxPixels, out, jump, info) ? Outcome::Decoded : Outcome::Refused;
+  } else {
+    outcome = Outcome::Damaged;
+  }
+  return outcome;
+}
+
 }  // namespace
 
 std::optional<PixelImage> JpegDecoder::decode(const std::vector<std::uint8_t>& bytes, std::uint64_t maxPixels,
@@ -82,13 +97,9 @@ std::optional<PixelImage> JpegDecoder::decode(const std::vector<std::uint8_t>& b
   jump.manager.error_exit = jumpOnError;
   jump.manager.emit_message = refuseTruncation;
   jpeg_create_decompress(&info);
-  volatile bool decoded = false;
-  volatile bool damaged = false;
-  if (setjmp(jump.back) == 0) {
-    decoded = decodeInto(bytes, maxPixels, out, jump, info);
-  } else {
-    damaged = true;
-  }
+  const Outcome outcome = decodeGuarded(bytes, maxPixels, out, jump, info);
+  const bool decoded = outcome == Outcome::Decoded;
+  const bool damaged = outcome == Outcome::Damaged;
   jpeg_destroy_decompress(&info);
   if (!decoded) {
     jump.message[JMSG_LENGTH_MAX - 1] = '\0';

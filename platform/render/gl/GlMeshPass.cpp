@@ -35,6 +35,9 @@ in float vDistance;
 uniform vec3 uSunDirection;
 uniform float uSunStrength;
 uniform vec2 uAmbient;
+uniform vec3 uSunTint;
+uniform vec3 uSkyTint;
+uniform vec3 uGroundTint;
 uniform vec4 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
@@ -42,8 +45,8 @@ out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, uSunDirection), 0.0);
-  float ambient = mix(uAmbient.x, uAmbient.y, n.y * 0.5 + 0.5);
-  vec3 lit = vColor.rgb * min(ambient + uSunStrength * diffuse, 1.0);
+  vec3 ambient = mix(uAmbient.x * uGroundTint, uAmbient.y * uSkyTint, n.y * 0.5 + 0.5);
+  vec3 lit = vColor.rgb * min(ambient + uSunStrength * diffuse * uSunTint, vec3(1.0));
   float fog = clamp((vDistance - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(lit, uFogColor.rgb, fog * uFogColor.a), vColor.a);
 }
@@ -69,7 +72,9 @@ bool GlMeshPass::init(std::string& error) {
   uniforms_ = Uniforms{program_.uniform("uViewProjection"), program_.uniform("uCameraPosition"),
                        program_.uniform("uSunDirection"),   program_.uniform("uSunStrength"),
                        program_.uniform("uAmbient"),        program_.uniform("uFogColor"),
-                       program_.uniform("uFogStart"),       program_.uniform("uFogEnd")};
+                       program_.uniform("uFogStart"),       program_.uniform("uFogEnd"),
+                       program_.uniform("uSunTint"),        program_.uniform("uSkyTint"),
+                       program_.uniform("uGroundTint")};
   geometry_.uploadPrimitives();
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -139,6 +144,9 @@ void GlMeshPass::setUniforms() const {
   glUniform3fv(uniforms_.sunDirection, 1, &sun[0]);
   glUniform1f(uniforms_.sunStrength, view_.sunStrength);
   glUniform2fv(uniforms_.ambient, 1, &view_.ambient[0]);
+  glUniform3fv(uniforms_.sunTint, 1, &view_.sunTint[0]);
+  glUniform3fv(uniforms_.skyTint, 1, &view_.skyTint[0]);
+  glUniform3fv(uniforms_.groundTint, 1, &view_.groundTint[0]);
   const glm::vec4 fogColor = view_.fog ? view_.fogColor : glm::vec4(0.0f);
   glUniform4fv(uniforms_.fogColor, 1, &fogColor[0]);
   glUniform1f(uniforms_.fogStart, view_.fogStart);

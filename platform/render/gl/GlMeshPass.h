@@ -26,6 +26,11 @@ struct WorldView {
   glm::vec3 sunDirection{0.35f, 0.8f, -0.45f};  // towards the sun; need not be unit length
   float sunStrength = 0.55f;
   glm::vec2 ambient{0.45f, 0.6f};  // facing the ground, facing the sky
+  // The light's colours: a warm sun, a cool sky above and a warmer bounce off
+  // the ground below; white keeps a surface's own colour.
+  glm::vec3 sunTint{1.0f};
+  glm::vec3 skyTint{1.0f};
+  glm::vec3 groundTint{1.0f};
   glm::vec4 fogColor{0.7f, 0.8f, 0.9f, 1.0f};
   float fogStart = 80.0f;  // world units from the camera
   float fogEnd = 400.0f;
@@ -74,6 +79,7 @@ class GlMeshPass {
   };
   struct Uniforms {
     GLint viewProjection, cameraPosition, sunDirection, sunStrength, ambient, fogColor, fogStart, fogEnd;
+    GLint sunTint, skyTint, groundTint;
   };
 
   static int groupOf(int meshId, const glm::mat4& model);

@@ -28,6 +28,16 @@ constexpr float kShapedFullDetailPixels = 120.0f;
 constexpr float kShapedLowDetailPixels = 40.0f;
 constexpr float kSmallestPartPixels = 2.0f;  // smaller parts would only speckle a pixel or two
 
+// The light's colours (see WorldView) and the haze of an open sky's distance.
+constexpr glm::vec3 kSunTint{1.0f, 0.96f, 0.88f};
+constexpr glm::vec3 kSkyTint{0.96f, 0.99f, 1.04f};
+constexpr glm::vec3 kGroundTint{1.02f, 0.98f, 0.92f};
+constexpr float kSkyFogStart = 35.0f;
+constexpr float kSkyFogEnd = 260.0f;
+
+// A camera with no colour of its own looking out into the world draws the sky.
+bool drawsSky(const CameraPass& pass) { return pass.clearFlags == CameraClearFlags::Skybox && !pass.orthographic; }
+
 Rect scaled(const Rect& r, glm::vec2 s) { return {r.x * s.x, r.y * s.y, r.width * s.x, r.height * s.y}; }
 
 glm::vec4 clearColorOf(const CameraPass& pass) {
@@ -82,7 +92,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::string& error) {
 }
 
 bool GlRenderBackend::init(std::string& error) {
-  if (!meshes_.init(error) || !quads_.init(error)) return false;
+  if (!meshes_.init(error) || !sky_.init(error) || !quads_.init(error)) return false;
   std::shared_ptr<FontAtlas> font = FontAtlas::loadDefault(error);
   if (!font) return false;
   text_ = std::make_unique<GlTextDrawer>(std::move(font), textures_);
@@ -156,6 +166,7 @@ void GlRenderBackend::clearFor(const CameraPass& pass) {
       const glm::vec4 c = clearColorOf(pass);
       glClearColor(c.r, c.g, c.b, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (drawsSky(pass)) sky_.draw(pass.projection * pass.view, pass.position, WorldView{}.sunDirection);
       break;
     }
     case CameraClearFlags::Depth:
@@ -174,6 +185,15 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
   view.cameraPosition = pass.position;
   view.fog = !pass.orthographic;
   view.fogColor = clearColorOf(pass);
+  view.sunTint = kSunTint;
+  view.skyTint = kSkyTint;
+  view.groundTint = kGroundTint;
+  if (drawsSky(pass)) {
+    // Far things fade into the haze at the horizon, which the sky shows behind them.
+    view.fogColor = glm::vec4(GlSkyPass::kHorizon, 1.0f);
+    view.fogStart = kSkyFogStart;
+    view.fogEnd = kSkyFogEnd;
+  }
   meshes_.begin(view);
   std::vector<const DrawItem*>& seeThrough = seeThrough_;
   seeThrough.clear();

@@ -7,6 +7,7 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/gl/GlMeshPass.h"
+#include "platform/render/gl/GlSkyPass.h"
 #include "platform/render/gl/GlQuadBatch.h"
 #include "platform/render/gl/GlTextDrawer.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -56,6 +57,7 @@ class GlRenderBackend : public RenderBackend {
 
   GlTextureCache textures_;
   GlMeshPass meshes_;
+  GlSkyPass sky_;
   GlQuadBatch quads_;
   std::unique_ptr<GlTextDrawer> text_;
   std::vector<const DrawItem*> seeThrough_;  // reused by every camera pass

@@ -1,5 +1,6 @@
 #include "rampage_levels/TargetChips.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/CloneMap.h"
@@ -37,7 +38,8 @@ void TargetChips::onCloned(const gm::CloneMap& map) {
   }
 }
 
-// The level's kinds fill the chips from the left, and the row is centred on them.
+// The level's kinds fill the chips from the left, each row centred on its
+// chips; a level with many kinds splits them over two rows.
 void TargetChips::layOut() {
   laidOut_ = true;
   kinds_.fill(-1);
@@ -45,15 +47,18 @@ void TargetChips::layOut() {
   for (int kind = 0; kind < kObjectiveKindCount && used_ < kChipCount; ++kind) {
     if (objectives->targetTotal(static_cast<ObjectiveKind>(kind)) > 0) kinds_[static_cast<std::size_t>(used_++)] = kind;
   }
+  const int perRow = used_ <= kMostInARow ? used_ : (used_ + 1) / 2;
   for (int i = 0; i < kChipCount; ++i) {
     Chip& chip = chips[static_cast<std::size_t>(i)];
     if (!chip.root) continue;
     const int kind = kinds_[static_cast<std::size_t>(i)];
     chip.root->setActive(kind >= 0);
     if (kind < 0) continue;
-    const float x = (static_cast<float>(i) - static_cast<float>(used_ - 1) * 0.5f) * pitch;
-    glm::vec3 at = chip.root->transform().localPosition();
-    chip.root->transform().setLocalPosition(glm::vec3(x, at.y, at.z));
+    const int row = i / perRow;
+    const int inRow = std::min(perRow, used_ - row * perRow);
+    const float x = (static_cast<float>(i - row * perRow) - static_cast<float>(inRow - 1) * 0.5f) * pitch;
+    const glm::vec3 at = chip.root->transform().localPosition();
+    chip.root->transform().setLocalPosition(glm::vec3(x, -static_cast<float>(row) * rowPitch, at.z));
     if (auto* renderer = chip.picture ? chip.picture->getComponent<gm::SpriteRenderer>() : nullptr) {
       renderer->sprite = pictures[static_cast<std::size_t>(kind)];
     }

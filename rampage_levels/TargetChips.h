@@ -32,6 +32,8 @@ class TargetChips : public gm::Behaviour {
   std::array<Chip, kChipCount> chips;
   std::array<std::shared_ptr<gm::Sprite>, kObjectiveKindCount> pictures;  // by kind
   float pitch = 1.4f;                // HUD units between chip centres
+  float rowPitch = 0.9f;             // and between rows: more than kMostInARow kinds take two
+  static constexpr int kMostInARow = 6;
 
   void onFrame() override;
   void onCloned(const gm::CloneMap& map) override;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "assets/ModelIcon.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -228,20 +229,27 @@ void tutorialLine(gm::Transform& panel, glm::vec2 at, const std::string& name, s
 // the gorilla, so the animals ahead and the first target stay in sight. It
 // shows on a first run, when the menu's banner is still up along the bottom
 // edge, so it rests just above the banner's band at every window shape (the
-// band is tallest in HUD units on the widest phones: 0.63 and a gap).
+// band is tallest in HUD units on the widest phones: 0.63 and a gap). A red
+// ring over an enemy is its countdown, which the lines on hunters and
+// soldiers tell how to beat.
 void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
-  gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -2.94f});
-  const glm::vec2 size(8.6f, 2.3f);
+  // Its bottom edge stays where it was (-4.09) as the enemies' lines make it taller.
+  gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -2.44f});
+  const glm::vec2 size(8.6f, 3.3f);
   HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
                       HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
-  HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 0.78f), "HOW TO PLAY", 0.3f, 9);
+  HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 1.28f), "HOW TO PLAY", 0.3f, 9);
   gm::Transform& t = panel.transform();
-  const glm::vec2 stick(-3.9f, 0.22f);
+  const glm::vec2 stick(-3.9f, 0.72f);
   tutorialLine(t, stick, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run and turn (arrows / WASD)");
   HudSprites::picture("TutorialStickBase", t, stick, glm::vec2(0.75f), spriteOf(parts.joystickBase), 8);
-  tutorialLine(t, {-3.9f, -0.34f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
-  tutorialLine(t, {0.3f, -0.34f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats your chest");
-  gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -0.86f),
+  tutorialLine(t, {-3.9f, 0.16f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
+  tutorialLine(t, {0.3f, 0.16f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats your chest");
+  tutorialLine(t, {-3.9f, -0.4f}, "TutorialHunter", gm::ModelIcon::sprite(gm::ModelKind::Hunter),
+               "Hunters catch you if you stay near: ram them first");
+  tutorialLine(t, {-3.9f, -0.92f}, "TutorialSoldier", gm::ModelIcon::sprite(gm::ModelKind::Soldier),
+               "Soldiers shoot if you stand still near them: keep running");
+  gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -1.36f),
                                             "Smash animals and obstacles for points!", kTutorialText, 9);
   goal.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
   panel.setActive(false);

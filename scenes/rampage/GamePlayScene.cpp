@@ -91,6 +91,7 @@ void buildRampageGamePlayScene(gm::Scene& scene) {
   buildGamePlayHud(scene, parts);
   buildGamePlayObjectives(scene, parts);
   buildGamePlayEnemies(scene, parts);
+  buildGamePlayDanger(parts);
   addMovement(parts);
   buildGamePlayChips(addController(scene, parts), parts);
 }

@@ -44,5 +44,7 @@ void buildGamePlayGorilla(gm::Scene& scene, GamePlaySceneParts& parts);
 void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts);
 void buildGamePlayObjectives(gm::Scene& scene, GamePlaySceneParts& parts);
 void buildGamePlayEnemies(gm::Scene& scene, const GamePlaySceneParts& parts);
+// The enemies' warnings and the downed message, on the HUD.
+void buildGamePlayDanger(const GamePlaySceneParts& parts);
 // On the controller, which carries the objectives.
 void buildGamePlayChips(gm::SceneObject& controller, const GamePlaySceneParts& parts);

@@ -45,7 +45,7 @@ TEST(PopupText, ThePointsOfAHitReadLeftToRightInTheCloseUp) {
   // The popup's box: yellow pixels of the view, below the HUD's top row and
   // above the first run's "HOW TO PLAY" panel and its yellow rim.
   int left = image->width, right = -1, top = image->height, bottom = -1;
-  for (int y = 150; y < image->height * 2 / 3; ++y) {
+  for (int y = 150; y < image->height * 5 / 9; ++y) {
     for (int x = 0; x < image->width; ++x) {
       if (!popupYellow(&image->rgba[(static_cast<std::size_t>(y) * image->width + x) * 4])) continue;
       left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);

@@ -10,6 +10,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
+#include "platform/tasks/Waits.h"
 
 namespace Kelvo {
 
@@ -49,6 +50,7 @@ void GameController::SetActivePanel(bool isgamply, bool ispause, bool islevelcom
   show(levelCompletePanel, islevelcomplete);
   show(levelFailedPanel, islevelfailed);
   show(loadingPanel, isloading);
+  show(timesUpBanner, false);  // it leads to the offer only, gone with any panel change
   isGamePlay = isgamply;
   isPause = ispause;
 }
@@ -68,7 +70,7 @@ void GameController::ShowLoading() { SetActivePanel(false, false, false, false, 
 void GameController::ShowlevelComplete() {
   if (finished()) return;
   // The offer opened first stands; the win waits for it to be answered.
-  if (offerOpen()) {
+  if (offerComing()) {
     wonDuringOffer_ = true;
     return;
   }
@@ -80,13 +82,38 @@ void GameController::ShowlevelComplete() {
 
 void GameController::ShowLevelFailed() {
   if (finished()) return;
+  if (failedReasonText) failedReasonText->text = FailReasonText(failReason);
   SetActivePanel(false, false, false, true, false);
   TimeScale(ZeroTime);
 }
 
-void GameController::WatchVideo() { openReviveOffer([this] { reviveWithTime(); }); }
+// The level controller failed the level: by the countdown, or a wrong kind.
+// A countdown's end first says "Time's up" for a moment, the game held still.
+void GameController::WatchVideo() {
+  const FailReason reason = levelController.lastFailure();
+  if (finished() || offerComing()) return;  // the first outcome stands
+  failReason = reason == FailReason::None ? FailReason::WrongKind : reason;
+  if (failReason != FailReason::Time || !timesUpBanner) {
+    openReviveOffer([this] { reviveWithTime(); });
+    return;
+  }
+  TimeScale(0.0f);
+  isGamePlay = false;
+  timesUpBanner->setActive(true);
+  startTask(offerAfterTimesUp());
+}
 
-void GameController::WatchVideoForHealth() { openReviveOffer([this] { reviveWithHealth(); }); }
+void GameController::WatchVideoForHealth() {
+  if (finished() || offerComing()) return;
+  failReason = FailReason::Health;
+  openReviveOffer([this] { reviveWithHealth(); });
+}
+
+gm::ResumableTask GameController::offerAfterTimesUp() {
+  co_await gm::waitRealSeconds(timesUpSeconds);
+  if (timesUpBanner) timesUpBanner->setActive(false);
+  openReviveOffer([this] { reviveWithTime(); });
+}
 
 void GameController::TimeScale(float value) { gm::Time::setTimeScale(value); }
 

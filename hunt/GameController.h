@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hunt/FailReason.h"
 #include "hunt/LevelController.h"
 #include "hunt/SingletonScene.h"
 #include "hunt/WatchVideoAdHandler.h"
@@ -10,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ui/UiText.h"
+#include "platform/tasks/ResumableTask.h"
 
 namespace Kelvo {
 
@@ -30,6 +32,10 @@ class GameController : public SingletonScene<GameController> {
   gm::Ref<WatchVideoAdHandler> videoADHandler;
   LevelController levelController;  // scene data, started on the first frame
   std::vector<gm::Ref<gm::SceneObject>> iconAds;
+  gm::Ref<gm::SceneObject> timesUpBanner;  // "Time's up", shown before the offer of more time opens
+  gm::Ref<gm::UiText> failedReasonText;    // the failed panel's line saying why
+  float timesUpSeconds = 1.5f;             // real seconds the banner shows before the offer
+  FailReason failReason = FailReason::None;  // why the level was last lost
 
   bool isGamePlay = false;
   bool isPause = false;
@@ -69,6 +75,8 @@ class GameController : public SingletonScene<GameController> {
   static bool shown(const gm::Ref<gm::SceneObject>& panel);
   bool finished() const { return shown(levelCompletePanel) || shown(levelFailedPanel); }
   bool offerOpen() const { return videoADHandler && videoADHandler->offerOpen(); }
+  // "Time's up" leads to an offer: while it shows, the offer counts as open.
+  bool offerComing() const { return offerOpen() || shown(timesUpBanner); }
   void showObjective(int level);
   void answerBackKey();
   void openReviveOffer(WatchVideoAdHandler::Action success);
@@ -80,6 +88,7 @@ class GameController : public SingletonScene<GameController> {
   // A level won while a revive offer was open: it completes once the offer
   // is over, whether the video was watched or skipped.
   bool wonDuringOffer_ = false;
+  gm::ResumableTask offerAfterTimesUp();
 };
 
 }  // namespace Kelvo

@@ -14,8 +14,12 @@ void LevelController::StartLevel(int level, Callback LevelComplete, Callback Lev
   currentIndex = checkedLevelIndex(level);
   if (currentIndex < 0) return;
   currnetLevel = Levels[static_cast<std::size_t>(currentIndex)];
-  Timer = std::make_shared<TimeCounter>(LevelFailed, static_cast<float>(currnetLevel.secsRequireToCompleteLevel), 0,
-                                        false);
+  auto timeUp = [this, failed = LevelFailed] {
+    lastFailure_ = FailReason::Time;
+    if (failed) failed();
+  };
+  Timer = std::make_shared<TimeCounter>(std::move(timeUp), static_cast<float>(currnetLevel.secsRequireToCompleteLevel),
+                                        0, false);
   Timer->Start(false);
   textForShowCounter.clear();
   levelComplete = std::move(LevelComplete);
@@ -41,6 +45,7 @@ void LevelController::UpdateResult(AnimalTypes type) {
   }
   if (currnetLevel.ConditionCheck(type)) {
     gm::Log::debug("Hunt kill: " + std::string(AnimalTypeName(type)) + " is no objective of this level");
+    lastFailure_ = FailReason::WrongKind;
     if (levelFailed) levelFailed();
     return;
   }

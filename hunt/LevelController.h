@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hunt/AnimalTypes.h"
+#include "hunt/FailReason.h"
 #include "hunt/LevelData.h"
 #include "hunt/TimeCounter.h"
 #include "platform/core/Ref.h"
@@ -43,6 +44,8 @@ class LevelController {
   const LevelData& currentLevel() const { return currnetLevel; }
   int currentLevelIndex() const { return currentIndex; }
   const std::vector<gm::Ref<gm::UiText>>& counterLabels() const { return textForShowCounter; }
+  // What made it call the failure callback last: the countdown or a wrong kind.
+  FailReason lastFailure() const { return lastFailure_; }
 
   // The countdown label of a count: never below "00 : 00" once the time is up.
   static std::string TimerTextOf(TimeCounter& timer);
@@ -63,6 +66,7 @@ class LevelController {
   Callback levelFailed;
   std::int32_t shownCount = -1;  // the count TimerText shows, so the label is set only on change
   float shownLimit = -1.0f;
+  FailReason lastFailure_ = FailReason::None;
 };
 
 }  // namespace Kelvo

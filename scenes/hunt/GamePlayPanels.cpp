@@ -77,9 +77,20 @@ gm::SceneObject& completePanel(gm::Transform& canvas, GameController& game) {
 
 gm::SceneObject& failedPanel(gm::Transform& canvas, GameController& game) {
   gm::SceneObject& panel = dialog(canvas, "levelFailedPanel", "LEVEL FAILED", gm::Color(1.0f, 0.5f, 0.4f));
-  HuntUi::label("FailedText", panel.transform(), {0.0f, 60.0f}, {600.0f, 40.0f}, 22, "The hunt is over. Try again?");
+  // Says why: the game controller writes the reason in when the panel opens.
+  game.failedReasonText = HuntUi::label("FailedText", panel.transform(), {0.0f, 60.0f}, {600.0f, 40.0f}, 22,
+                                        Kelvo::FailReasonText(Kelvo::FailReason::None));
   addLeaveButtons(panel.transform(), game, -20.0f, "Failed");
   return panel;
+}
+
+// In the middle of the view, under the clock at "00 : 00"; the revive offer takes its place a moment later.
+gm::SceneObject& timesUpBanner(gm::Transform& canvas) {
+  gm::SceneObject& banner = HuntUi::panel("TimesUpBanner", canvas, gm::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  HuntUi::image("TimesUpBand", banner.transform(), {0.0f, 40.0f}, {360.0f, 72.0f}, gm::Color(0.1f, 0.04f, 0.03f, 0.92f),
+                HuntUi::roundedSprite({360.0f, 72.0f}));
+  HuntUi::label("TimesUpText", banner.transform(), {0.0f, 40.0f}, {340.0f, 60.0f}, 44, "Time's up", kGold);
+  return banner;
 }
 
 gm::SceneObject& loadingPanel(gm::Transform& canvas) {
@@ -132,8 +143,9 @@ void buildHuntGamePlayPanels(gm::Scene& scene, GameController& game, gm::SceneOb
   game.levelFailedPanel = failedPanel(canvas, game);
   game.loadingPanel = loadingPanel(canvas);
   game.videoADHandler = &buildOfferPanel(canvas);
+  game.timesUpBanner = timesUpBanner(canvas);
   for (const gm::Ref<gm::SceneObject>& panel :
-       {game.PausePanel, game.levelCompletePanel, game.levelFailedPanel, game.loadingPanel}) {
+       {game.PausePanel, game.levelCompletePanel, game.levelFailedPanel, game.loadingPanel, game.timesUpBanner}) {
     panel->setActive(false);
   }
   addHuntGamePlayAdverts(scene, game);

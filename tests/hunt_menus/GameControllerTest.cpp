@@ -336,3 +336,59 @@ TEST_F(GameControllerTest, ALungeKillingTheLastTargetAndAWrongAnimalAtOnceComple
     EXPECT_EQ(gm::Time::timeScale(), 0.0f) << c.level;
   }
 }
+
+// The countdown's end holds the game still under "Time's up" for a moment,
+// then offers more time in its place.
+TEST_F(GameControllerTest, TheCountdownsEndSaysTimesUpBeforeTheOffer) {
+  play(1, 1);
+  tap("OK");
+  timer().Plus(3.0f - timer().seconds);  // three seconds left
+  runSeconds(3.5f);
+  ASSERT_TRUE(shown("TimesUpBanner"));
+  EXPECT_EQ(component<gm::UiText>("TimesUpText").text, "Time's up");
+  EXPECT_FALSE(shown("WatchVideoAdPanel")) << "the offer waits for the banner";
+  EXPECT_EQ(gm::Time::timeScale(), 0.0f);
+  EXPECT_FALSE(game().isGamePlay);
+  pressBack();
+  EXPECT_FALSE(shown("PausePanel")) << "no pause over the banner";
+  die();  // a second outcome under the banner: the first stands, one offer mends both
+  EXPECT_TRUE(shown("TimesUpBanner"));
+  EXPECT_FALSE(shown("WatchVideoAdPanel"));
+  runSeconds(game().timesUpSeconds);
+  EXPECT_TRUE(shown("WatchVideoAdPanel"));
+  EXPECT_FALSE(shown("TimesUpBanner")) << "the offer takes its place";
+  acceptOffer();
+  EXPECT_EQ(onlyPanel(), "GamePlayPanel");
+  EXPECT_EQ(timer().incr, 0);
+  EXPECT_FALSE(player().isDead());
+}
+
+// Each way of losing, said on the failed panel once the offer is turned down.
+TEST_F(GameControllerTest, TheFailedPanelSaysWhyTheLevelWasLost) {
+  enum class Way { Time, Health, WrongKind };
+  struct Case {
+    const char* way;
+    Way lose;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"time", Way::Time, "Time's up: the countdown ran out."},
+      {"health", Way::Health, "You were killed: your health ran out."},
+      {"wrong kind", Way::WrongKind, "Wrong kind: that animal was not on your list."},
+  };
+  for (const Case& c : cases) {
+    play(1, 1);
+    tap("OK");
+    if (c.lose == Way::Time) {
+      timer().Plus(1.0f - timer().seconds);
+      runSeconds(1.5f + game().timesUpSeconds);
+    }
+    if (c.lose == Way::Health) die();
+    if (c.lose == Way::WrongKind) wrongKill();
+    ASSERT_TRUE(shown("WatchVideoAdPanel")) << c.way;
+    tap("Cancel");
+    EXPECT_EQ(onlyPanel(), "levelFailedPanel") << c.way;
+    EXPECT_FALSE(shown("TimesUpBanner")) << c.way;
+    EXPECT_EQ(component<gm::UiText>("FailedText").text, c.says) << c.way;
+  }
+}

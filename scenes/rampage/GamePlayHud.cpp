@@ -246,9 +246,9 @@ void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
   tutorialLine(t, {-3.9f, 0.16f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
   tutorialLine(t, {0.3f, 0.16f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats your chest");
   tutorialLine(t, {-3.9f, -0.4f}, "TutorialHunter", gm::ModelIcon::sprite(gm::ModelKind::Hunter),
-               "Hunters catch you if you stay near: ram them first");
+               "Hunters catch you if you linger: ram them");
   tutorialLine(t, {-3.9f, -0.92f}, "TutorialSoldier", gm::ModelIcon::sprite(gm::ModelKind::Soldier),
-               "Soldiers shoot if you stand still near them: keep running");
+               "Soldiers shoot if you stand still: keep moving");
   gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -1.36f),
                                             "Smash animals and obstacles for points!", kTutorialText, 9);
   goal.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);

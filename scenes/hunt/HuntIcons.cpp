@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
+#include <optional>
+#include <string>
 
+#include "assets/ModelIcon.h"
 #include "assets/ModelKind.h"
 #include "hunt/AnimalTypes.h"
 #include "platform/render/Texture.h"
@@ -15,52 +17,26 @@ namespace {
 
 constexpr int kPixels = 96;
 
-// 5 x 7 capitals, one row a byte, bit 4 the left column.
-struct Glyph {
-  char letter;
-  std::array<std::uint8_t, 7> rows;
-};
-constexpr std::array<Glyph, 14> kGlyphs{{
-    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
-    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}}, {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
-    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}}, {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}},
-    {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
-    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}}, {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
-    {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}}, {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
-    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}}, {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
-}};
-
-// By AnimalTypes value.
-constexpr std::array<std::string_view, Kelvo::kAnimalTypeCount> kMarks{"PA", "CH", "BE", "EL", "LI", "DE",
-                                                                       "WO", "HI", "WB", "ZE", "GO", "HU"};
-
-bool glyphPixel(char letter, int column, int row) {
-  for (const Glyph& g : kGlyphs) {
-    if (g.letter == letter) return (g.rows[static_cast<std::size_t>(row)] >> (4 - column)) & 1u;
-  }
-  return false;
-}
-
-// Whether the mark covers a point of the picture (-1..1, y down from the top).
-bool markCovers(std::string_view mark, float x, float y) {
-  constexpr float kCell = 0.09f;  // one font pixel, in picture units
-  const float width = (5.0f * 2.0f + 1.0f) * kCell;
-  const float left = -width * 0.5f;
-  const float top = -3.5f * kCell;
-  const int column = static_cast<int>(std::floor((x - left) / kCell));
-  const int row = static_cast<int>(std::floor((y - top) / kCell));
-  if (row < 0 || row >= 7 || column < 0 || column >= 11 || column == 5) return false;
-  const std::size_t letter = column < 5 ? 0 : 1;
-  return letter < mark.size() && glyphPixel(mark[letter], column < 5 ? column : column - 6, row);
-}
-
 std::uint8_t byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
+// The model's picture where it covers a point of the disc (-1..1, y down), else nothing.
+std::optional<gm::Color> pictureAt(const gm::Texture* picture, float x, float y) {
+  constexpr float kInset = 0.8f;  // of the disc's radius: the picture sits inside the rim
+  if (picture == nullptr || std::abs(x) > kInset || std::abs(y) > kInset) return std::nullopt;
+  const int px = std::clamp(static_cast<int>((x / kInset * 0.5f + 0.5f) * picture->width()), 0, picture->width() - 1);
+  const int py = std::clamp(static_cast<int>((y / kInset * 0.5f + 0.5f) * picture->height()), 0, picture->height() - 1);
+  const gm::Color c = picture->pixel(px, py);
+  if (c.a < 0.01f) return std::nullopt;
+  return c;
+}
+
+// A light disc rimmed in the kind's body colour, the kind's model pictured on it.
 std::shared_ptr<gm::Sprite> paintIcon(int kindIndex) {
   const auto type = static_cast<Kelvo::AnimalTypes>(kindIndex);
   const std::optional<gm::ModelKind> model = HuntModels::modelKindOf(type);
   const gm::Color body = model ? gm::modelBodyColor(*model) : gm::Color(0.5f, 0.5f, 0.5f);
-  const std::string_view mark = kMarks[static_cast<std::size_t>(kindIndex)];
+  const gm::Texture* picture = model ? gm::ModelIcon::sprite(*model)->texture().get() : nullptr;
+  const gm::Color fill(0.95f, 0.93f, 0.86f);
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPixels * kPixels * 4));
   for (int py = 0; py < kPixels; ++py) {
     for (int px = 0; px < kPixels; ++px) {
@@ -68,9 +44,11 @@ std::shared_ptr<gm::Sprite> paintIcon(int kindIndex) {
       const float y = (static_cast<float>(py) + 0.5f) * 2.0f / kPixels - 1.0f;
       const float r = std::sqrt(x * x + y * y);
       const float coverage = std::clamp((1.0f - r) * kPixels * 0.5f, 0.0f, 1.0f);
-      gm::Color c = r > 0.86f ? gm::Color(0.97f, 0.9f, 0.7f) : body;
-      if (markCovers(mark, x, y)) c = gm::Color(1.0f, 1.0f, 1.0f);
-      else if (markCovers(mark, x - 0.03f, y - 0.03f)) c = gm::Color(0.05f, 0.05f, 0.05f);  // drop shadow
+      gm::Color c = r > 0.86f ? body : fill;
+      if (const auto seen = pictureAt(picture, x, y)) {
+        const float a = seen->a;
+        c = gm::Color(seen->r * a + c.r * (1.0f - a), seen->g * a + c.g * (1.0f - a), seen->b * a + c.b * (1.0f - a));
+      }
       std::uint8_t* out = &rgba[static_cast<std::size_t>((py * kPixels + px) * 4)];
       out[0] = byte(c.r);
       out[1] = byte(c.g);
@@ -78,7 +56,8 @@ std::shared_ptr<gm::Sprite> paintIcon(int kindIndex) {
       out[3] = byte(coverage);
     }
   }
-  auto texture = std::make_shared<gm::Texture>("HuntIcon" + std::string(mark), kPixels, kPixels, std::move(rgba));
+  auto texture =
+      std::make_shared<gm::Texture>("HuntIcon" + std::to_string(kindIndex), kPixels, kPixels, std::move(rgba));
   return gm::Sprite::fromTexture(std::move(texture), static_cast<float>(kPixels));
 }
 

@@ -4,9 +4,9 @@
 
 #include "platform/render/Sprite.h"
 
-// The objective rows' icons, one per hunt animal kind in kind order: a disc
-// in the kind's body colour with its two-letter mark ("DE" for a deer),
-// painted in code and shared between runs of the scene.
+// The objective rows' icons, one per hunt animal kind in kind order: a light
+// disc rimmed in the kind's body colour with the picture drawn from the
+// kind's model, painted in code and shared between runs of the scene.
 class HuntIcons {
  public:
   HuntIcons() = delete;

@@ -17,6 +17,7 @@
 #include "scenes/rampage/RampageSounds.h"
 #include "scenes/rampage/RateDialogPrompt.h"
 #include "scenes/rampage/TotalEarningLabel.h"
+#include "rampage_menus/RunRecords.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr float kButtonRow = -3.4f;
 struct Results {
   gm::Ref<gm::SceneObject> crash, timeUp, levelComplete, restart, mainMenu, next, dialog, yes, no, loading, levelTxt,
       earningTxt;
-  gm::Ref<gm::TextMesh> scoreFinal, scoreFinal_total, totalEarning;
+  gm::Ref<gm::TextMesh> scoreFinal, scoreFinal_total, totalEarning, bestScore, newBest;
 };
 
 // A panel of its own per outcome: its title and a line under it.
@@ -65,11 +66,19 @@ gm::SceneObject& uiLabel(gm::Transform& canvas, const char* name, glm::vec2 at, 
 void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
   gm::SceneObject& box = MenuHud::dialog("ResultsBox", hud, glm::vec2(0.0f, -0.2f), glm::vec2(9.0f, 3.4f), 3);
   gm::Transform& t = box.transform();
+  // Each figure says what it is: this run's score and the level's best on
+  // the left, what the run earned and the sum of all earnings on the right.
   MenuHud::text("LevelCaption", t, glm::vec2(-3.2f, 1.0f), "Level", 0.32f, 6);
-  MenuHud::text("EarningCaption", t, glm::vec2(1.0f, 1.0f), "Earning", 0.32f, 6);
-  results.scoreFinal = scoreLine(t, "scoreFinal", "Score", glm::vec2(-2.2f, -0.05f));
+  MenuHud::text("EarningCaption", t, glm::vec2(1.0f, 1.0f), "Earned", 0.32f, 6);
+  results.scoreFinal = scoreLine(t, "scoreFinal", "Score this run", glm::vec2(-2.2f, -0.05f));
+  // The run total repeats the run's score: kept, but not shown twice.
   results.scoreFinal_total = scoreLine(t, "scoreFinal_total", "Run total", glm::vec2(-2.2f, -1.0f));
-  MenuHud::text("TotalCaption", t, glm::vec2(1.9f, -1.0f), "All earnings", 0.31f, 6);
+  results.scoreFinal_total->sceneObject().setActive(false);
+  t.find("scoreFinal_totalCaption")->sceneObject().setActive(false);
+  results.bestScore = scoreLine(t, "bestScore", "Best score", glm::vec2(-2.2f, -1.0f));
+  results.newBest = MenuHud::text("NewBest", t, glm::vec2(-2.2f, -1.45f), "New best!", 0.26f, 6, kGold)
+                        .getComponent<gm::TextMesh>();
+  MenuHud::text("TotalCaption", t, glm::vec2(1.9f, -1.0f), "Total earned", 0.31f, 6);
   results.totalEarning =
       MenuHud::text("TotalEarningText", t, glm::vec2(3.6f, -1.0f), "0", 0.38f, 6, kGold).getComponent<gm::TextMesh>();
 
@@ -171,6 +180,10 @@ void buildRampageGameOverScene(gm::Scene& scene) {
   });
   // After the results script, whose first frame adds this run's earning.
   controller.addComponent<TotalEarningLabel>([&](TotalEarningLabel& label) { label.text = results.totalEarning; });
+  controller.addComponent<RunRecords>([&](RunRecords& records) {
+    records.bestScore = results.bestScore;
+    records.newBest = results.newBest;
+  });
   addRampageResultAdverts(scene, {results.levelComplete.get(), results.timeUp.get(), results.crash.get(),
                                   results.dialog.get()},
                           *results.loading);

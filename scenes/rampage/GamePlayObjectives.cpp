@@ -19,6 +19,7 @@
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/ModalBlocker.h"
+#include "scenes/rampage/ObjectivePictures.h"
 #include "scenes/rampage/RampageSounds.h"
 #include "scenes/rampage/TimeBarRow.h"
 #include "scenes/rampage/TimeBarStart.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kDialogOrder = 10;  // over the HUD, like the pause dialog
 const gm::Color kPanelRim(0.95f, 0.8f, 0.3f, 0.9f);
 const glm::vec2 kIconSize(2.4f, 1.5f);
+const gm::Color kTileFill(0.1f, 0.11f, 0.16f);
+const gm::Color kTileCount(1.0f, 0.92f, 0.35f);
 
 // The icons in the objectives' kind order: what the player reads and the model colour it wears.
 struct IconPlan {
@@ -126,18 +129,27 @@ void buildSlots(gm::Transform& dialog, GamePlaySceneParts& parts) {
 }
 
 // Each icon's first text is its count ("x2", later "1/2"); its name follows.
+// A dark tile rimmed in the kind's colour, with the kind's picture: light
+// texts read on it whatever the animal's colour.
 void buildIcons(gm::Transform& dialog, GamePlaySceneParts& parts) {
+  const auto pictures = ObjectivePictures::byKind();
   for (std::size_t i = 0; i < kIcons.size(); ++i) {
     const IconPlan& plan = kIcons[i];
     const gm::Color colour = gm::modelBodyColor(plan.model);
     gm::SceneObject& icon = HudSprites::picture(
         plan.objectName, dialog, glm::vec2(0.0f), kIconSize,
-        HudTextures::roundedBox(std::string(plan.objectName) + " icon", kIconSize, colour, gm::Color(1, 1, 1, 0.9f)),
+        HudTextures::roundedBox(std::string(plan.objectName) + " icon", kIconSize, kTileFill, colour),
         kDialogOrder + 1);
     gm::SceneObject& count =
-        caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f, -0.22f, kDialogOrder + 3);
-    count.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.92f, 0.35f);
-    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.32f, 0.4f, kDialogOrder + 3);
+        caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.45f, -0.25f, kDialogOrder + 3);
+    count.transform().setLocalPosition(count.transform().localPosition() + glm::vec3(0.42f / kIconSize.x, 0.0f, 0.0f));
+    count.getComponent<gm::TextMesh>()->color = kTileCount;
+    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.28f, 0.45f, kDialogOrder + 3);
+    gm::SceneObject& picture = HudSprites::picture(std::string(plan.objectName) + " Picture", icon.transform(),
+                                                   glm::vec2(-0.55f / kIconSize.x, -0.22f / kIconSize.y),
+                                                   glm::vec2(0.85f / kIconSize.x, 0.85f / kIconSize.y), pictures[i],
+                                                   kDialogOrder + 2);
+    (void)picture;
     icon.setActive(false);  // the objectives show their level's icons
     parts.objectiveIcons[i] = icon;
   }

@@ -9,6 +9,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "rampage/DialogButton.h"
+#include "rampage_menus/LevelRecordMarks.h"
 #include "rampage_menus/LevelSelectionScript.h"
 #include "scenes/ads/RampageAdverts.h"
 #include "scenes/focus/MenuFocus.h"
@@ -34,9 +35,29 @@ gm::Color pictureColor(int index) {
   return gm::Color(0.2f + 0.6f * t, 0.55f - 0.25f * t, 0.25f - 0.05f * t);
 }
 
+// A tick in the top right corner once the level is completed, and its best
+// score on a dark band along the bottom; both under the lock.
+void addRecordMarks(gm::SceneObject& picture, glm::vec3 unscale, LevelRecordMarks& marks) {
+  gm::SceneObject& tick = HudSprites::picture(
+      "Completed", picture.transform(), glm::vec2(0.4f, 0.36f), glm::vec2(0.7f) * glm::vec2(unscale),
+      HudTextures::disc("LevelCompleted", gm::Color(0.16f, 0.55f, 0.22f), gm::Color(0.95f, 0.95f, 0.9f),
+                        HudTextures::Glyph::Tick),
+      3);
+  const glm::vec2 band(2.6f, 0.5f);
+  gm::SceneObject& back = HudSprites::picture(
+      "BestBand", picture.transform(), glm::vec2(0.0f, -0.36f), band * glm::vec2(unscale),
+      HudTextures::roundedBox("LevelBestBand", band, gm::Color(0.05f, 0.05f, 0.08f, 0.85f), gm::Color(0, 0, 0, 0)), 3);
+  gm::SceneObject& best = HudSprites::label("Best", picture.transform(), glm::vec2(0.0f, -0.36f), "Best 0", 0.3f, 3);
+  best.transform().setLocalScale(unscale);
+  best.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
+  marks.levels.push_back({tick, best.getComponent<gm::TextMesh>()});
+  marks.bands.push_back(back);
+}
+
 // The lock marker is the picture's first child, as the script expects.
 gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm::Camera>& camera,
-                              const gm::Ref<LevelSelectionScript>& script, const gm::Ref<LevelStripMarkers>& markers) {
+                              const gm::Ref<LevelSelectionScript>& script, const gm::Ref<LevelStripMarkers>& markers,
+                              LevelRecordMarks& marks) {
   const std::string name = "Level" + std::to_string(index + 1);
   // One white picture tinted per level: painting fifteen would slow the screen's first frame.
   const auto plain = HudTextures::roundedBox("LevelPicture", kPictureSize, gm::Color::white(), kPlainRim);
@@ -53,6 +74,7 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
   HudSprites::label("Number", picture.transform(), glm::vec2(0.0f, 0.12f), std::to_string(index + 1), 0.9f, 5)
       .transform()
       .setLocalScale(unscale);
+  addRecordMarks(picture, unscale, marks);
   picture.addComponent<DialogButton>([&](DialogButton& button) {
     button.cam = camera;
     button.disabled = true;  // a swipe starts on the pictures: no press look
@@ -133,8 +155,9 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
   const gm::Ref<LevelSelectionScript> levels = script;
   script.imagesObj = strip;
   const gm::Ref<LevelStripMarkers> markers = buildStripMarkers(scene, strip, levels);
+  LevelRecordMarks& records = controller.addComponent<LevelRecordMarks>();
   for (int i = 0; i < kLevels; ++i) {
-    script.LevelImages.emplace_back(levelPicture(strip.transform(), i, cam, levels, markers));
+    script.LevelImages.emplace_back(levelPicture(strip.transform(), i, cam, levels, markers, records));
   }
 
   MenuHud::actionButton("PlayButton", hud, glm::vec2(5.6f, -3.3f), glm::vec2(4.0f, 1.4f), "PLAY", MenuHud::kPrimary, cam,

@@ -66,7 +66,7 @@ TEST_P(GameOverOutcomeTest, ShowsThePanelUnlocksAndAddsTheEarningAsTheOutcomeSay
   const int earned = c.run.outcome == "LevelComplete" ? c.run.earning : 0;
   EXPECT_EQ(uiText("earningTxt"), std::string(" ").append(std::to_string(earned)));
   EXPECT_EQ(meshText("scoreFinal"), std::to_string(c.run.score));
-  EXPECT_EQ(meshText("scoreFinal_total"), std::to_string(c.run.score));
+  EXPECT_EQ(results().scoreFinal_total->text, std::to_string(c.run.score)) << "filled, though not shown twice";
   EXPECT_EQ(meshText("TotalEarningText"), std::to_string(c.totalAfter));
   EXPECT_EQ(Prefs::getInt("Fail_ads"), 1);
 }

@@ -1,0 +1,27 @@
+#include "rampage_menus/LevelRecordMarks.h"
+
+#include <string>
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/SceneObject.h"
+#include "rampage_menus/LevelRecords.h"
+
+void LevelRecordMarks::onFirstFrame() {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const int level = static_cast<int>(i) + 1;
+    const int best = LevelRecords::bestScore(level);
+    if (levels[i].tick) levels[i].tick->setActive(LevelRecords::completed(level));
+    if (!levels[i].best) continue;
+    levels[i].best->sceneObject().setActive(best > 0);
+    if (i < bands.size() && bands[i]) bands[i]->setActive(best > 0);
+    levels[i].best->text = "Best " + std::to_string(best);
+  }
+}
+
+void LevelRecordMarks::onCloned(const gm::CloneMap& map) {
+  for (Marks& marks : levels) {
+    marks.tick = map.remap(marks.tick);
+    marks.best = map.remap(marks.best);
+  }
+  for (auto& band : bands) band = map.remap(band);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/TextMesh.h"
+
+// On the level selection: each level's picture shows a tick once the level
+// has been completed and its best score once it has one.
+class LevelRecordMarks : public gm::Behaviour {
+ public:
+  struct Marks {
+    gm::Ref<gm::SceneObject> tick;
+    gm::Ref<gm::TextMesh> best;  // "Best 120"
+  };
+  std::vector<Marks> levels;  // element i: level i + 1
+  std::vector<gm::Ref<gm::SceneObject>> bands;  // behind each best score, shown with it
+
+  void onFirstFrame() override;
+  void onCloned(const gm::CloneMap& map) override;
+};

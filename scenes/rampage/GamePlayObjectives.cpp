@@ -141,10 +141,10 @@ void buildIcons(gm::Transform& dialog, GamePlaySceneParts& parts) {
         HudTextures::roundedBox(std::string(plan.objectName) + " icon", kIconSize, kTileFill, colour),
         kDialogOrder + 1);
     gm::SceneObject& count =
-        caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.45f, -0.25f, kDialogOrder + 3);
+        caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f, -0.25f, kDialogOrder + 3);
     count.transform().setLocalPosition(count.transform().localPosition() + glm::vec3(0.42f / kIconSize.x, 0.0f, 0.0f));
     count.getComponent<gm::TextMesh>()->color = kTileCount;
-    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.28f, 0.45f, kDialogOrder + 3);
+    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.32f, 0.42f, kDialogOrder + 3);
     gm::SceneObject& picture = HudSprites::picture(std::string(plan.objectName) + " Picture", icon.transform(),
                                                    glm::vec2(-0.55f / kIconSize.x, -0.22f / kIconSize.y),
                                                    glm::vec2(0.85f / kIconSize.x, 0.85f / kIconSize.y), pictures[i],

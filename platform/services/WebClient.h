@@ -15,7 +15,10 @@ namespace gm {
 
 // GETs of whole files over http or https (libcurl), on a thread of the
 // client's own. Up to Limits::maxParallel transfers run side by side, each
-// with its own total deadline, so one slow server holds up no other request.
+// with its own total deadline, so one slow server holds up no other request;
+// transfers whose servers have sent nothing for a second do not count, so
+// stalled ones never hold a request that could go ahead. The bodies being
+// received stay within Limits::maxBytesTogether in all.
 // The browser build has no libcurl and no threads: there every request ends
 // at once as a network error, said once in the log.
 class WebClient {
@@ -40,6 +43,7 @@ class WebClient {
   std::condition_variable wake_;
   std::deque<std::shared_ptr<WebRequest>> queue_;
   std::atomic<bool> stopping_{false};
+  std::atomic<std::size_t> heldBytes_{0};  // the bodies of the running transfers, together
   void* multi_ = nullptr;  // the curl multi handle, woken when a request comes in
   std::thread thread_;
 };

@@ -12,6 +12,7 @@ namespace gm::test {
 // with the test.
 //   /ok              200 with "fine"
 //   /drip            announces 1000 bytes, then sends one every 300 ms
+//   /half            sends 3000 bytes of a body of no announced length and waits 3 s
 //   /silent          accepts and never answers
 //   /redirect-empty  302 with an empty Location
 //   /redirect-loop   302 to itself
@@ -39,6 +40,9 @@ class HostileHttpServer {
       connection.send(HttpConnection::head(200, "OK", "Content-Length: 1000000000000\r\n") + "xx");
     } else if (path == "/garbage") {
       connection.send("\x16\x03\x01 not http at all\r\n\r\n");
+    } else if (path == "/half") {
+      connection.send(HttpConnection::head(200, "OK") + std::string(3000, 'h'));
+      connection.pause(3000);
     } else if (path == "/silent") {
       connection.pause(5000);
     } else if (path == "/drip") {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/services/WebClient.h"
 #include "tests/reliability/HostileHttpServer.h"
@@ -75,6 +76,36 @@ TEST(HostileServer, ASlowServerHoldsUpNoOtherRequest) {
   silent->cancel();
   EXPECT_EQ(waitFor(slow).status, WebResult::Status::Cancelled);
   EXPECT_EQ(waitFor(silent).status, WebResult::Status::Cancelled);
+}
+
+TEST(HostileServer, StalledTransfersFillingEveryPlaceHoldUpNoOtherRequest) {
+  test::HostileHttpServer server;
+  WebClient::Limits limits = tightLimits();
+  limits.totalSeconds = 10;
+  limits.stallSeconds = 10;
+  WebClient client(limits);
+  std::vector<std::shared_ptr<WebRequest>> silent;
+  for (int i = 0; i < limits.maxParallel; ++i) silent.push_back(client.get(server.url("/silent")));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const WebResult answer = waitFor(client.get(server.url("/ok")));
+  ASSERT_EQ(answer.status, WebResult::Status::Success) << answer.error;
+  for (const auto& request : silent) EXPECT_FALSE(request->isDone());  // answered before any silent one gave up
+  for (const auto& request : silent) request->cancel();
+}
+
+// Four endless bodies once held four times the cap; the cap is for all of them together.
+TEST(HostileServer, TheMemoryCapHoldsForAllTransfersTogether) {
+  test::HostileHttpServer server;
+  WebClient::Limits limits = tightLimits();  // 4096 bytes
+  limits.totalSeconds = 10;
+  limits.stallSeconds = 10;
+  WebClient client(limits);
+  const auto first = client.get(server.url("/half"));
+  const auto second = client.get(server.url("/half"));
+  const WebResult a = waitFor(first);
+  const WebResult b = waitFor(second);
+  const bool capped = a.error.find("together") != std::string::npos || b.error.find("together") != std::string::npos;
+  EXPECT_TRUE(capped) << a.error << " / " << b.error;
 }
 
 TEST(HostileServer, TheTotalDeadlineHoldsAgainstAServerThatNeverStalls) {

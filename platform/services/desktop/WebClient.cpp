@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/services/desktop/WebTransfer.h"
@@ -16,6 +17,14 @@ void initialiseCurlOnce() {
 }
 
 const WebResult kCancelled{WebResult::Status::Cancelled, 0, {}, "cancelled"};
+
+// Up to maxParallel transfers that move; stalled ones (a server that sends
+// nothing) hold no place, up to four times maxParallel running in all.
+bool mayStartAnother(const std::vector<std::unique_ptr<WebTransfer>>& running, int maxParallel) {
+  const auto now = std::chrono::steady_clock::now();
+  const auto moving = std::count_if(running.begin(), running.end(), [&](const auto& t) { return !t->stalled(now); });
+  return moving < maxParallel && static_cast<int>(running.size()) < 4 * maxParallel;
+}
 
 }  // namespace
 
@@ -65,8 +74,8 @@ void WebClient::run() {
         queue_.clear();
         break;
       }
-      while (!queue_.empty() && static_cast<int>(running.size()) < limits_.maxParallel) {
-        auto transfer = std::make_unique<WebTransfer>(std::move(queue_.front()), limits_, stopping_);
+      while (!queue_.empty() && mayStartAnother(running, limits_.maxParallel)) {
+        auto transfer = std::make_unique<WebTransfer>(std::move(queue_.front()), limits_, stopping_, heldBytes_);
         queue_.pop_front();
         if (transfer->handle() == nullptr) {
           transfer->request().finish(WebResult{WebResult::Status::NetworkError, 0, {}, "could not start a transfer"});

@@ -1,12 +1,14 @@
 #include "platform/services/desktop/WebTransfer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace gm {
 
 WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const WebLimits& limits,
-                         const std::atomic<bool>& stopping)
-    : request_(std::move(request)), limits_(limits), stopping_(stopping), curl_(curl_easy_init()) {
+                         const std::atomic<bool>& stopping, std::atomic<std::size_t>& held)
+    : request_(std::move(request)), limits_(limits), stopping_(stopping), curl_(curl_easy_init()), held_(held) {
+  if (limits_.maxBytesTogether == 0) limits_.maxBytesTogether = limits_.maxBytes;
   if (curl_ == nullptr) return;
   curl_easy_setopt(curl_, CURLOPT_URL, request_->url().c_str());
   curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -29,6 +31,7 @@ WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const WebLimits& l
 }
 
 WebTransfer::~WebTransfer() {
+  held_ -= body_.size();
   if (curl_ != nullptr) curl_easy_cleanup(curl_);
 }
 
@@ -39,7 +42,13 @@ std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count
     transfer->tooLarge_ = true;
     return 0;  // aborts the transfer
   }
+  if (bytes > transfer->limits_.maxBytesTogether - std::min(transfer->held_.load(), transfer->limits_.maxBytesTogether)) {
+    transfer->tooMuchTogether_ = true;
+    return 0;
+  }
+  transfer->held_ += bytes;
   transfer->body_.insert(transfer->body_.end(), data, data + bytes);
+  if (bytes > 0) transfer->lastBytesAt_ = std::chrono::steady_clock::now();
   return bytes;
 }
 
@@ -54,7 +63,10 @@ WebResult WebTransfer::result(int curlCode) {
   curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &result.httpCode);
   const std::string curlText = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
   result.status = WebResult::Status::NetworkError;
-  if (code == CURLE_ABORTED_BY_CALLBACK && !tooLarge_) {
+  if (tooMuchTogether_) {
+    result.error = "the transfers under way would hold more than " + std::to_string(limits_.maxBytesTogether) +
+                   " bytes together";
+  } else if (code == CURLE_ABORTED_BY_CALLBACK && !tooLarge_) {
     result.status = WebResult::Status::Cancelled;
     result.error = "cancelled";
   } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
@@ -72,7 +84,9 @@ WebResult WebTransfer::result(int curlCode) {
     result.error = "HTTP error " + std::to_string(result.httpCode);
   } else {
     result.status = WebResult::Status::Success;
+    held_ -= body_.size();  // the requester holds it now
     result.body = std::move(body_);
+    body_.clear();
   }
   return result;
 }

@@ -188,7 +188,8 @@ TEST(StoreFaults, AFileThatIsNoStoreIsReportedAndMovedAside) {
 // its checksum.
 std::int64_t newerChecksum(const std::string& key, int kind, const std::string& payload) {
   std::string kindBytes(8, '\0');
-  for (std::size_t i = 0; i < 8; ++i) kindBytes[i] = static_cast<char>((kind >> (8 * i)) & 0xff);
+  const auto bits = static_cast<std::uint64_t>(kind);
+  for (std::size_t i = 0; i < 8; ++i) kindBytes[i] = static_cast<char>((bits >> (8 * i)) & 0xff);
   std::uint32_t crc = PreferenceCodec::crc32(key);
   crc = PreferenceCodec::crc32(std::string_view("\0", 1), crc);
   crc = PreferenceCodec::crc32(kindBytes, crc);

@@ -11,6 +11,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
 #include "scenes/ads/AdsUi.h"
+#include "scenes/ads/ShownWithPanel.h"
 #include "scenes/focus/FocusRest.h"
 
 namespace {
@@ -78,18 +79,39 @@ void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
   manager.TermsPanel = panel;
 }
 
+struct Spot {
+  glm::vec2 anchor;  // a corner or edge of the screen
+  glm::vec2 centre;  // canvas units from it
+};
+
+Spot privacySpot(ConsentUi::PrivacyPlace place, glm::vec2 size) {
+  constexpr float kMargin = 6.0f;
+  constexpr float kHudRow = 72.0f;  // canvas units: the play HUD's top row (score, counters, time)
+  const glm::vec2 half = size / 2.0f;
+  switch (place) {
+    case ConsentUi::PrivacyPlace::AboveBanner:
+      return {{0.0f, 0.0f}, half + glm::vec2(kMargin, gm::AdStandIn::kBannerHeight + 2.0f * kMargin)};
+    case ConsentUi::PrivacyPlace::BesideBanner:
+      return {{0.5f, 0.0f}, half + glm::vec2(gm::AdStandIn::kBannerWidth / 2.0f + 2.0f * kMargin, kMargin)};
+    case ConsentUi::PrivacyPlace::TopLeft:
+      return {{0.0f, 1.0f}, glm::vec2(half.x + kMargin, -half.y - kMargin)};
+    case ConsentUi::PrivacyPlace::BelowHudRow:
+      return {{0.0f, 1.0f}, glm::vec2(half.x + kMargin, -half.y - kHudRow)};
+  }
+  return {{0.0f, 0.0f}, half};
+}
+
 // On a canvas scaled as the banner stand-in's, so the two stay apart at any window shape.
 void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::PrivacyPlace place) {
   gm::SceneObject& canvas = AdsUi::canvas(scene, "PrivacyCanvas", 49);  // under the question it opens
   canvas.getComponent<gm::Canvas>()->matchWidthOrHeight = gm::AdStandIn::kMatchWidthOrHeight;
   const gm::Ref<UserConsentManager> consent = manager;
   const glm::vec2 size{120.0f, 32.0f};
-  constexpr float kMargin = 6.0f;
-  const bool above = place == ConsentUi::PrivacyPlace::AboveBanner;
-  const glm::vec2 anchor{above ? 0.0f : 0.5f, 0.0f};
-  const glm::vec2 centre = size / 2.0f + glm::vec2(above ? kMargin : gm::AdStandIn::kBannerWidth / 2.0f + 2.0f * kMargin,
-                                                    above ? gm::AdStandIn::kBannerHeight + 2.0f * kMargin : kMargin);
-  gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", canvas.transform(), anchor, centre, size,
+  const auto [anchor, centre] = privacySpot(place, size);
+  // The holder shows the button in menus; in play a panel shows it.
+  gm::SceneObject& holder = scene.createObject("AdPrivacyHolder", &canvas.transform());
+  holder.addComponent<gm::RectTransform>().fill();
+  gm::SceneObject& button = AdsUi::button(scene, "AdPrivacyButton", holder.transform(), anchor, centre, size,
                                           kLinkColour, "Ad privacy", [consent] {
                                             if (consent && consent->TermsPanel) consent->TermsPanel->setActive(true);
                                           });
@@ -97,9 +119,25 @@ void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::
   button.getComponent<gm::UiImage>()->raycastPadding = (48.0f - size.y) / 2.0f;
   button.setActive(false);
   manager.PrivacyButton = button;
+  // While the question it opens shows, the button has nothing to do.
+  if (manager.TermsPanel) {
+    gm::SceneObject& hook = scene.createObject("AdPrivacyOffWithQuestion", &manager.TermsPanel->transform());
+    hook.addComponent<ShownWithPanel>([&](ShownWithPanel& s) {
+      s.shown = button;
+      s.hiddenInstead = true;
+    });
+  }
 }
 
 }  // namespace
+
+void ConsentUi::showPrivacyOnlyWith(UserConsentManager& manager, gm::SceneObject& panel) {
+  gm::Transform* holder = manager.PrivacyButton ? manager.PrivacyButton->transform().parent() : nullptr;
+  if (holder == nullptr) return;
+  holder->sceneObject().setActive(false);  // the hook's onEnable shows it once the panel really shows
+  gm::SceneObject& hook = gm::SceneObject::create("AdPrivacyWithPanel", &panel.transform());
+  hook.addComponent<ShownWithPanel>([&](ShownWithPanel& s) { s.shown = &holder->sceneObject(); });
+}
 
 UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene, PrivacyPlace privacy) {
   gm::SceneObject& canvas = AdsUi::canvas(scene, "ConsentCanvas", 50);

@@ -4,6 +4,8 @@
 #include "ads/LevelSelectionAd.h"
 #include "ads/LoadingIconAd.h"
 #include "ads/QuitPanelAd.h"
+#include "ads/UserConsentManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/ads/ConsentUi.h"
@@ -14,6 +16,8 @@ void addRampageMainMenuAdverts(gm::Scene& scene, gm::SceneObject& exitDialog) {
   ConsentUi::addTo(scene, false, ConsentUi::PrivacyPlace::BesideBanner);  // the menu's buttons fill the left side
   exitDialog.addComponent<QuitPanelAd>();
 }
+
+void addRampagePrivacyButton(gm::Scene& scene) { ConsentUi::addTo(scene, false, ConsentUi::PrivacyPlace::TopLeft); }
 
 void addRampageLevelSelectionAdverts(gm::SceneObject& selectionRoot) { selectionRoot.addComponent<LevelSelectionAd>(); }
 
@@ -30,4 +34,8 @@ void addRampageResultAdverts(gm::Scene& scene, std::initializer_list<gm::SceneOb
 void addRampagePauseAdverts(gm::SceneObject& pauseDialog) {
   // The hook reacts to its object's name: a child named "Pause" shows and hides with the dialog.
   gm::SceneObject::create("Pause", &pauseDialog.transform()).addComponent<HandleNativeAd>();
+  // Built while its scene is the active one.
+  UserConsentManager& consent = ConsentUi::addTo(gm::Engine::current().scenes().activeScene(), false,
+                                                 ConsentUi::PrivacyPlace::BelowHudRow);
+  ConsentUi::showPrivacyOnlyWith(consent, pauseDialog);
 }

@@ -8,6 +8,8 @@ class SceneObject;
 
 // The advert hooks and promotion button of the rampage scenes.
 
+// Mode selection, intro: the privacy button in the top left corner.
+void addRampagePrivacyButton(gm::Scene& scene);
 // Main menu: the promotion button, the consent button and the quit interstitial of the exit dialog.
 void addRampageMainMenuAdverts(gm::Scene& scene, gm::SceneObject& exitDialog);
 // Level selection: its interstitial when the scene opens.
@@ -16,5 +18,6 @@ void addRampageLevelSelectionAdverts(gm::SceneObject& selectionRoot);
 // interstitial and shows the promotion button; the loading image hides it.
 void addRampageResultAdverts(gm::Scene& scene, std::initializer_list<gm::SceneObject*> panels,
                              gm::SceneObject& loading);
-// Gameplay: the pause dialog asks for the pause interstitial whenever it shows.
+// Gameplay: the pause dialog asks for the pause interstitial whenever it shows,
+// and the privacy button shows with it (play itself stays clear).
 void addRampagePauseAdverts(gm::SceneObject& pauseDialog);

@@ -2,6 +2,7 @@
 #include "platform/core/SceneObject.h"
 #include "rampage/MultiResGameObject.h"
 #include "rampage_menus/ModeSelectionScript.h"
+#include "scenes/ads/RampageAdverts.h"
 #include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
@@ -54,5 +55,6 @@ void buildRampageModeSelectionScene(gm::Scene& scene) {
                         cam, [mode] {
                           if (mode) mode->Back();
                         });
+  addRampagePrivacyButton(scene);
   MenuFocus::addTo(scene, {"CareerButton"});
 }

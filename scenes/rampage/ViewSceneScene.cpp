@@ -9,6 +9,7 @@
 #include "scenes/rampage/MenuHud.h"
 #include "scenes/rampage/MenuWorld.h"
 #include "scenes/rampage/RampageMenuScenes.h"
+#include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/RampageSounds.h"
 
 namespace {
@@ -77,4 +78,5 @@ void buildRampageViewScene(gm::Scene& scene) {
   });
   gm::Transform& hudForLoading = MenuHud::root(scene, "IntroLoading").transform();
   buildSkip(scene, MenuHud::loading(hudForLoading));
+  addRampagePrivacyButton(scene);
 }

@@ -24,6 +24,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/Settings.h"
+#include "platform/render/ui/UiEventSystem.h"
 #include "rampage/DialogButton.h"
 #include "rampage_menus/GameOverScript.h"
 #include "rampage_menus/LevelSelectionScript.h"
@@ -138,7 +139,7 @@ class Walker {
     const glm::vec2 at = screenPointOf(target);
     const bool onScreen = at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(gm::Screen::width()) &&
                           at.y < static_cast<float>(gm::Screen::height());
-    if (!onScreen) return false;
+    if (!onScreen || gm::UiEventSystem::coversPoint(at)) return false;  // a UI panel takes the tap
     const auto hit = gm::Physics::raycast(camera->screenPointToRay(screenPointOf(target)), gm::Physics::kUnlimited,
                                           gm::Physics::kAllLayers);
     return hit && hit->sceneObject() == &target;

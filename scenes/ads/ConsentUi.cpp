@@ -86,7 +86,7 @@ struct Spot {
 
 Spot privacySpot(ConsentUi::PrivacyPlace place, glm::vec2 size) {
   constexpr float kMargin = 6.0f;
-  constexpr float kHudRow = 72.0f;  // canvas units: the play HUD's top row (score, counters, time)
+  constexpr float kHudRow = 96.0f;  // canvas units: below the play HUD's top row (score, counters, time)
   const glm::vec2 half = size / 2.0f;
   switch (place) {
     case ConsentUi::PrivacyPlace::AboveBanner:

@@ -18,12 +18,12 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec4 vColor;
-out float vDistance;
+out vec3 vWorld;  // the distance is taken per pixel: a large part's corners are all far
 void main() {
   vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
   vNormal = aNormalMatrix * aNormal;
   vColor = aColor * aVertexColor;
-  vDistance = length(world - uCameraPosition);
+  vWorld = world;
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -31,7 +31,8 @@ void main() {
 const char* const kFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vColor;
-in float vDistance;
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform float uSunStrength;
 uniform vec2 uAmbient;
@@ -47,7 +48,7 @@ void main() {
   float diffuse = max(dot(n, uSunDirection), 0.0);
   vec3 ambient = mix(uAmbient.x * uGroundTint, uAmbient.y * uSkyTint, n.y * 0.5 + 0.5);
   vec3 lit = vColor.rgb * min(ambient + uSunStrength * diffuse * uSunTint, vec3(1.0));
-  float fog = clamp((vDistance - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+  float fog = clamp((length(vWorld - uCameraPosition) - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(lit, uFogColor.rgb, fog * uFogColor.a), vColor.a);
 }
 )";

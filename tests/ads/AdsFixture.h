@@ -21,6 +21,7 @@
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/Settings.h"
+#include "tests/support/SceneSteps.h"
 
 namespace gm {
 inline void PrintTo(const LocalAdService::Call& call, std::ostream* out) {
@@ -60,12 +61,8 @@ class AdsTest : public ::testing::Test {
     app.urlOpener = opener;
     gm::Application::configure(app);
   }
-  void stepSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
-  gm::SceneObject& object(const std::string& name) {
-    gm::SceneObject* found = engine.find(name);
-    if (found == nullptr) ADD_FAILURE() << "no active object " << name;
-    return *found;
-  }
+  void stepSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
+  gm::SceneObject& object(const std::string& name) { return gm::test::object(engine, name); }
   void click(const std::string& name) { object(name).getComponent<gm::UiButton>()->click(); }
   int buildIndex() { return engine.scenes().activeScene().buildIndex(); }
 

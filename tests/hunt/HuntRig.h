@@ -26,6 +26,7 @@
 #include "platform/render/ui/UiText.h"
 #include "rampage/PathWay.h"
 #include "scenes/rampage/RampageSounds.h"
+#include "tests/support/SceneSteps.h"
 
 // The hunt roles on a bare stage: a player animal with a bite ball in front
 // of it, animals with bodies and bites, paths, and (when asked) the game
@@ -40,7 +41,7 @@ class HuntRig : public ::testing::Test {
   }
   ~HuntRig() override { gm::Time::setTimeScale(1.0f); }
 
-  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
 
   // Looking along +z from behind the origin, turned yawDegrees about y.
   gm::SceneObject& camera(float yawDegrees = 0.0f) {

@@ -15,6 +15,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/SceneSteps.h"
 
 // The hunt "GamePlay" scene, headless at 1/60 s a frame on a phone screen of
 // 1280 x 720, its random source seeded so every run walks the same way.
@@ -43,19 +44,12 @@ class HuntSceneTest : public ::testing::Test {
     engine.runFrames(2);
   }
 
-  gm::SceneObject& object(const std::string& name) {
-    gm::SceneObject* found = engine.find(name);
-    EXPECT_NE(found, nullptr) << name;
-    if (found == nullptr) throw std::runtime_error("no object " + name);
-    return *found;
-  }
+  gm::SceneObject& object(const std::string& name) { return gm::test::object(engine, name); }
   template <class T>
   T& component(const std::string& name) {
-    T* found = object(name).getComponent<T>();
-    if (found == nullptr) throw std::runtime_error("no component on " + name);
-    return *found;
+    return gm::test::component<T>(object(name));
   }
-  void runFramesSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void runFramesSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
   Kelvo::LevelController& level() { return Kelvo::GameController::Loaded()->levelController; }
   glm::vec2 centreOf(const std::string& name) { return component<gm::RectTransform>(name).screenRect().center(); }
 

@@ -24,6 +24,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/SceneSteps.h"
 
 // The hunt game's scenes, headless at 1/60 s a frame, with an in-memory
 // store, the local advert service answering at once, a fixed clock, and taps
@@ -71,17 +72,10 @@ class HuntSceneTest : public ::testing::Test {
     }
     return nullptr;
   }
-  gm::SceneObject& object(const std::string& name) {
-    gm::SceneObject* found = findAny(name);
-    EXPECT_NE(found, nullptr) << name;
-    if (found == nullptr) throw std::runtime_error("no object " + name);
-    return *found;
-  }
+  gm::SceneObject& object(const std::string& name) { return gm::test::found(findAny(name), name); }
   template <class T>
   T& component(const std::string& name) {
-    T* found = object(name).getComponent<T>();
-    if (found == nullptr) throw std::runtime_error("no component on " + name);
-    return *found;
+    return gm::test::component<T>(object(name));
   }
   bool shown(const std::string& name) {
     gm::SceneObject* found = findAny(name);
@@ -129,7 +123,7 @@ class HuntSceneTest : public ::testing::Test {
     }
     return json + "]}\n";
   }
-  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
 
   int calls(gm::LocalAdService::CallKind kind, int placement) const {
     int n = 0;

@@ -11,6 +11,7 @@
 #include "rampage/GorrilaCollisionScript.h"
 #include "rampage_levels/Objectives.h"
 #include "tests/support/RampageSceneFixture.h"
+#include "tests/support/SceneSteps.h"
 
 // The rampage "GamePlay" scene loaded as a given level, headless at 1/60 s a frame.
 class CareerSceneTest : public RampageSceneTest {
@@ -26,7 +27,7 @@ class CareerSceneTest : public RampageSceneTest {
     dialog = engine.find("ObjectivesDialog");  // found while shown; held when hidden
     engine.runFrames(2);
   }
-  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
 
   // A button's tap, as DialogButton reports it.
   void press(const std::string& button) {

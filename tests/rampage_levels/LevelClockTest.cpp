@@ -14,6 +14,7 @@
 #include "rampage_levels/GameTimer.h"
 #include "rampage_levels/Timer.h"
 #include "rampage_levels/Utils.h"
+#include "tests/support/SceneSteps.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class TimeBarTest : public ::testing::Test {
     for (const gm::GuiItem& item : items) EXPECT_EQ(item.depth, GameTimer::kGuiDepth);
     return items.size() == 3 ? items[1].rect : gm::Rect{};
   }
-  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
 
   bool texturesReady = registerTextures();
   gm::Engine engine{gm::EngineConfig{}};

@@ -6,12 +6,13 @@
 #include "platform/render/Camera.h"
 #include "rampage_levels/TimedDisable.h"
 #include "rampage_levels/camera_culling.h"
+#include "tests/support/SceneSteps.h"
 
 namespace {
 
 class TimedDisableTest : public ::testing::Test {
  protected:
-  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
   float now() const { return gm::Time::timeSinceLevelLoad(); }
 
   gm::Engine engine{gm::EngineConfig{}};

@@ -7,6 +7,7 @@
 #include "rampage_menus/MainMenuScript.h"
 #include "rampage_menus/mMailMessenger.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
+#include "tests/support/SceneSteps.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class MainMenuTest : public MenuSceneTest {
  protected:
   MainMenuScript& menu() { return component<MainMenuScript>("MainMenuController"); }
   gm::Animation& gorilla() { return component<gm::Animation>("Gorilla"); }
-  void runSeconds(float seconds) { engine.runFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
 };
 
 TEST_F(MainMenuTest, CreatingTheMenuClearsTheAdvertMarkerAndTheFirstStartIsMarked) {

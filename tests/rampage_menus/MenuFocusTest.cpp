@@ -10,6 +10,7 @@
 #include "rampage_menus/MainMenuScript.h"
 #include "scenes/focus/FocusRing.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
+#include "tests/support/KeyPress.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ class MenuFocusTest : public MenuSceneTest {
     std::function<bool()> didItsWork;  // what that button does
   };
 
-  void press(Key k) {
-    key(gm::InputEvent::Kind::KeyDown, k);
-    engine.step();
-    key(gm::InputEvent::Kind::KeyUp, k);
-    engine.step();
-  }
+  void press(Key k) { gm::test::pressKey(engine, k); }
   gm::FocusNavigator& navigator() { return component<gm::FocusNavigator>("MenuFocus"); }
   std::string focused() {
     const gm::FocusNavigator::Target* target = navigator().focusedTarget();

@@ -10,6 +10,7 @@
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/SceneSteps.h"
 
 // The rampage game's scenes, headless at 1/60 s a frame on a phone, with the
 // saved values in memory; finding objects and their components by name.
@@ -29,16 +30,10 @@ class RampageSceneTest : public ::testing::Test {
 
   std::string sceneName() { return engine.scenes().activeScene().name(); }
 
-  gm::SceneObject& object(const std::string& name) {
-    gm::SceneObject* found = engine.find(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
+  gm::SceneObject& object(const std::string& name) { return gm::test::object(engine, name); }
   template <class T>
   T& component(const std::string& name) {
-    T* found = object(name).getComponent<T>();
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
+    return gm::test::component<T>(object(name));
   }
 
   gm::Engine engine{gm::EngineConfig{}};

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/SceneObject.h"
+#include "tests/support/SceneSteps.h"
 
 using namespace gm;
 
@@ -42,7 +43,6 @@ AnimationClip hold(const std::string& name, float x, float length = 1.0f, WrapMo
   return AnimationClip(name, length, wrap).addTrack(AnimationTrack::position("arm", {{0.0f, glm::vec3(x, 0, 0)}}));
 }
 
-int framesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
 
 // A model with one part, "arm", two levels down so parts are found below direct children too.
 class LegacyAnimationTest : public ::testing::Test {
@@ -55,7 +55,7 @@ class LegacyAnimationTest : public ::testing::Test {
   }
   static float armX(const SceneObject& model) { return model.transform().find("shoulder/arm")->localPosition().x; }
   float armX() const { return armX(model); }
-  void runSeconds(float seconds) { engine.runFrames(framesFor(seconds)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
 
   Engine engine;  // headless, 1/60 s frames, runtime systems installed
   SceneObject& model = makeModel("model");
@@ -228,7 +228,7 @@ TEST_F(LegacyAnimationTest, AClipQueuedSeveralTimesPlaysThatManyTimesInARow) {
   EXPECT_EQ(events.calls, (std::vector<std::string>{"began(Fight Idle 01)", "began(Jump)", "began(Fight Idle 01)",
                                                     "began(Fight Idle 01)", "began(Fight Idle 01)",
                                                     "began(Fight Idle 01)"}));
-  EXPECT_NEAR(framesPlaying, framesFor(1.5f), 6);  // isPlaying held through every hand-over
+  EXPECT_NEAR(framesPlaying, gm::test::framesFor(1.5f), 6);  // isPlaying held through every hand-over
 }
 
 TEST_F(LegacyAnimationTest, SettingsChangedAfterQueueingApplyWhenTheClipPlays) {
@@ -275,7 +275,7 @@ TEST_F(LegacyAnimationTest, CrossFadingEveryFrameStillEndsWithinTheFadeLength) {
   animation.addClip(hold("Fight Idle", 0.0f));
   animation.addClip(hold("Walk", 2.0f));
   animation.play("Fight Idle");
-  for (int frame = 0; frame < framesFor(0.35f); ++frame) {
+  for (int frame = 0; frame < gm::test::framesFor(0.35f); ++frame) {
     animation.crossFade("Walk", 0.3f);
     engine.step();
   }

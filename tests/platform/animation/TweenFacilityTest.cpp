@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
+#include "tests/support/SceneSteps.h"
 
 using namespace gm;
 
@@ -20,11 +21,10 @@ class Swatch : public Renderer {
   Bounds bounds() const override { return {}; }
 };
 
-int framesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
 
 class TweenFacilityTest : public ::testing::Test {
  protected:
-  void runSeconds(float seconds) { engine.runFrames(framesFor(seconds)); }
+  void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
   glm::vec3 position() const { return bullet.transform().position(); }
 
   Engine engine;
@@ -57,7 +57,7 @@ TEST_F(TweenFacilityTest, AxesNotGivenAreLeftAlone) {
 TEST_F(TweenFacilityTest, AnEaseOutBackMoveOvershootsThenSettles) {
   TweenFacility::moveTo(bullet, glm::vec3(10, 0, 0), TweenSettings{.time = 1.0f, .easeType = EaseType::EaseOutBack});
   float furthest = 0.0f;
-  for (int frame = 0; frame < framesFor(1.1f); ++frame) {
+  for (int frame = 0; frame < gm::test::framesFor(1.1f); ++frame) {
     engine.step();
     furthest = std::max(furthest, position().x);
   }
@@ -179,7 +179,7 @@ TEST_F(TweenFacilityTest, RestartingTheSameTweenEveryFrameLetsTheFirstFinish) {
     engine.step();
     ++frames;
   } while (completions == 0 && frames < 120);
-  EXPECT_NEAR(frames, framesFor(0.4f), 2);
+  EXPECT_NEAR(frames, gm::test::framesFor(0.4f), 2);
   EXPECT_EQ(bullet.transform().localScale().x, 0.8f);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/input/FocusNavigator.h"
 #include "platform/input/KeyNames.h"
 #include "platform/render/Screen.h"
+#include "tests/support/KeyPress.h"
 
 using namespace gm;
 
@@ -56,10 +57,7 @@ class FocusNavigatorTest : public ::testing::Test {
     engine.input().push(event);
     engine.step();
   }
-  void press(Key key) {
-    send({.kind = InputEvent::Kind::KeyDown, .key = key});
-    send({.kind = InputEvent::Kind::KeyUp, .key = key});
-  }
+  void press(Key key) { gm::test::pressKey(engine, key); }
   void stick(glm::vec2 at) { send({.kind = InputEvent::Kind::GamepadStick, .stick = at}); }
   std::string focused() const { return focus->focusedIndex() < 0 ? "" : names[static_cast<std::size_t>(focus->focusedIndex())]; }
 

@@ -13,6 +13,7 @@
 #include "scenes/GameScenes.h"
 #include "tests/AllocationCounter.h"
 #include "tests/support/WindowedGamePlay.h"
+#include "bench/SceneLoad.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kWarmUpFrames = 120;
 void loadGamePlay(gm::Engine& engine) {
   registerGameScenes(engine.scenes());
   engine.scenes().setGame("rampage");
-  engine.scenes().loadNow("GamePlay");
+  bench::loadOrStop(engine.scenes(), "GamePlay");
 }
 
 void GamePlayFrameAllocationsHeadless(benchmark::State& state) {

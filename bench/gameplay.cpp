@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/GameScenes.h"
+#include "bench/SceneLoad.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void runFrames(benchmark::State& state, float spread) {
   gm::Engine engine{gm::EngineConfig{}};
   registerGameScenes(engine.scenes());
   engine.scenes().setGame("rampage");
-  engine.scenes().loadNow("GamePlay");
+  bench::loadOrStop(engine.scenes(), "GamePlay");
   engine.runFrames(2);
   wakeAnimalsAround(engine, static_cast<int>(state.range(0)), spread);
   for (auto _ : state) {

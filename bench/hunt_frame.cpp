@@ -21,6 +21,7 @@
 #include "platform/services/Settings.h"
 #include "scenes/GameScenes.h"
 #include "tests/AllocationCounter.h"
+#include "bench/SceneLoad.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void HuntFrame(benchmark::State& state) {
   gm::Engine engine{gm::EngineConfig{}};
   registerGameScenes(engine.scenes());
   engine.scenes().setGame("hunt");
-  engine.scenes().loadNow("GamePlay");
+  bench::loadOrStop(engine.scenes(), "GamePlay");
   engine.runFrames(2);
   leaveOutThePromotion();
   fillTheHerd(engine);

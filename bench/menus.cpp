@@ -13,6 +13,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Screen.h"
 #include "scenes/GameScenes.h"
+#include "bench/SceneLoad.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ struct MenuRun {
     gm::PreferenceStore::setString("GameOver", "LevelComplete");
     registerGameScenes(engine.scenes());
     engine.scenes().setGame("rampage");
-    engine.scenes().loadNow("Consent");
+    bench::loadOrStop(engine.scenes(), "Consent");
     engine.step();
   }
   gm::Engine engine{gm::EngineConfig{}};

@@ -25,6 +25,7 @@
 #include "platform/services/Settings.h"
 #include "scenes/GameScenes.h"
 #include "tests/ads/PromotionServer.h"
+#include "bench/SceneLoad.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class MenuRun {
       fs::create_directories(folder_ / "data" / "CP Plugin");
       std::ofstream(folder_ / "data" / "CP Plugin" / "com.gravmoor.rampage.zip") << "earlier";
     }
-    engine_.scenes().loadNow("Mainmenu2");
+    bench::loadOrStop(engine_.scenes(), "Mainmenu2");
     engine_.runFrames(5);
   }
   gm::Engine& engine() { return engine_; }

@@ -22,6 +22,7 @@
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/window/SdlWindow.h"
 #include "scenes/DemoScene.h"
+#include "bench/SceneLoad.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ Stage openStage(int crowd) {
   gm::RenderSystem::find()->setBackend(std::move(timed));
   s.engine->scenes().registerScene("bench", "Demo", [crowd](gm::Scene& scene) { buildDemoSceneWithCrowd(scene, crowd); });
   s.engine->scenes().setGame("bench");
-  s.engine->scenes().loadNow("Demo");
+  bench::loadOrStop(s.engine->scenes(), "Demo");
   return s;
 }
 
@@ -133,7 +134,7 @@ void BM_BuildFrameRecordOfDemoScene(benchmark::State& state) {
   gm::Engine engine;
   engine.scenes().registerScene("bench", "Demo", [](gm::Scene& scene) { buildDemoSceneWithCrowd(scene, 300); });
   engine.scenes().setGame("bench");
-  engine.scenes().loadNow("Demo");
+  bench::loadOrStop(engine.scenes(), "Demo");
   engine.runFrames(2);
   for (auto _ : state) benchmark::DoNotOptimize(gm::RenderSystem::buildFrame(engine));
 }

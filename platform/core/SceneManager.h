@@ -36,22 +36,22 @@ class SceneManager {
   void registerScene(const std::string& game, const std::string& name, SceneBuilder build);
   void setGame(const std::string& game);
   const std::string& game() const { return game_; }
-  std::vector<std::string> sceneNames() const;
-  bool hasScene(const std::string& name) const;
-  int buildIndexOf(const std::string& name) const;
+  [[nodiscard]] std::vector<std::string> sceneNames() const;
+  [[nodiscard]] bool hasScene(const std::string& name) const;
+  [[nodiscard]] int buildIndexOf(const std::string& name) const;
 
   void loadScene(const std::string& name);
   void loadScene(int buildIndex);
   std::shared_ptr<AsyncSceneLoad> loadSceneAsync(const std::string& name);
   std::shared_ptr<AsyncSceneLoad> loadSceneAsync(int buildIndex);
   // Replaces the current scene at once; for start-up and tests, never inside a frame.
-  bool loadNow(const std::string& name);
+  [[nodiscard]] bool loadNow(const std::string& name);
 
   Scene& activeScene() { return *active_; }
-  bool hasActiveScene() const { return active_ != nullptr; }
-  bool loadPending() const { return pending_.has_value(); }
+  [[nodiscard]] bool hasActiveScene() const { return active_ != nullptr; }
+  [[nodiscard]] bool loadPending() const { return pending_.has_value(); }
   // Scenes built so far: changes with every scene load, a reload included.
-  int loadCount() const { return loads_; }
+  [[nodiscard]] int loadCount() const { return loads_; }
 
   // Engine hook at the end of the frame.
   void applyPendingLoad();

@@ -34,9 +34,9 @@ class ScriptedInputSource : public InputSource {
 
   // A bad script gives a clear message (line and column, or the event and field)
   // and a source with an empty timeline; the message is also logged as an error.
-  static Loaded fromJson(std::string_view text);
+  [[nodiscard]] static Loaded fromJson(std::string_view text);
   // Only a regular file of at most kMaxFileBytes is read.
-  static Loaded fromFile(const std::filesystem::path& file);
+  [[nodiscard]] static Loaded fromFile(const std::filesystem::path& file);
   static constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;
 
   // Delivers every event due by `frame` not yet delivered (a source added late catches up at once).
@@ -44,7 +44,7 @@ class ScriptedInputSource : public InputSource {
 
   const std::vector<ScriptedInputEvent>& timeline() const { return timeline_; }
   std::optional<RuntimePlatform> platform() const { return platform_; }
-  bool finished() const { return next_ >= timeline_.size(); }
+  [[nodiscard]] bool finished() const { return next_ >= timeline_.size(); }
 
  private:
   std::vector<ScriptedInputEvent> timeline_;  // sorted by frame, file order kept within a frame
@@ -52,10 +52,10 @@ class ScriptedInputSource : public InputSource {
   std::size_t next_ = 0;
 };
 
-struct ScriptedInputSource::Loaded {
+struct [[nodiscard]] ScriptedInputSource::Loaded {
   std::shared_ptr<ScriptedInputSource> source;  // never empty
   std::string error;                            // empty when the script was good
-  bool ok() const { return error.empty(); }
+  [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
 }  // namespace gm

@@ -33,21 +33,21 @@ struct Settings {
   // An empty path gives the defaults. A file that cannot be read, is not a
   // regular file of at most kMaxFileBytes, is not JSON, names an unknown key
   // or holds a wrong value gives one message naming it (and the place).
-  static SettingsResult load(const std::filesystem::path& file);
+  [[nodiscard]] static SettingsResult load(const std::filesystem::path& file);
   static constexpr std::size_t kMaxFileBytes = 1024u * 1024u;
-  static SettingsResult parse(const std::string& text, const std::string& origin);
+  [[nodiscard]] static SettingsResult parse(const std::string& text, const std::string& origin);
 
   // The identifier of a game ("rampage", "hunt"); empty for an unknown game.
-  std::string identifierFor(const std::string& game) const;
+  [[nodiscard]] std::string identifierFor(const std::string& game) const;
 
-  static const Settings& current();
+  [[nodiscard]] static const Settings& current();
   static void setCurrent(Settings settings);
 };
 
-struct SettingsResult {
+struct [[nodiscard]] SettingsResult {
   std::optional<Settings> settings;
   std::string error;  // set when settings is empty: print it and stop
-  bool ok() const { return settings.has_value(); }
+  [[nodiscard]] bool ok() const { return settings.has_value(); }
 };
 
 }  // namespace gm

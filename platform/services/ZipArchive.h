@@ -6,7 +6,7 @@
 
 namespace gm {
 
-struct ZipResult {
+struct [[nodiscard]] ZipResult {
   bool ok = false;
   std::string error;                // which entry was refused, or why the archive could not be read
   std::vector<std::string> written;  // entry names written, in archive order
@@ -30,12 +30,12 @@ class ZipArchive {
   // Entries this small may be packed as tightly as they like.
   static constexpr std::uint64_t kRatioFreeBytes = 1024 * 1024;
 
-  static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
+  [[nodiscard]] static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
                            std::uint64_t maxBytes = kDefaultMaxBytes);
-  static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
+  [[nodiscard]] static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
                            const Limits& limits);
   // Why an entry name may not be unpacked; empty when it may.
-  static std::string refusalFor(const std::string& entryName);
+  [[nodiscard]] static std::string refusalFor(const std::string& entryName);
 };
 
 }  // namespace gm

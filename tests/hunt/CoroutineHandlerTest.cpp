@@ -25,7 +25,7 @@ class CoroutineHandlerTest : public ::testing::Test {
     engine.scenes().registerScene("hunt", "A", [](gm::Scene& s) { s.createObject("a"); });
     engine.scenes().registerScene("hunt", "B", [](gm::Scene& s) { s.createObject("b"); });
     engine.scenes().setGame("hunt");
-    engine.scenes().loadNow("A");
+    EXPECT_TRUE(engine.scenes().loadNow("A"));
   }
   int handlers() const {
     int n = 0;
@@ -173,7 +173,7 @@ TEST_F(CoroutineHandlerTest, RepeatingActionsAskedForWhileASceneIsBuilt) {
     s.createObject("CoroutineHandler").addComponent<CoroutineHandler>();
     CoroutineHandler::DoUpdate([&ticks] { ++ticks; }, 0.25f);
   });
-  engine.scenes().loadNow("C");
+  EXPECT_TRUE(engine.scenes().loadNow("C"));
   engine.runFrames(20);
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(handlers(), 1);

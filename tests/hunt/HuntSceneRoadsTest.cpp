@@ -23,7 +23,7 @@ std::vector<std::string> rowTexts(gm::SceneObject& rows) {
 
 TEST_F(HuntSceneTest, ALevelShowsOneObjectiveRowPerLineMadeFromTheTemplate) {
   gm::PreferenceStore::setInt("CurrentLevel", 14);
-  engine.scenes().loadNow("GamePlay");
+  EXPECT_TRUE(engine.scenes().loadNow("GamePlay"));
   engine.runFrames(2);
   gm::SceneObject& rows = object("Objectives");
   EXPECT_EQ(rowTexts(rows), (std::vector<std::string>{"00 / 03", "00 / 02", "00 / 06"}));
@@ -45,7 +45,7 @@ TEST_F(HuntSceneTest, TheStoredLevelIsCheckedAndTheNearestLevelPlayed) {
   for (const auto& [stored, rows] : cases) {
     log.clear();
     gm::PreferenceStore::setInt("CurrentLevel", stored);
-    engine.scenes().loadNow("GamePlay");
+    EXPECT_TRUE(engine.scenes().loadNow("GamePlay"));
     engine.runFrames(2);
     EXPECT_EQ(rowTexts(object("Objectives")), rows) << stored;
     EXPECT_TRUE(log.contains("Hunt level " + std::to_string(stored) + " does not exist (1 to 15); playing level " +

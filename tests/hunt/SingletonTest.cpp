@@ -72,7 +72,7 @@ TEST_F(SingletonTest, SceneDuplicatesBothStayAndTheFirstIsRegistered) {
 }
 
 TEST_F(SingletonTest, SceneSingletonReRegistersAfterASceneChange) {
-  engine.scenes().loadNow("A");
+  EXPECT_TRUE(engine.scenes().loadNow("A"));
   engine.step();
   EXPECT_EQ(Board::Instance().name(), "boardA");
   engine.scenes().loadScene("B");
@@ -95,7 +95,7 @@ TEST_F(SingletonTest, InstanceCreatesAnObjectNamedAfterTheClass) {
 
 TEST_F(SingletonTest, InstanceAskedDuringASceneBuildRegistersTheObjectItMakes) {
   engine.scenes().registerScene("hunt", "C", [](gm::Scene&) { (void)Keeper::Instance(); });
-  engine.scenes().loadNow("C");
+  EXPECT_TRUE(engine.scenes().loadNow("C"));
   engine.step();
   EXPECT_EQ(objectsNamed("Keeper"), 1);
   EXPECT_TRUE(Keeper::Instance().sceneObject().keptAcrossSceneLoads());

@@ -189,7 +189,7 @@ TEST_F(TimeCounterTest, KeepsCountingOnTheTaskHostAcrossASceneLoad) {
   engine.scenes().registerScene("hunt", "A", [](gm::Scene& s) { s.createObject("levelA"); });
   engine.scenes().registerScene("hunt", "B", [](gm::Scene& s) { s.createObject("levelB"); });
   engine.scenes().setGame("hunt");
-  engine.scenes().loadNow("A");
+  EXPECT_TRUE(engine.scenes().loadNow("A"));
   auto c = counter(5);
   c->Start(true);
   gm::SceneObject* host = engine.find("CoroutineHandler");

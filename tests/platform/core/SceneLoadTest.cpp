@@ -25,7 +25,7 @@ class SceneLoadTest : public ::testing::Test {
     s.registerScene("hunt", "Consent", [](Scene& scene) { scene.createObject("hunt consent"); });
     s.registerScene("hunt", "GamePlay", [](Scene& scene) { scene.createObject("hunter"); });
     s.setGame("rampage");
-    s.loadNow("Consent");
+    EXPECT_TRUE(s.loadNow("Consent"));
   }
   Engine engine{EngineConfig{.installRuntimeSystems = false}};
 };
@@ -108,7 +108,7 @@ TEST_F(SceneLoadTest, ObjectsBuiltByASceneGetCreateAfterTheWholeBuild) {
     scene.createObject("first").addComponent<SeesSibling>();
     scene.createObject("later");
   });
-  engine.scenes().loadNow("Order");
+  EXPECT_TRUE(engine.scenes().loadNow("Order"));
   EXPECT_TRUE(engine.find("first")->getComponent<SeesSibling>()->sawSibling);
 }
 

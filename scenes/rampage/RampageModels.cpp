@@ -56,7 +56,7 @@ void addGameClips(gm::Animation& animation, gm::ModelKind kind, const std::vecto
     gm::AnimationClip copy = *source;
     copy.setName(wanted.name);
     if (wanted.wrap) copy.setWrapMode(*wanted.wrap);
-    animation.addClip(std::move(copy));
+    animation.addClip(copy);
   }
 }
 
@@ -214,7 +214,7 @@ void RampageModels::dressGorilla(gm::SceneObject& model) {
     gm::AnimationClip withEvent = *combo;
     withEvent.setWrapMode(WrapMode::Once);
     withEvent.addEvent(withEvent.length(), "onAnimationCompleteEvent");
-    animation->addClip(std::move(withEvent));
+    animation->addClip(withEvent);
   }
   holdRestAfter(*animation, beat);
 }

@@ -104,7 +104,7 @@ TEST(EventTest, AConnectionTakesItsListenerOffWhenDestroyedMovedOrDisconnected) 
   {
     gm::Connection first = hit.connect(&b, &Listener::onHit);
     moved = std::move(first);
-    EXPECT_FALSE(first.connected());
+    EXPECT_FALSE(first.connected());  // NOLINT(bugprone-use-after-move): what a move leaves is the point
   }
   hit.invoke(3);
   const gm::Connection copy = moved;

@@ -238,7 +238,7 @@ struct RawReceiver {
 };
 
 // The same ground and crates in a bare Bullet world with its default
-// sleeping; each step it also walks the contact manifolds and hands every
+// sleeping (goal: the runtime's step within 1.3x of this); each step it also walks the contact manifolds and hands every
 // touching pair to its crate's receiver, as the runtime reports stays.
 void PhysicsStep100BodiesRawBullet(benchmark::State& state) {
   btDefaultCollisionConfiguration configuration;
@@ -247,12 +247,11 @@ void PhysicsStep100BodiesRawBullet(benchmark::State& state) {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
   world.setGravity(btVector3(0, -9.81f, 0));
+  // The ground as Bullet's own static body: the world puts it to sleep as it is added.
   btBoxShape groundShape(btVector3(50, 0.5f, 50));
-  btCollisionObject ground;
-  ground.setCollisionShape(&groundShape);
+  btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, &groundShape));
   ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-  ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-  world.addCollisionObject(&ground);
+  world.addRigidBody(&ground);
   btBoxShape crateShape(btVector3(0.5f, 0.5f, 0.5f));
   btVector3 inertia;
   crateShape.calculateLocalInertia(1.0f, inertia);
@@ -283,7 +282,7 @@ void PhysicsStep100BodiesRawBullet(benchmark::State& state) {
   state.counters["reports/step"] = benchmark::Counter(reports / static_cast<double>(state.iterations()));
   state.counters["asleep"] = static_cast<double>(std::count_if(crates.begin(), crates.end(), [](const auto& b) { return !b->isActive(); }));
   for (auto& body : crates) world.removeRigidBody(body.get());
-  world.removeCollisionObject(&ground);
+  world.removeRigidBody(&ground);
 }
 BENCHMARK(PhysicsStep100BodiesRawBullet)->Unit(benchmark::kMicrosecond);
 

@@ -78,6 +78,9 @@ PhysicsScene::PhysicsScene()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
   BulletMemory::install();
+  // The step updates the bounds of awake objects only; every move of a
+  // sleeping or static one updates its bounds as it is synced.
+  world_->setForceUpdateAllAabbs(false);
   world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
 }
@@ -199,7 +202,9 @@ void PhysicsScene::addStandalone(ColliderEntry& entry, Rigidbody* attached) {
   int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (entry.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object.setCollisionFlags(flags);
-  if (moving) object.setActivationState(DISABLE_DEACTIVATION);
+  // A still collider sleeps, as Bullet puts its own static bodies to sleep:
+  // pairs of it and a sleeping body are then left alone each step.
+  object.setActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   const Transform& t = entry.collider->transform();
   const glm::vec3 position = t.position();
   const glm::quat rotation = t.rotation();

@@ -1,0 +1,89 @@
+// The whole process's heap calls (malloc and its kin from every thread: the
+// game, SDL, the GL driver) per steady windowed frame, counted by a preloaded
+// library, stay within two of a bare SDL + GL loop's that only clears and
+// swaps. Frames are counted as the difference of two runs of different
+// lengths, so start-up and exit cancel out. Not yet run with the suite: the
+// game's frames still make far more heap calls than the bare loop's (run it
+// with --gtest_also_run_disabled_tests to see the figures).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+#include "tests/window/AppProcess.h"
+
+namespace {
+
+constexpr int kShortRun = 120;
+constexpr int kLongRun = 360;
+constexpr double kAllowedAboveBareLoop = 2.0;
+
+std::string counterEnvironment(const std::string& program, const std::string& file) {
+  return std::string("LD_PRELOAD='") + GRAVMOOR_HEAP_CALLS_LIBRARY + "' GRAVMOOR_HEAP_CALLS_PROGRAM=" + program +
+         " GRAVMOOR_HEAP_CALLS_FILE='" + file + "'";
+}
+
+long readCount(const std::string& file) {
+  std::ifstream in(file);
+  long calls = -1;
+  in >> calls;
+  return calls;
+}
+
+long gameHeapCalls(const std::string& arguments, int frames, const gm::test::TempFolder& folder) {
+  const std::string file = (folder.path() / "game-calls").string();
+  const AppRun run = runGravmoor(arguments + " --frames " + std::to_string(frames), true,
+                                 counterEnvironment("gravmoor", file));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return readCount(file);
+}
+
+long bareLoopHeapCalls(int frames, const gm::test::TempFolder& folder) {
+  const std::string file = (folder.path() / "bare-calls").string();
+  const std::string command = counterEnvironment("gravmoor_bare_gl_loop", file) +
+                              " LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(300 + getpid() % 600) +
+                              " -s '-screen 0 1920x1280x24' '" + GRAVMOOR_BARE_GL_LOOP + "' " +
+                              std::to_string(frames) + " > /dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return readCount(file);
+}
+
+double perFrame(long shortRun, long longRun) {
+  return static_cast<double>(longRun - shortRun) / static_cast<double>(kLongRun - kShortRun);
+}
+
+struct Scene {
+  const char* name;
+  const char* arguments;
+};
+
+class HeapCallsPerWindowedFrame : public testing::TestWithParam<Scene> {};
+
+TEST_P(HeapCallsPerWindowedFrame, DISABLED_StayWithinTwoOfTheBareLoop) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own allocator cannot sit under a preloaded one";
+#endif
+  if (!xvfbAvailable()) GTEST_SKIP() << "no xvfb-run";
+  const gm::test::TempFolder folder;
+  const double bare = perFrame(bareLoopHeapCalls(kShortRun, folder), bareLoopHeapCalls(kLongRun, folder));
+  const double game = perFrame(gameHeapCalls(GetParam().arguments, kShortRun, folder),
+                               gameHeapCalls(GetParam().arguments, kLongRun, folder));
+  EXPECT_LE(game, bare + kAllowedAboveBareLoop) << GetParam().name << ": " << game
+                                                << " heap calls a frame, the bare loop " << bare;
+  std::printf("%s: %.2f heap calls a frame, the bare loop %.2f\n", GetParam().name, game, bare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HeapCallsPerWindowedFrame,
+                         testing::Values(Scene{"rampage free play", "--scene GamePlay"},
+                                         Scene{"hunt level 1", "--game hunt --scene GamePlay"},
+                                         Scene{"rampage menu", "--scene Mainmenu2"},
+                                         Scene{"hunt menu", "--game hunt --scene Menu"}),
+                         [](const testing::TestParamInfo<Scene>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) c = c == ' ' ? '_' : c;
+                           return name;
+                         });
+
+}  // namespace

@@ -24,8 +24,27 @@ std::shared_ptr<Texture> Texture::solid(std::string name, int width, int height,
   return std::make_shared<Texture>(std::move(name), w, h, std::move(rgba));
 }
 
+std::shared_ptr<Texture> Texture::paintedOnFirstUse(std::string name, int width, int height,
+                                                   std::function<std::vector<std::uint8_t>()> paint) {
+  auto texture = std::make_shared<Texture>(std::move(name), width, height, std::vector<std::uint8_t>());
+  texture->paint_ = std::move(paint);
+  return texture;
+}
+
+void Texture::paintNow() const {
+  const auto paint = std::move(paint_);
+  paint_ = nullptr;
+  std::vector<std::uint8_t> rgba = paint();
+  if (rgba.size() == static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
+    pixels_ = std::move(rgba);
+  } else {
+    Log::error("Texture \"" + name_ + "\": painted " + std::to_string(rgba.size()) + " bytes for a " +
+               std::to_string(width_) + " x " + std::to_string(height_) + " image; pixels dropped");
+  }
+}
+
 Color Texture::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color::clear();
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels().empty()) return Color::clear();
   const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
   return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
 }
@@ -41,6 +60,7 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     rgba.clear();
   }
   pixels_ = std::move(rgba);
+  paint_ = nullptr;
   ++revision_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +18,21 @@ class Texture {
 
   // A width x height image of one colour.
   static std::shared_ptr<Texture> solid(std::string name, int width, int height, Color color);
+  // A width x height image whose pixels `paint` makes the first time they are
+  // read (a renderer uploading it, a test looking): a run that draws nothing
+  // never pays for them.
+  static std::shared_ptr<Texture> paintedOnFirstUse(std::string name, int width, int height,
+                                                   std::function<std::vector<std::uint8_t>()> paint);
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   int width() const { return width_; }
   int height() const { return height_; }
   // width * height * 4 bytes; empty for a texture made without pixels.
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const {
+    if (paint_) paintNow();
+    return pixels_;
+  }
   // The colour at (x, y), y down from the top; clear outside the image.
   Color pixel(int x, int y) const;
   // Bumped whenever the pixels change, so a backend knows to upload again.
@@ -31,10 +40,13 @@ class Texture {
   void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
 
  private:
+  void paintNow() const;
+
   std::string name_;
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::function<std::vector<std::uint8_t>()> paint_;  // until the pixels are first read
   std::uint64_t revision_ = 1;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,7 +20,6 @@ struct Sample {
   gm::Color color;
   float outsidePixels;
 };
-using Painter = std::function<Sample(glm::vec2 point)>;  // point in -1..1, y up
 
 gm::Color mix(gm::Color a, gm::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -43,9 +41,9 @@ std::uint8_t byte(float channel) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-std::shared_ptr<gm::Sprite> paint(const std::string& name, const Painter& painter, int pixels = kPixels) {
-  static std::map<std::string, std::shared_ptr<gm::Sprite>> made;
-  if (auto found = made.find(name); found != made.end()) return found->second;
+// Every pixel of a picture; painter(point) for a point in -1..1, y up.
+template <class Painter>
+std::vector<std::uint8_t> paintPixels(const Painter& painter, int pixels) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pixels * pixels * 4));
   const float size = static_cast<float>(pixels);
   for (int y = 0; y < pixels; ++y) {
@@ -60,8 +58,23 @@ std::shared_ptr<gm::Sprite> paint(const std::string& name, const Painter& painte
       px[3] = byte(s.color.a * coverage);
     }
   }
-  auto texture = std::make_shared<gm::Texture>(name, pixels, pixels, std::move(rgba));
-  auto sprite = gm::Sprite::fromTexture(std::move(texture), size);
+  return rgba;
+}
+
+std::map<std::string, std::shared_ptr<gm::Sprite>>& madePictures() {
+  static std::map<std::string, std::shared_ptr<gm::Sprite>> made;
+  return made;
+}
+
+// The picture of that name, made once; its pixels are painted only when first
+// read, so a headless run never paints them.
+template <class Painter>
+std::shared_ptr<gm::Sprite> paint(const std::string& name, const Painter& painter, int pixels = kPixels) {
+  auto& made = madePictures();
+  if (auto found = made.find(name); found != made.end()) return found->second;
+  auto texture = gm::Texture::paintedOnFirstUse(name, pixels, pixels,
+                                                [painter, pixels] { return paintPixels(painter, pixels); });
+  auto sprite = gm::Sprite::fromTexture(std::move(texture), static_cast<float>(pixels));
   made.emplace(name, sprite);
   return sprite;
 }

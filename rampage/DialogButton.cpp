@@ -120,7 +120,7 @@ gm::FocusNavigator::Target DialogButton::focusTarget() {
   };
   target.screenSize = [self] {
     if (!self || !self->cam || !self->cam->orthographic) return glm::vec2(0.0f);
-    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * self->cam->orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * self->cam->visibleHalfHeight());
     return glm::abs(glm::vec2(self->transform().lossyScale())) * pixelsPerUnit;
   };
   target.reachable = [self, point = target.screenPoint] {
@@ -186,6 +186,10 @@ bool DialogButton::hitTestIs(const gm::SceneObject& object, glm::vec2 point) con
 // Multiplied and divided in turn, left to right, so a layout gives the same
 // values on every screen as it always has.
 float DialogButton::spreadToScreen(float value) const {
+  // A camera keeping a least width shows a narrower screen as one of that shape.
+  if (cam && cam->leastAspect * static_cast<float>(gm::Screen::height()) > static_cast<float>(gm::Screen::width())) {
+    return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) * cam->leastAspect;
+  }
   return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
          static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
 }

@@ -46,7 +46,7 @@ void MultiResGameObject::fillView() {
   transform().setLocalScale(glm::vec3(1.0f));
   const gm::Bounds bounds = sprite->bounds();
   if (bounds.size.x <= 0.0f || bounds.size.y <= 0.0f) return;
-  const float viewHeight = 2.0f * camera->orthographicSize;
+  const float viewHeight = 2.0f * camera->visibleHalfHeight();
   const float viewWidth = viewHeight / static_cast<float>(gm::Screen::height()) * static_cast<float>(gm::Screen::width());
   transform().setLocalScale(glm::vec3(viewWidth / bounds.size.x, viewHeight / bounds.size.y, 1.0f));
 }
@@ -54,6 +54,10 @@ void MultiResGameObject::fillView() {
 void MultiResGameObject::spreadAcross() {
   // Multiplied and divided in turn, left to right, like the buttons.
   const auto spread = [this](float value) {
+    // A camera keeping a least width shows a narrower screen as one of that shape.
+    if (camera && camera->leastAspect * static_cast<float>(gm::Screen::height()) > static_cast<float>(gm::Screen::width())) {
+      return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) * camera->leastAspect;
+    }
     return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
            static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());
   };

@@ -67,6 +67,19 @@ float Camera::aspect() const {
   return r.height > kMinimumExtent ? r.width / r.height : 1.0f;
 }
 
+// How much taller than asked the view must be to keep the least aspect's width.
+float Camera::visibleHalfHeight() const {
+  const float a = aspect();
+  return leastAspect > a ? orthographicSize * leastAspect / a : orthographicSize;
+}
+
+float Camera::visibleFieldOfView() const {
+  const float a = aspect();
+  if (leastAspect <= a) return fieldOfView;
+  const float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * leastAspect / a;
+  return glm::degrees(2.0f * std::atan(halfTan));
+}
+
 glm::mat4 Camera::viewMatrix() const {
   // The runtime looks along +Z; OpenGL's view space looks along -Z, hence the flip.
   const Transform& t = transform();
@@ -79,10 +92,10 @@ glm::mat4 Camera::viewMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
   const float a = aspect();
   if (orthographic) {
-    return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, nearClipPlane,
-                      farClipPlane);
+    const float half = visibleHalfHeight();
+    return glm::ortho(-half * a, half * a, -half, half, nearClipPlane, farClipPlane);
   }
-  return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+  return glm::perspective(glm::radians(visibleFieldOfView()), a, nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
@@ -102,10 +115,10 @@ glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
   const glm::vec2 ndc = toNdc(pixelRect(), glm::vec2(screen));
   const Transform& t = transform();
   if (orthographic) {
-    return t.position() + t.right() * (ndc.x * orthographicSize * aspect()) + t.up() * (ndc.y * orthographicSize) +
-           t.forward() * screen.z;
+    const float half = visibleHalfHeight();
+    return t.position() + t.right() * (ndc.x * half * aspect()) + t.up() * (ndc.y * half) + t.forward() * screen.z;
   }
-  const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float halfHeight = std::tan(glm::radians(visibleFieldOfView()) * 0.5f);
   const glm::vec3 along = t.forward() + t.right() * (ndc.x * halfHeight * aspect()) + t.up() * (ndc.y * halfHeight);
   return t.position() + along * screen.z;
 }

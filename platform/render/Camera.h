@@ -26,6 +26,9 @@ class Camera : public Behaviour {
   bool orthographic = false;
   float fieldOfView = 60.0f;       // vertical, degrees (perspective)
   float orthographicSize = 5.0f;   // half the view height, world units (orthographic)
+  // A viewport narrower than this aspect (an upright phone) shows as much width
+  // as one of this aspect would, taller instead of cropped at the sides; 0 for none.
+  float leastAspect = 0.0f;
   float nearClipPlane = 0.3f;      // world units
   float farClipPlane = 1000.0f;    // world units
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -48,6 +51,10 @@ class Camera : public Behaviour {
   // Viewport in screen pixels, y up.
   Rect pixelRect() const;
   float aspect() const;
+  // Half the height shown, world units (orthographic), after the least aspect.
+  float visibleHalfHeight() const;
+  // The vertical field shown, degrees (perspective), after the least aspect.
+  float visibleFieldOfView() const;
   glm::mat4 viewMatrix() const;        // world -> camera space (camera looks down -Z in that space)
   glm::mat4 projectionMatrix() const;  // OpenGL clip space
   glm::mat4 viewProjectionMatrix() const { return projectionMatrix() * viewMatrix(); }

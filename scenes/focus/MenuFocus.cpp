@@ -31,7 +31,7 @@ gm::FocusNavigator::Target MenuFocus::plate(const gm::Ref<gm::SceneObject>& plat
   };
   target.screenSize = [plate, camera] {
     if (!plate || !camera) return glm::vec2(0.0f);
-    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * camera->orthographicSize);
+    const float pixelsPerUnit = static_cast<float>(gm::Screen::height()) / (2.0f * camera->visibleHalfHeight());
     return glm::abs(glm::vec2(plate->transform().lossyScale())) * pixelsPerUnit;
   };
   target.reachable = [plate, camera, point = target.screenPoint] {

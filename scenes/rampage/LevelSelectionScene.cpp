@@ -132,7 +132,7 @@ void revealPicture(const gm::Ref<gm::Camera>& camera, gm::SceneObject& picture) 
   const float shift = x < margin ? margin - x : (x > width - margin ? width - margin - x : 0.0f);
   if (shift == 0.0f) return;
   gm::TweenFacility::stop(strip->sceneObject(), gm::TweenKind::Move);
-  const float unitsPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(gm::Screen::height());
+  const float unitsPerPixel = 2.0f * camera->visibleHalfHeight() / static_cast<float>(gm::Screen::height());
   strip->setPosition(strip->position() + glm::vec3(shift * unitsPerPixel, 0.0f, 0.0f));
 }
 

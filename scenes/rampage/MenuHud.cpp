@@ -43,6 +43,7 @@ gm::Camera& MenuHud::camera(gm::Scene& scene, const std::string& name, const std
   return object.addComponent<gm::Camera>([&](gm::Camera& camera) {
     camera.orthographic = true;
     camera.orthographicSize = kHalfHeight;
+    camera.leastAspect = kLeastAspect;
     camera.depth = 10.0f;
     camera.clearFlags = clearsScreen ? gm::CameraClearFlags::SolidColor : gm::CameraClearFlags::Depth;
     camera.backgroundColor = background;

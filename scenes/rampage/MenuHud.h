@@ -21,6 +21,9 @@ class MenuHud {
 
   static const glm::vec3 kOrigin;   // where the HUD sits, away from any world ray
   static constexpr int kDialogOrder = 20;  // dialogs draw over the screen's buttons
+  // The menus are laid out for landscape: an upright window shows as much
+  // width as one of this shape, the layout smaller instead of cut off.
+  static constexpr float kLeastAspect = 1.4f;
   static constexpr float kDimmerAlpha = 0.55f;  // how dark a modal dialog's dimmer makes the screen
 
   // A button's colours: at rest and pressed.

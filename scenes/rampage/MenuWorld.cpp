@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/rampage/MenuHud.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ gm::Camera& MenuWorld::camera(gm::Scene& scene, glm::vec3 at, glm::vec3 lookAt) 
   object.addComponent<gm::AudioListener>();
   return object.addComponent<gm::Camera>([](gm::Camera& camera) {
     camera.fieldOfView = 50.0f;
+    camera.leastAspect = MenuHud::kLeastAspect;  // the set as wide as the HUD over it
     camera.clearFlags = gm::CameraClearFlags::SolidColor;
     camera.backgroundColor = gm::Color(0.55f, 0.75f, 0.92f);
     camera.cullingMask = ~static_cast<std::uint32_t>(gm::Layers::maskOf(gm::Layers::kUI));

@@ -133,12 +133,7 @@ struct Gaps {
 };
 
 const Gaps kGaps[] = {
-    {"rampage main menu", 0, kOnScreen},
-    {"rampage mode selection", 0, kApart | kOnScreen},
     {"rampage level selection", 0, kOnScreen},
-    {"rampage level complete", 0, kOnScreen},
-    {"rampage time up", 0, kOnScreen},
-    {"rampage crash", 0, kOnScreen},
     {"rampage objectives", 0, kOnScreen},
     {"rampage free play", 0, kOnScreen},
     {"rampage career play", kReadable, 0},  // the target chips' counts

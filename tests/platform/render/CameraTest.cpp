@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,29 @@ TEST_F(CameraTest, TheScreenCentreLooksAlongTheCameraAndYGrowsUpward) {
   EXPECT_GT(cam.worldToScreenPoint({0, 1, 10}).y, 360.0f);
   EXPECT_GT(cam.worldToScreenPoint({1, 0, 10}).x, 640.0f);
   EXPECT_FLOAT_EQ(cam.worldToScreenPoint({0, 0, 10}).z, 10.0f);
+}
+
+// A camera keeping a least aspect shows the same width on an upright screen as
+// on one of that aspect, and on a wider screen the same height as asked.
+TEST_F(CameraTest, ALeastAspectKeepsTheVisibleWidthOnANarrowScreen) {
+  struct Case {
+    int width, height;
+    float halfWidth;  // world units seen either side of the centre, 10 units ahead
+  };
+  for (const bool ortho : {false, true}) {
+    Camera& cam = camera(ortho ? "Ortho" : "Persp", 0);
+    cam.orthographic = ortho;
+    cam.leastAspect = 1.5f;
+    const float halfHeight = ortho ? cam.orthographicSize : 10.0f * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+    for (const Case c : {Case{720, 1280, 1.5f * halfHeight}, Case{390, 844, 1.5f * halfHeight},
+                         Case{1280, 720, 1280.0f / 720.0f * halfHeight}}) {
+      Screen::setResolution(c.width, c.height);
+      const glm::vec3 edge = cam.screenToWorldPoint({static_cast<float>(c.width), c.height * 0.5f, 10.0f});
+      EXPECT_NEAR(edge.x, c.halfWidth, 1e-3f) << (ortho ? "orthographic " : "perspective ") << c.width << " x " << c.height;
+      EXPECT_NEAR(glm::length(cam.screenToWorldPoint(cam.worldToScreenPoint({2, 3, 10})) - glm::vec3(2, 3, 10)), 0.0f,
+                  1e-3f);
+    }
+  }
 }
 
 }  // namespace

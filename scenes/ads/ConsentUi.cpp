@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ads/AdStandIn.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiImage.h"
@@ -107,6 +108,11 @@ void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::
   canvas.getComponent<gm::Canvas>()->matchWidthOrHeight = gm::AdStandIn::kMatchWidthOrHeight;
   const gm::Ref<UserConsentManager> consent = manager;
   const glm::vec2 size{120.0f, 32.0f};
+  // Beside the banner only where the screen is wide enough for both (not on an upright phone).
+  const float halfWidth = static_cast<float>(gm::Screen::width()) / canvas.getComponent<gm::Canvas>()->scaleFactor() / 2.0f;
+  if (place == ConsentUi::PrivacyPlace::BesideBanner && gm::AdStandIn::kBannerWidth / 2.0f + 18.0f + size.x > halfWidth) {
+    place = ConsentUi::PrivacyPlace::AboveBanner;
+  }
   const auto [anchor, centre] = privacySpot(place, size);
   // The holder shows the button in menus; in play a panel shows it.
   gm::SceneObject& holder = scene.createObject("AdPrivacyHolder", &canvas.transform());

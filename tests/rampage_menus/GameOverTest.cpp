@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/ui/RectTransform.h"
@@ -224,7 +225,8 @@ class GameOverLabelPlace : public GameOverTest, public ::testing::WithParamInter
     startAfter({"LevelComplete", 3, 3, 120});
     const gm::Rect rect = component<gm::RectTransform>(label).screenRect();
     const glm::vec2 at = screenPointOf(object(caption));
-    const float pixelsPerUnit = static_cast<float>(size.y) / 10.0f;  // the HUD camera shows 10 units of height
+    // The HUD camera shows 10 units of height, more on a screen narrower than its least aspect.
+    const float pixelsPerUnit = static_cast<float>(size.y) / (2.0f * component<gm::Camera>("Main Camera").visibleHalfHeight());
     return (glm::vec2(rect.x, rect.y + 0.5f * rect.height) - at) / pixelsPerUnit;
   }
 };

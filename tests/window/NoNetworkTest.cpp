@@ -12,6 +12,16 @@
 
 namespace {
 
+// A process can have one tracer only: under `make test-offline` the whole
+// suite already runs under strace, which checks these runs as well.
+bool underATracer() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("TracerPid:", 0) == 0) return std::stoi(line.substr(10)) != 0;
+  }
+  return false;
+}
+
 // Down shows the focus, Left picks Agree, Return answers; the menu then runs.
 constexpr const char* kAnswerConsent =
     R"({"events": [{"frame": 5, "key": "down", "name": "Down"}, {"frame": 6, "key": "up", "name": "Down"},
@@ -23,6 +33,7 @@ class NoNetworkTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     if (gravmoorPath().empty()) GTEST_SKIP() << "the gravmoor binary is not built";
     if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    if (underATracer()) GTEST_SKIP() << "already traced: the outer no-network check covers these runs";
     if (GetParam() && !xvfbAvailable()) GTEST_SKIP() << "no xvfb-run";
     std::ofstream(folder.path() / "answer.json") << kAnswerConsent;
   }

@@ -17,9 +17,11 @@ namespace {
 
 // Below the time bar, between the score panel and the pause button.
 const glm::vec2 kRowAt(0.75f, 3.5f);
-const glm::vec2 kChipSize(1.5f, 0.8f);
-constexpr float kPitch = 1.62f;
-constexpr float kRowPitch = 0.9f;
+// The count's text is 12 pixels tall on a phone 390 high held sideways.
+const glm::vec2 kChipSize(1.7f, 0.9f);
+constexpr float kCountText = 0.42f;
+constexpr float kPitch = 1.82f;
+constexpr float kRowPitch = 1.0f;
 const gm::Color kChipFill(0.06f, 0.07f, 0.1f, 0.85f);
 const gm::Color kChipRim(0.95f, 0.8f, 0.3f, 0.9f);
 
@@ -41,10 +43,10 @@ TargetChips::Chip buildChip(gm::Transform& row, int index) {
   gm::Transform& t = root.transform();
   HudSprites::picture(name + " Back", t, glm::vec2(0.0f), kChipSize,
                       HudTextures::roundedBox("TargetChip", kChipSize, kChipFill, kChipRim), 3);
-  gm::SceneObject& picture = HudSprites::picture(name + " Picture", t, {-0.36f, 0.0f}, glm::vec2(0.74f), nullptr, 4);
-  gm::SceneObject& count = HudSprites::label(name + " Count", t, {0.34f, 0.0f}, "0/0", 0.34f, 5);
+  gm::SceneObject& picture = HudSprites::picture(name + " Picture", t, {-0.42f, 0.0f}, glm::vec2(0.8f), nullptr, 4);
+  gm::SceneObject& count = HudSprites::label(name + " Count", t, {0.4f, 0.0f}, "0/0", kCountText, 5);
   gm::SceneObject& tick = HudSprites::picture(
-      name + " Tick", t, {0.66f, 0.3f}, glm::vec2(0.4f),
+      name + " Tick", t, {0.76f, 0.34f}, glm::vec2(0.44f),
       HudTextures::disc("TargetChipTick", gm::Color(0.16f, 0.55f, 0.22f), gm::Color(0.05f, 0.25f, 0.08f),
                         HudTextures::Glyph::Tick),
       6);

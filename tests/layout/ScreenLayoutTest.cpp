@@ -136,7 +136,6 @@ const Gaps kGaps[] = {
     {"rampage level selection", 0, kOnScreen},
     {"rampage objectives", 0, kOnScreen},
     {"rampage free play", 0, kOnScreen},
-    {"rampage career play", kReadable, 0},  // the target chips' counts
 };
 
 unsigned gapsOf(const View& view, bool upright) {

@@ -17,7 +17,9 @@ void addRampageMainMenuAdverts(gm::Scene& scene, gm::SceneObject& exitDialog) {
   exitDialog.addComponent<QuitPanelAd>();
 }
 
-void addRampagePrivacyButton(gm::Scene& scene) { ConsentUi::addTo(scene, false, ConsentUi::PrivacyPlace::TopLeft); }
+gm::SceneObject& addRampagePrivacyButton(gm::Scene& scene) {
+  return *ConsentUi::addTo(scene, false, ConsentUi::PrivacyPlace::TopLeft).PrivacyButton;
+}
 
 void addRampageLevelSelectionAdverts(gm::SceneObject& selectionRoot) { selectionRoot.addComponent<LevelSelectionAd>(); }
 

@@ -8,8 +8,9 @@ class SceneObject;
 
 // The advert hooks and promotion button of the rampage scenes.
 
-// Mode selection, intro: the privacy button in the top left corner.
-void addRampagePrivacyButton(gm::Scene& scene);
+// Mode selection, level selection, intro, results: the privacy button in the
+// top left corner. Returns the button, for a dialog's dimmer to shade.
+gm::SceneObject& addRampagePrivacyButton(gm::Scene& scene);
 // Main menu: the promotion button, the consent button and the quit interstitial of the exit dialog.
 void addRampageMainMenuAdverts(gm::Scene& scene, gm::SceneObject& exitDialog);
 // Level selection: its interstitial when the scene opens.

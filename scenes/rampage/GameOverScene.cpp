@@ -7,6 +7,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
 #include "scenes/ads/RampageAdverts.h"
@@ -28,7 +29,7 @@ constexpr float kButtonRow = -3.4f;
 
 struct Results {
   gm::Ref<gm::SceneObject> crash, timeUp, levelComplete, restart, mainMenu, next, dialog, yes, no, loading, levelTxt,
-      earningTxt;
+      earningTxt, privacy;
   gm::Ref<gm::TextMesh> scoreFinal, scoreFinal_total, totalEarning, bestScore, newBest;
 };
 
@@ -111,11 +112,17 @@ void buildRateDialog(gm::Transform& hud, Results& results) {
                                MenuHud::kPrimary, order + 3);
   results.no = MenuHud::plate("RateNoButton", t, glm::vec2(2.0f, -0.5f), glm::vec2(3.0f, 1.0f), "Later",
                               MenuHud::kSecondary, order + 3);
-  // The results' UI labels lie behind the dimmer but draw on a canvas over it.
+  // The results' UI labels and the privacy button lie behind the dimmer but draw on canvases over it.
   dialog.addComponent<CanvasDimming>([&](CanvasDimming& dimming) {
     dimming.dimmerAlpha = MenuHud::kDimmerAlpha;
     for (const auto& label : {results.levelTxt, results.earningTxt}) {
       dimming.graphics.emplace_back(label->getComponent<gm::UiText>());
+    }
+    if (results.privacy) {
+      dimming.graphics.emplace_back(results.privacy->getComponent<gm::UiImage>());
+      for (gm::Transform* child : results.privacy->transform().children()) {
+        if (auto* label = child->sceneObject().getComponent<gm::UiText>()) dimming.graphics.emplace_back(label);
+      }
     }
   });
   dialog.setActive(false);
@@ -170,6 +177,7 @@ void buildRampageGameOverScene(gm::Scene& scene) {
                                kRed, false);
   buildResultsBox(scene, hud, results);
   buildButtons(hud, results);
+  results.privacy = addRampagePrivacyButton(scene);
   buildRateDialog(hud, results);
   results.loading = MenuHud::loading(hud);
   gm::SceneObject& controller = scene.createObject("GameOverController");

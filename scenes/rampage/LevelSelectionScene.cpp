@@ -169,6 +169,7 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
   script.lockDialog = lockDialog(hud, cam);
   script.loadingImage = MenuHud::loading(hud);
   addRampageLevelSelectionAdverts(hudRoot);
+  addRampagePrivacyButton(scene);
   MenuFocus& focus = MenuFocus::addTo(scene, {"LockOkButton", "PlayButton"});
   focus.strips.push_back({strip, [cam](gm::SceneObject& picture) { revealPicture(cam, picture); }});
 }

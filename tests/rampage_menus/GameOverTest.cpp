@@ -190,8 +190,8 @@ TEST_F(GameOverTest, TheSceneAsksForARatingAfterEveryFourthLevelUntilRated) {
   EXPECT_FALSE(shown("RateUs"));
 }
 
-// The results' UI labels draw on a canvas over the HUD, and so over the rate
-// question's dimmer: while it is asked they are shaded as the dimmer shades
+// The results' UI labels and the privacy button draw on canvases over the HUD,
+// and so over the rate question's dimmer: while it is asked they are shaded as the dimmer shades
 // what lies under it, and they come back bright when it is answered.
 TEST_F(GameOverTest, TheRateQuestionsDimmerShadesTheCanvasLabelsBehindIt) {
   startAfter({"LevelComplete", 4, 4, 120});
@@ -199,6 +199,7 @@ TEST_F(GameOverTest, TheRateQuestionsDimmerShadesTheCanvasLabelsBehindIt) {
   std::map<std::string, gm::Color> asked;
   for (const gm::UiItem& item : frame().ui) asked[std::string(item.object)] = item.color;
   ASSERT_TRUE(asked.count("levelTxt") == 1 && asked.count("earningTxt") == 1);
+  ASSERT_TRUE(asked.count("AdPrivacyButton") == 1 && asked.count("AdPrivacyButton Label") == 1);
   tapObject("RateNoButton");
   engine.runFrames(1);
   constexpr float kShade = 0.45f;  // what the dimmer's black at 0.55 leaves
@@ -206,7 +207,7 @@ TEST_F(GameOverTest, TheRateQuestionsDimmerShadesTheCanvasLabelsBehindIt) {
     const auto it = asked.find(std::string(item.object));
     if (it == asked.end()) continue;
     SCOPED_TRACE(std::string(item.object));
-    EXPECT_GT(item.color.r, 0.5f);
+    EXPECT_GT(item.color.r + item.color.b, 0.5f);
     EXPECT_NEAR(it->second.r, item.color.r * kShade, 0.01f);
     EXPECT_NEAR(it->second.g, item.color.g * kShade, 0.01f);
     EXPECT_NEAR(it->second.b, item.color.b * kShade, 0.01f);

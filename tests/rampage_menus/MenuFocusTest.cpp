@@ -102,7 +102,8 @@ TEST_F(MenuFocusTest, LevelSelection) {
   playCases("Level Selection",
             {{{Key::Down}, "PlayButton", playsLevel(1)},
              {{Key::Down, Key::Tab}, "BackButton", opens("Mode Selection")},
-             {{Key::Down, Key::Tab, Key::Tab, Key::Right}, "Level2",
+             {{Key::Down, Key::Tab, Key::Tab}, "AdPrivacyButton", [this] { return shown("TermsPanel"); }},
+             {{Key::Down, Key::Tab, Key::Tab, Key::Right, Key::Right}, "Level2",
               [this] { return component<LevelSelectionScript>("LevelSelectionController").selectedLevel == 1; }}},
             [] { Prefs::setInt("UnlockedLevel", 3); });
 }
@@ -148,7 +149,8 @@ TEST_F(MenuFocusTest, ResultsScreen) {
   playCases("Game Over", {{{Key::Down}, "RestartButton", playsLevel(2)},
                           {{Key::Down, Key::Left}, "MainMenuButton", opens("Level Selection")}},
             lastRun("TimeUp", 2, 2, 0));
-  playCases("Game Over", {{{Key::Down, Key::Left, Key::Left}, "MainMenuButton", opens("Level Selection")}},
+  playCases("Game Over", {{{Key::Down, Key::Left}, "MainMenuButton", opens("Level Selection")},
+                          {{Key::Down, Key::Left, Key::Left}, "AdPrivacyButton", [this] { return shown("TermsPanel"); }}},
             lastRun("over", 3, 5, 1));
   // Every fourth level asks to be rated, over the buttons.
   playCases("Game Over",

@@ -37,6 +37,7 @@ using Prefs = gm::PreferenceStore;
 const std::string kBackKey = "<back key>";
 const std::string kSwipe = "<swipe left>";  // on the level strip, to bring the later pictures into view
 constexpr int kMaxSwipes = 6;
+const glm::vec2 kSwipeFrom(1000.0f, 500.0f);
 constexpr std::size_t kMaxDepth = 3;
 constexpr int kFramesAfterPress = 45;  // the consent answer moves on half a second later  // taps before the one tried: deep enough for dialogs in dialogs
 
@@ -96,6 +97,8 @@ class Walker {
     return {names.begin(), names.end()};
   }
   bool hasStrip() const { return !engine_->findObjectsOfType<LevelSelectionScript>().empty(); }
+  // A swipe reaches the strip unless a UI panel (a question) lies over where it starts.
+  bool canSwipe() const { return hasStrip() && !gm::UiEventSystem::coversPoint(kSwipeFrom); }
   std::string scene() { return engine_->scenes().activeScene().name(); }
   Trace trace() {
     Trace t;
@@ -156,7 +159,7 @@ class Walker {
     return camera != nullptr ? glm::vec2(camera->worldToScreenPoint(target.transform().position())) : glm::vec2(0.0f);
   }
   void swipeLeft() {
-    glm::vec2 at(1000.0f, 500.0f);
+    glm::vec2 at = kSwipeFrom;
     finger(gm::InputEvent::Kind::FingerDown, at);
     steps(1);
     at.x -= 25.0f;  // one fast frame: a fling of about two pictures
@@ -242,10 +245,12 @@ class SceneWalkTest : public ::testing::Test {
     for (std::size_t next = 0; next < roads.size(); ++next) {
       const std::vector<std::string> road = roads[next];
       std::vector<std::string> choices;
+      bool swipeable = false;
       {
         auto here = along(scene, road);
         if (!here) continue;
         choices = here->buttons();
+        swipeable = here->canSwipe();
       }
       // A press is tried once for each set of buttons on screen: the same
       // button may do more once a dialog has closed.
@@ -253,7 +258,7 @@ class SceneWalkTest : public ::testing::Test {
       for (const auto& choice : choices) onScreen += choice + ",";
       choices.push_back(kBackKey);
       const auto swipes = static_cast<int>(std::count(road.begin(), road.end(), kSwipe));
-      if (hasStrip(scene) && swipes < kMaxSwipes) choices.push_back(kSwipe);
+      if (swipeable && swipes < kMaxSwipes) choices.push_back(kSwipe);
       for (const std::string& button : choices) {
         if (!pressed.insert(onScreen + ":" + button).second) continue;
         gm::LogCapture log;

@@ -133,9 +133,8 @@ struct Gaps {
 };
 
 const Gaps kGaps[] = {
-    {"rampage level selection", 0, kOnScreen},
-    {"rampage objectives", 0, kOnScreen},
-    {"rampage free play", 0, kOnScreen},
+    {"rampage objectives", 0, kOnScreen},  // the hint line at 390 x 844
+    {"rampage free play", 0, kOnScreen},   // the same hint line
 };
 
 unsigned gapsOf(const View& view, bool upright) {

@@ -11,6 +11,12 @@ void CanvasDimming::onEnable() {
     own_[i] = color;
     color = gm::Color(color.r * shade, color.g * shade, color.b * shade, color.a);
   }
+  ownEnabled_.assign(blocked.size(), true);
+  for (std::size_t i = 0; i < blocked.size(); ++i) {
+    if (!blocked[i]) continue;
+    ownEnabled_[i] = blocked[i]->enabled();
+    blocked[i]->setEnabled(false);
+  }
 }
 
 void CanvasDimming::onDisable() {
@@ -18,9 +24,15 @@ void CanvasDimming::onDisable() {
     if (graphics[i]) graphics[i]->color = own_[i];
   }
   own_.clear();
+  for (std::size_t i = 0; i < blocked.size() && i < ownEnabled_.size(); ++i) {
+    if (blocked[i]) blocked[i]->setEnabled(ownEnabled_[i]);
+  }
+  ownEnabled_.clear();
 }
 
 void CanvasDimming::onCloned(const gm::CloneMap& map) {
   for (auto& graphic : graphics) graphic = map.remap(graphic);
+  for (auto& behaviour : blocked) behaviour = map.remap(behaviour);
   own_.clear();
+  ownEnabled_.clear();
 }

@@ -9,10 +9,13 @@
 // Canvases draw over every camera, so a HUD dialog's dimmer cannot cover the
 // UI graphics behind the dialog. While this is enabled (with its dialog), those
 // graphics take the dimmer's shade instead, and get their own colour back when
-// the dialog closes.
+// the dialog closes. The behaviours listed (the buttons among those graphics)
+// are switched off while dimmed, so they take no press under the dialog, as
+// the HUD's own buttons under the dimmer take none.
 class CanvasDimming : public gm::Behaviour {
  public:
   std::vector<gm::Ref<gm::UiGraphic>> graphics;
+  std::vector<gm::Ref<gm::Behaviour>> blocked;
   float dimmerAlpha = 0.0f;  // the opacity of the dimmer's black
 
   void onEnable() override;
@@ -21,4 +24,5 @@ class CanvasDimming : public gm::Behaviour {
 
  private:
   std::vector<gm::Color> own_;  // each graphic's colour while dimmed
+  std::vector<bool> ownEnabled_;  // each blocked behaviour's state while dimmed
 };

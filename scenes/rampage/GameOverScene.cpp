@@ -7,6 +7,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
@@ -120,6 +121,7 @@ void buildRateDialog(gm::Transform& hud, Results& results) {
     }
     if (results.privacy) {
       dimming.graphics.emplace_back(results.privacy->getComponent<gm::UiImage>());
+      dimming.blocked.emplace_back(results.privacy->getComponent<gm::UiButton>());
       for (gm::Transform* child : results.privacy->transform().children()) {
         if (auto* label = child->sceneObject().getComponent<gm::UiText>()) dimming.graphics.emplace_back(label);
       }

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage_menus/GameOverScript.h"
@@ -192,7 +193,7 @@ TEST_F(GameOverTest, TheSceneAsksForARatingAfterEveryFourthLevelUntilRated) {
 
 // The results' UI labels and the privacy button draw on canvases over the HUD,
 // and so over the rate question's dimmer: while it is asked they are shaded as the dimmer shades
-// what lies under it, and they come back bright when it is answered.
+// what lies under it (and the privacy button takes no press), and they come back when it is answered.
 TEST_F(GameOverTest, TheRateQuestionsDimmerShadesTheCanvasLabelsBehindIt) {
   startAfter({"LevelComplete", 4, 4, 120});
   ASSERT_TRUE(shown("RateUs"));
@@ -200,8 +201,10 @@ TEST_F(GameOverTest, TheRateQuestionsDimmerShadesTheCanvasLabelsBehindIt) {
   for (const gm::UiItem& item : frame().ui) asked[std::string(item.object)] = item.color;
   ASSERT_TRUE(asked.count("levelTxt") == 1 && asked.count("earningTxt") == 1);
   ASSERT_TRUE(asked.count("AdPrivacyButton") == 1 && asked.count("AdPrivacyButton Label") == 1);
+  EXPECT_FALSE(component<gm::UiButton>("AdPrivacyButton").isActiveAndEnabled());
   tapObject("RateNoButton");
   engine.runFrames(1);
+  EXPECT_TRUE(component<gm::UiButton>("AdPrivacyButton").isActiveAndEnabled());
   constexpr float kShade = 0.45f;  // what the dimmer's black at 0.55 leaves
   for (const gm::UiItem& item : frame().ui) {
     const auto it = asked.find(std::string(item.object));

@@ -125,7 +125,7 @@ class Walker {
   bool isButton(const gm::SceneObject& object) const {
     if (const auto* button = object.getComponent<DialogButton>(); button != nullptr && button->isActive) return true;
     if (object.getComponent<Skip_Text>() != nullptr) return true;
-    if (const auto* button = object.getComponent<gm::UiButton>(); button != nullptr && button->interactable) return true;
+    if (const auto* button = object.getComponent<gm::UiButton>(); button != nullptr && button->interactable && button->isActiveAndEnabled()) return true;
     for (const auto* results : engine_->findObjectsOfType<GameOverScript>()) {
       for (const auto* plate : {&results->restartButton, &results->mainMenuButton, &results->nextButton,
                                 &results->dialogYesButton, &results->dialogNoButton}) {

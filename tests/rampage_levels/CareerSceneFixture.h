@@ -42,6 +42,15 @@ class CareerSceneTest : public RampageSceneTest {
     contact.sceneObject = &body;
     component<GorrilaCollisionScript>("Gorilla").onContactBegin(contact);
   }
+  // The first animal of the scene whose group carries this parent tag.
+  gm::SceneObject& animalTagged(const std::string& parentTag, int skip = 0) {
+    for (gm::SceneObject* group : engine.findAllWithTag(parentTag)) {
+      if (skip-- > 0) continue;
+      return group->transform().child(0)->sceneObject();
+    }
+    ADD_FAILURE() << "no animal under " << parentTag;
+    return object("GamePlay");
+  }
   Objectives& objectives() { return component<Objectives>("GamePlay"); }
   GamePlay& gamePlay() { return component<GamePlay>("GamePlay"); }
   Gorrila& gorilla() { return component<Gorrila>("Gorilla Player"); }

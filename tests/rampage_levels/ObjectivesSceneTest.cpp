@@ -30,15 +30,6 @@ class ObjectivesSceneTest : public CareerSceneTest {
   glm::vec3 slotPosition(int slot) {
     return dialog->transform().find("place" + std::to_string(slot))->position();
   }
-  // The first animal of the scene whose group carries this parent tag.
-  gm::SceneObject& animalTagged(const std::string& parentTag, int skip = 0) {
-    for (gm::SceneObject* group : engine.findAllWithTag(parentTag)) {
-      if (skip-- > 0) continue;
-      return group->transform().child(0)->sceneObject();
-    }
-    ADD_FAILURE() << "no animal under " << parentTag;
-    return object("GamePlay");
-  }
   bool joystickOn() { return component<JoyStick>("JoyStick").joystickEnabled; }
 };
 

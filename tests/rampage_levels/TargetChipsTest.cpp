@@ -18,14 +18,6 @@ class TargetChipsTest : public CareerSceneTest {
   }
   bool ticked(int chip) { return chips().chips[static_cast<std::size_t>(chip)].tick->activeSelf(); }
   bool rowShown() { return chips().row->activeSelf(); }
-  gm::SceneObject& animalTagged(const std::string& parentTag, int skip = 0) {
-    for (gm::SceneObject* group : engine.findAllWithTag(parentTag)) {
-      if (skip-- > 0) continue;
-      return group->transform().child(0)->sceneObject();
-    }
-    ADD_FAILURE() << "no animal under " << parentTag;
-    return object("GamePlay");
-  }
 };
 
 TEST_F(TargetChipsTest, LevelOnesChipsCountEachKillAndTickWhenATargetIsMet) {

@@ -53,12 +53,14 @@ ContactTracker::Side ContactTracker::sideOf(const ColliderEntry& entry) {
 
 void ContactTracker::gatherTouches(btCollisionDispatcher& dispatcher) {
   touches_.clear();
+  spans_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
     const ProxyInfo* info0 = infoOf(manifold->getBody0());
     const ProxyInfo* info1 = infoOf(manifold->getBody1());
     if (info0 == nullptr || info1 == nullptr) continue;
+    const std::size_t first = touches_.size();
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       if (point.getDistance() > kTouchDistance) continue;
@@ -80,11 +82,45 @@ void ContactTracker::gatherTouches(btCollisionDispatcher& dispatcher) {
       touch.point.normalOnB = toGlm(swap ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
       touch.point.distance = point.getDistance();
     }
+    if (touches_.size() > first) addSpan(first);
   }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+  if (!sortBySpans()) {
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+      if (x.orderA != y.orderA || x.orderB != y.orderB) return keyBefore(x.orderA, x.orderB, y.orderA, y.orderB);
+      return x.sequence < y.sequence;
+    });
+  }
+}
+
+void ContactTracker::addSpan(std::size_t first) {
+  const Touch& head = touches_[first];
+  Span& span = spans_.emplace_back();
+  span.orderA = head.orderA;
+  span.orderB = head.orderB;
+  span.first = static_cast<std::uint32_t>(first);
+  span.count = static_cast<std::uint32_t>(touches_.size() - first);
+  span.onePair = std::all_of(touches_.begin() + static_cast<std::ptrdiff_t>(first), touches_.end(),
+                             [&head](const Touch& t) { return t.orderA == head.orderA && t.orderB == head.orderB; });
+}
+
+bool ContactTracker::sortBySpans() {
+  // Sorting whole manifolds, each of one pair as they nearly always are, sorts
+  // a few small records instead of every point; the touches come out in the
+  // same order, since the points of a manifold follow each other.
+  if (!std::all_of(spans_.begin(), spans_.end(), [](const Span& s) { return s.onePair; })) return false;
+  const auto before = [](const Span& x, const Span& y) {
     if (x.orderA != y.orderA || x.orderB != y.orderB) return keyBefore(x.orderA, x.orderB, y.orderA, y.orderB);
-    return x.sequence < y.sequence;
-  });
+    return x.first < y.first;
+  };
+  if (std::is_sorted(spans_.begin(), spans_.end(), before)) return true;
+  std::sort(spans_.begin(), spans_.end(), before);
+  sortedTouches_.clear();
+  for (const Span& span : spans_) {
+    const auto from = touches_.begin() + span.first;
+    sortedTouches_.insert(sortedTouches_.end(), from, from + span.count);
+  }
+  std::swap(touches_, sortedTouches_);
+  return true;
 }
 
 bool ContactTracker::hasReceiver(const Pair& pair) {
@@ -149,10 +185,12 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
 
 void ContactTracker::sortEvents(std::vector<Event>& events) {
   // Each pair has one report per step, so kind and pair order every report; no stable sort is needed.
-  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+  const auto before = [](const Event& x, const Event& y) {
     if (x.kind != y.kind) return x.kind < y.kind;
     return keyBefore(x.a.order, x.b.order, y.a.order, y.b.order);
-  });
+  };
+  // A steady step queues stays only, already in pair order.
+  if (!std::is_sorted(events.begin(), events.end(), before)) std::sort(events.begin(), events.end(), before);
 }
 
 void ContactTracker::dispatch(Engine& engine) {

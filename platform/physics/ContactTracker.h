@@ -54,6 +54,14 @@ class ContactTracker {
     std::uint32_t sequence;  // keeps the points of a pair in the order Bullet gave them
     Point point;
   };
+  // One manifold's touches, in touches_ from first.
+  struct Span {
+    std::uint64_t orderA;
+    std::uint64_t orderB;
+    std::uint32_t first;
+    std::uint32_t count;
+    bool onePair;  // every touch of it is of the same two colliders
+  };
   struct Pair {
     Side a;
     Side b;
@@ -77,6 +85,8 @@ class ContactTracker {
   };
 
   void gatherTouches(btCollisionDispatcher& dispatcher);
+  void addSpan(std::size_t first);
+  bool sortBySpans();
   static Side sideOf(const ColliderEntry& entry);
   static bool hasReceiver(const Pair& pair);
   void queue(Kind kind, const Pair& pair, const Touch* first, std::size_t count);
@@ -87,6 +97,8 @@ class ContactTracker {
   static void sortEvents(std::vector<Event>& events);
 
   std::vector<Touch> touches_;
+  std::vector<Touch> sortedTouches_;
+  std::vector<Span> spans_;
   std::vector<Pair> pairs_;      // sorted by the sides' creation order
   std::vector<Pair> nextPairs_;  // built by collect, then swapped in
   Batch queued_;

@@ -22,7 +22,7 @@ struct BodyEntry;
 struct ColliderEntry;
 struct ProxyInfo {
   ColliderEntry* single = nullptr;  // a collider with an object of its own
-  BodyEntry* body = nullptr;        // a rigid body's compound
+  BodyEntry* body = nullptr;        // a rigid body: its compound, or its only collider's shape
   // The collider behind a child index reported by Bullet (ignored for a single collider).
   ColliderEntry* entryAt(int childIndex) const;
 };
@@ -43,6 +43,9 @@ struct TransformLink final : TransformWatch {
     moved->push_back(this);
   }
 };
+
+// Pose and scale differences below this are no move.
+inline constexpr float kPoseTolerance = 1e-5f;
 
 // A compound child's pose relative to its body as last pushed, to tell a
 // child that moved on its body from one that only rode along.
@@ -106,6 +109,9 @@ struct BodyEntry {
   std::unique_ptr<btRigidBody> rigid;
   ProxyInfo proxy;
   std::vector<ColliderEntry*> children;  // in compound child order
+  // The rigid body holds its only child's shape itself (the child sits on the
+  // body's own transform); the compound is kept for the bookkeeping and the inertia.
+  bool direct = false;
   bool massDirty = true;
   bool kinematic = false;  // as last given to Bullet
   std::size_t slot = 0;

@@ -14,7 +14,6 @@
 namespace gm {
 namespace {
 
-constexpr float kPoseTolerance = 1e-5f;
 constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kMask = btBroadphaseProxy::AllFilter;
 
@@ -36,6 +35,7 @@ bool moverOwns(const ProxyInfo& mover, const ProxyInfo& other) {
 
 ColliderEntry* ProxyInfo::entryAt(int childIndex) const {
   if (single != nullptr) return single;
+  if (body != nullptr && body->direct) return body->children.front();
   if (body == nullptr || childIndex < 0 || static_cast<std::size_t>(childIndex) >= body->children.size()) {
     return nullptr;
   }
@@ -212,39 +212,6 @@ void PhysicsScene::addStandalone(ColliderEntry& entry, Rigidbody* attached) {
   object.setInterpolationWorldTransform(object.getWorldTransform());
   entry.syncedChanges = t.changeCount();
   world_->addCollisionObject(&object, kGroup, kMask);
-}
-
-void PhysicsScene::addToCompound(ColliderEntry& entry, BodyEntry& body) {
-  entry.attached = body.body;
-  entry.compoundOwner = &body;
-  const Transform& bodyTransform = body.body->transform();
-  const Transform& t = entry.collider->transform();
-  const glm::quat inverse = glm::inverse(bodyTransform.rotation());
-  const glm::vec3 relativePosition = inverse * (t.position() - bodyTransform.position());
-  const glm::quat relativeRotation = inverse * t.rotation();
-  const btTransform local(toBt(relativeRotation), toBt(relativePosition + relativeRotation * entry.scaledCenter));
-  body.compound->addChildShape(local, entry.shape.get());
-  entry.childIndex = body.compound->getNumChildShapes() - 1;
-  body.children.push_back(&entry);
-  entry.pose.set(relativePosition, relativeRotation, t.lossyScale());
-  body.massDirty = true;
-  body.link->queue();
-  if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
-}
-
-void PhysicsScene::removeFromCompound(ColliderEntry& entry) {
-  BodyEntry& body = *entry.compoundOwner;
-  const auto index = static_cast<std::size_t>(entry.childIndex);
-  // Bullet moves the last child into the freed index; mirror that.
-  body.compound->removeChildShapeByIndex(entry.childIndex);
-  body.children[index] = body.children.back();
-  body.children[index]->childIndex = entry.childIndex;
-  body.children.pop_back();
-  entry.compoundOwner = nullptr;
-  entry.childIndex = -1;
-  body.massDirty = true;
-  body.link->queue();
-  if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
 }
 
 // ---- rigid bodies ----
@@ -454,27 +421,6 @@ void PhysicsScene::syncBody(BodyEntry& entry) {
     }
   }
   if (entry.massDirty) updateMass(entry);
-}
-
-void PhysicsScene::syncCompoundChild(BodyEntry& body, ColliderEntry& child) {
-  const Transform& bodyTransform = body.body->transform();
-  const Transform& t = child.collider->transform();
-  const glm::quat inverse = glm::inverse(bodyTransform.rotation());
-  const glm::vec3 relativePosition = inverse * (t.position() - bodyTransform.position());
-  const glm::quat relativeRotation = inverse * t.rotation();
-  const glm::vec3 scale = t.lossyScale();
-  if (child.pose.matches(relativePosition, relativeRotation, scale) && !child.shapeDirty) return;
-  if (child.shapeDirty || glm::any(glm::greaterThan(glm::abs(scale - child.pose.scale), glm::vec3(kPoseTolerance)))) {
-    removeFromCompound(child);
-    rebuildShape(child, scale);
-    addToCompound(child, body);
-    updateMass(body);
-    return;
-  }
-  const btTransform local(toBt(relativeRotation), toBt(relativePosition + relativeRotation * child.scaledCenter));
-  body.compound->updateChildTransform(child.childIndex, local, true);
-  child.pose.set(relativePosition, relativeRotation, scale);
-  if (body.rigid->isInWorld()) world_->updateSingleAabb(body.rigid.get());
 }
 
 void PhysicsScene::simulate(float step) {

@@ -83,6 +83,7 @@ class PhysicsScene {
   void addStandalone(ColliderEntry& entry, Rigidbody* attached);
   void addToCompound(ColliderEntry& entry, BodyEntry& body);
   void removeFromCompound(ColliderEntry& entry);
+  void fitBodyShape(BodyEntry& body);
   void rebuildShape(ColliderEntry& entry, const glm::vec3& scale);
   TransformLink& linkFor(Transform& transform);
   void unlinkIfEmpty(TransformLink& link);

@@ -268,11 +268,14 @@ void ContactTracker::deliverTo(const Side& self, const Side& other, const Event&
   contact.sceneObject = other.object;
   contact.rigidbody = other.body;
   contact.relativeVelocity = selfIsA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
-  contact.points.clear();
+  // Written in place: a pushed temporary stalled on its own store.
+  contact.points.resize(event.pointCount);
   for (std::uint32_t i = 0; i < event.pointCount; ++i) {
     const Point& p = points[event.firstPoint + i];
-    contact.points.push_back(selfIsA ? ContactPoint{p.onB, p.normalOnB, p.distance}
-                                     : ContactPoint{p.onA, -p.normalOnB, p.distance});
+    ContactPoint& out = contact.points[i];
+    out.point = selfIsA ? p.onB : p.onA;
+    out.normal = selfIsA ? p.normalOnB : -p.normalOnB;
+    out.separation = p.distance;
   }
   for (SceneObject* receiver : receivers) {
     if (receiver == nullptr || receiver->isDestroyed() || !receiver->activeInHierarchy()) continue;

@@ -14,8 +14,28 @@
 namespace gm {
 namespace {
 
-constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int kMask = btBroadphaseProxy::AllFilter;
+// Collision groups by what a collider can report. Still solids and the mover
+// report nothing to each other, so their masks leave each other out and the
+// pair filter turns such pairs away on the proxies' own fields. Bodies share
+// Bullet's default group, so Bullet's own query callbacks still see everything.
+constexpr int kBodyGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kSolidGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kMoverGroup = btBroadphaseProxy::CharacterFilter;
+constexpr int kReportingMask = kBodyGroup | kTriggerGroup;
+constexpr int kAllMask = btBroadphaseProxy::AllFilter;
+
+int groupOf(const ColliderEntry& entry) {
+  if (entry.isMover) return kMoverGroup;
+  return entry.isTrigger ? kTriggerGroup : entry.attached != nullptr ? kBodyGroup : kSolidGroup;
+}
+
+int maskOf(int group) { return group == kSolidGroup || group == kMoverGroup ? kReportingMask : kAllMask; }
+
+bool groupsMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+  return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0 &&
+         (b.m_collisionFilterGroup & a.m_collisionFilterMask) != 0;
+}
 
 const Transform& transformOfInfo(const ProxyInfo& info) {
   return info.single != nullptr ? info.single->collider->transform() : info.body->body->transform();
@@ -54,6 +74,8 @@ bool PoseCache::matches(const glm::vec3& p, const glm::quat& r, const glm::vec3&
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+  // A filter callback replaces Bullet's own group check: make it first, it reads no other memory.
+  if (!groupsMeet(*proxy0, *proxy1)) return false;
   const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
   const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
   const auto* info0 = static_cast<const ProxyInfo*>(object0->getUserPointer());
@@ -211,7 +233,8 @@ void PhysicsScene::addStandalone(ColliderEntry& entry, Rigidbody* attached) {
   object.setWorldTransform(standalonePose(entry, position, rotation));
   object.setInterpolationWorldTransform(object.getWorldTransform());
   entry.syncedChanges = t.changeCount();
-  world_->addCollisionObject(&object, kGroup, kMask);
+  const int group = groupOf(entry);
+  world_->addCollisionObject(&object, group, maskOf(group));
 }
 
 // ---- rigid bodies ----
@@ -242,7 +265,7 @@ void PhysicsScene::addBody(Rigidbody& body) {
   bodies_.push_back(std::move(owned));
   body.entry_ = &entry;
   applyBodySettings(body);
-  world_->addRigidBody(entry.rigid.get(), kGroup, kMask);
+  world_->addRigidBody(entry.rigid.get(), kBodyGroup, kAllMask);
 
   entry.rigid->setLinearVelocity(toBt(body.velocity_));
   entry.rigid->setAngularVelocity(toBt(body.angularVelocity_));
@@ -321,7 +344,7 @@ void PhysicsScene::applyBodySettings(Rigidbody& body) {
   rigid.setAngularFactor(btVector3((c & kFreezeRotationX) ? 0 : 1, (c & kFreezeRotationY) ? 0 : 1,
                                    (c & kFreezeRotationZ) ? 0 : 1));
   updateMass(*entry);
-  if (reinsert) world_->addRigidBody(&rigid, kGroup, kMask);
+  if (reinsert) world_->addRigidBody(&rigid, kBodyGroup, kAllMask);
   rigid.activate(true);
 }
 

@@ -72,6 +72,8 @@ void addShadow(Transform& root, int layer) {
 }  // namespace
 
 void ModelBuilder::dress(SceneObject& object, ModelKind kind, bool withAnimation) {
+  // Cameras cull the parts together first: most models are far or out of view.
+  object.transform().setModelRoot(true);
   const ModelShape shape = shapeOf(kind);
   const auto& smooth = organicMeshesOf(kind);
   std::map<std::string, Transform*> pivots{{"", &object.transform()}};

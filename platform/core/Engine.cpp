@@ -422,6 +422,7 @@ SceneObject& Engine::cloneTree(const SceneObject& original, Transform* parent, C
   to.setLocalPosition(from.localPosition());
   to.setLocalRotation(from.localRotation());
   to.setLocalScale(from.localScale());
+  to.setModelRoot(from.isModelRoot());
   if (parent != nullptr) to.setParent(parent, false);
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;

@@ -152,6 +152,12 @@ void Transform::markWorldDirty() {
   }
 }
 
+const Transform* Transform::modelRoot() const {
+  const Transform* t = this;
+  while (t != nullptr && !t->modelRoot_) t = t->parent_;
+  return t;
+}
+
 void Transform::setWatch(TransformWatch* watch) {
   const int delta = (watch != nullptr ? 1 : 0) - (watch_ != nullptr ? 1 : 0);
   watch_ = watch;

@@ -11,6 +11,7 @@
 namespace gm {
 
 class SceneObject;
+class FrameBuilder;
 
 enum class Space { Self, World };
 
@@ -42,6 +43,14 @@ class Transform {
   std::uint32_t changeCount() const { return changes_; }
   // One watcher per transform (the physics world); null stops watching.
   void setWatch(TransformWatch* watch);
+
+  // The renderers at and below this transform (down to another model root)
+  // are one model: a camera first tests the box around all of them, and skips
+  // every part when it lies outside its view. Copied by instantiate.
+  void setModelRoot(bool modelRoot) { modelRoot_ = modelRoot; }
+  bool isModelRoot() const { return modelRoot_; }
+  // The nearest model root at or above this transform, or null.
+  const Transform* modelRoot() const;
 
   // Local space
   glm::vec3 localPosition() const { return localPosition_; }
@@ -93,6 +102,7 @@ class Transform {
 
  private:
   friend class Engine;
+  friend class FrameBuilder;
   // World pose, computed on demand and kept until this or an ancestor moves.
   // A dirty transform always has dirty descendants, so marking can stop early.
   struct WorldPose {
@@ -115,6 +125,10 @@ class Transform {
   std::uint32_t changes_ = 0;
   TransformWatch* watch_ = nullptr;
   int watchedBelow_ = 0;  // watched transforms in this subtree, this one included
+  bool modelRoot_ = false;
+  // The frame builder's note of this model root's slot in the frame it is building.
+  mutable std::uint64_t modelFrame_ = 0;
+  mutable std::uint32_t modelSlot_ = 0;
 };
 
 // Rotation helpers shared by the runtime and the games (degrees, Z then X then Y).

@@ -109,6 +109,11 @@ void fillKind(const Renderer& renderer, TextArena& texts, DrawItem& item) {
 
 // Meshes first in creation order, then sprites and texts by sorting order, far
 // to near; creation order breaks ties, so no stable sort (and its buffer) is needed.
+Bounds unionOf(const Bounds& a, const Bounds& b) {
+  const glm::vec3 lo = glm::min(a.min(), b.min()), hi = glm::max(a.max(), b.max());
+  return Bounds{(lo + hi) * 0.5f, hi - lo};
+}
+
 bool drawsBefore(const DrawItem& a, const DrawItem& b) {
   const bool aMesh = a.kind == RenderKind::Mesh, bMesh = b.kind == RenderKind::Mesh;
   if (aMesh != bMesh) return aMesh;
@@ -125,15 +130,43 @@ void FrameBuilder::build(const Engine& engine, RenderSystem& render, FrameRecord
   frame.frame = engine.time().frameCount;
   frame.screenWidth = Screen::width();
   frame.screenHeight = Screen::height();
-  frame.textStore.reset();
   frame.ui.clear();
   frame.uiUnderGuiCount = 0;
-  frame.gui.clear();
+  prepare(render);
   Camera::allCameras(cameras_);
   // Passes are kept, not cleared, so their item lists keep their storage.
   frame.cameras.resize(cameras_.size());
   for (std::size_t i = 0; i < cameras_.size(); ++i) fillPass(*cameras_[i], render, frame, frame.cameras[i]);
   addUi(render, frame);
+}
+
+void FrameBuilder::prepare(RenderSystem& render) {
+  // Unique across builders (a record built on the side has its own), so a
+  // model root's note from another build never reads as this one's.
+  static std::uint64_t lastSerial = 0;
+  frameSerial_ = ++lastSerial;
+  prepared_.clear();
+  models_.clear();
+  for (const Renderer* renderer : render.renderers().items()) {
+    Prepared& p = prepared_.emplace_back();
+    p.bounds = renderer->bounds();
+    p.model = modelOf(*renderer, p.bounds);
+  }
+}
+
+int FrameBuilder::modelOf(const Renderer& renderer, const Bounds& bounds) {
+  const Transform* root = renderer.transform().modelRoot();
+  if (root == nullptr) return -1;
+  if (root->modelFrame_ != frameSerial_) {
+    root->modelFrame_ = frameSerial_;
+    root->modelSlot_ = static_cast<std::uint32_t>(models_.size());
+    models_.push_back(Model{bounds, 1, -1, false});
+  } else {
+    Model& model = models_[root->modelSlot_];
+    model.bounds = unionOf(model.bounds, bounds);
+    ++model.parts;
+  }
+  return static_cast<int>(root->modelSlot_);
 }
 
 void FrameBuilder::fillPass(const Camera& camera, RenderSystem& render, FrameRecord& frame, CameraPass& pass) {
@@ -148,11 +181,28 @@ void FrameBuilder::fillPass(const Camera& camera, RenderSystem& render, FrameRec
   pass.position = camera.transform().position();
   pass.items.clear();
   const Projector projector(camera);
+  const int passSerial = ++passSerial_;
+  // A part's box lies inside its model's, so a model the camera cannot see
+  // hides every part: the same parts are left out as when each is tested.
+  const auto modelSeen = [&](int slot) {
+    Model& model = models_[static_cast<std::size_t>(slot)];
+    if (model.parts < 2) return true;
+    if (model.testedInPass != passSerial) {
+      Rect ignored;
+      model.testedInPass = passSerial;
+      model.seen = projectBounds(projector, model.bounds, ignored);
+    }
+    return model.seen;
+  };
   int sequence = 0;
-  for (const Renderer* renderer : render.renderers().items()) {
+  const std::vector<Renderer*>& renderers = render.renderers().items();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const Renderer* renderer = renderers[i];
     const int layer = renderer->sceneObject().layer();
     if (!camera.drawsLayer(layer)) continue;
-    const Bounds bounds = renderer->bounds();
+    const Prepared& prepared = prepared_[i];
+    if (prepared.model >= 0 && !modelSeen(prepared.model)) continue;
+    const Bounds& bounds = prepared.bounds;
     const float distance = glm::length(bounds.center - pass.position);
     if (distance > camera.cullDistanceFor(layer)) continue;
     Rect screenRect;

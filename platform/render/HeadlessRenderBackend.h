@@ -7,6 +7,7 @@ namespace gm {
 // Draws nothing; points at the last frame so tests can ask what is on screen.
 class HeadlessRenderBackend : public RenderBackend {
  public:
+  bool drawsScene() const override { return false; }
   void draw(const FrameRecord& frame) override;
 
   // The last frame handed over (owned by the rendering system); empty before the first.

@@ -19,7 +19,14 @@ glm::vec3 unitSize(PrimitiveMesh mesh) {
 }  // namespace
 
 Bounds MeshRenderer::bounds() const {
-  return transformBounds(transform().localToWorldMatrix(), Bounds{glm::vec3(0.0f), unitSize(mesh)});
+  const Transform& t = transform();
+  // Equal change counts mean the same world pose (see Transform::changeCount).
+  if (cache_.valid && cache_.change == t.changeCount() && cache_.mesh == mesh) return cache_.bounds;
+  cache_.bounds = transformBounds(t.localToWorldMatrix(), Bounds{glm::vec3(0.0f), unitSize(mesh)});
+  cache_.change = t.changeCount();
+  cache_.mesh = mesh;
+  cache_.valid = true;
+  return cache_.bounds;
 }
 
 Bounds MeshRenderer::boundsIn(const Transform& space) const {

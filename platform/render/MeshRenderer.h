@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/Renderer.h"
@@ -19,9 +20,24 @@ class MeshRenderer : public Renderer {
   std::shared_ptr<const ShapedMesh> shape;
 
   RenderKind kind() const override { return RenderKind::Mesh; }
+  // Kept until the transform or the mesh changes: most parts stand still.
   Bounds bounds() const override;
   // The box around the mesh in another object's space (a model's root, say).
   Bounds boundsIn(const Transform& space) const;
+
+ private:
+  // A copy (instantiate's) starts empty: its transform is another, whose
+  // change count may happen to match.
+  struct Cache {
+    Cache() = default;
+    Cache(const Cache&) {}
+    Cache& operator=(const Cache&) { valid = false; return *this; }
+    Bounds bounds;
+    std::uint32_t change = 0;
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    bool valid = false;
+  };
+  mutable Cache cache_;
 };
 
 const char* primitiveMeshName(PrimitiveMesh mesh);

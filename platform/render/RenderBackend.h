@@ -13,6 +13,9 @@ class RenderBackend {
     (void)screenWidth;
     (void)screenHeight;
   }
+  // Whether draw reads the world and canvases of the record. A backend that
+  // draws nothing says no, and frames skip that part unless someone asks for it.
+  virtual bool drawsScene() const { return true; }
   // The whole frame in draw order; the record lives until the next frame.
   virtual void draw(const FrameRecord& frame) = 0;
   virtual void endFrame() {}

@@ -28,12 +28,34 @@ void RenderSystem::beginFrame(Engine& engine) {
 }
 
 void RenderSystem::render(Engine& engine) {
-  builder_.build(engine, *this, frame_);
+  engine_ = &engine;
+  frame_.textStore.reset();
+  frame_.gui.clear();
+  sceneRecorded_ = recordAsked_ || backend_->drawsScene();
+  if (sceneRecorded_) {
+    builder_.build(engine, *this, frame_);
+  } else {
+    frame_.frame = engine.time().frameCount;
+    frame_.screenWidth = Screen::width();
+    frame_.screenHeight = Screen::height();
+    frame_.cameras.clear();
+    frame_.ui.clear();
+    frame_.uiUnderGuiCount = 0;
+  }
   runGuiPass(engine);
   collectDebugLines(engine);
   backend_->beginFrame(frame_.screenWidth, frame_.screenHeight);
   backend_->draw(frame_);
   backend_->endFrame();
+}
+
+const FrameRecord& RenderSystem::lastFrame() {
+  recordAsked_ = true;
+  if (!sceneRecorded_ && engine_ != nullptr) {
+    builder_.build(*engine_, *this, frame_);
+    sceneRecorded_ = true;
+  }
+  return frame_;
 }
 
 void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {

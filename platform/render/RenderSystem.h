@@ -42,8 +42,13 @@ class RenderSystem : public EngineSystem {
   EnabledList<Renderer>& renderers() { return renderers_; }
   EnabledList<Camera>& cameras() { return cameras_; }
   EnabledList<Canvas>& canvases() { return canvases_; }
-  // The last frame built; empty before the first render.
-  const FrameRecord& lastFrame() const { return frame_; }
+  // The last frame built; empty before the first render. A backend that draws
+  // nothing (headless) has its frames record their cameras and canvases only
+  // once someone asks: the first call records the scene as it stands now,
+  // and every frame after records it as it draws.
+  const FrameRecord& lastFrame();
+  // Has every frame from the next one record its cameras and canvases.
+  void recordFrames() { recordAsked_ = true; }
   bool screenshot(const std::string& path) { return backend_->screenshot(path); }
 
   // Shows a development line in the next frame record and, for seconds > 0, in
@@ -64,6 +69,9 @@ class RenderSystem : public EngineSystem {
   EnabledList<Canvas> canvases_;
   FrameBuilder builder_;
   FrameRecord frame_;
+  Engine* engine_ = nullptr;  // of the last render
+  bool recordAsked_ = false;
+  bool sceneRecorded_ = false;  // whether frame_ holds the last frame's cameras and canvases
   // Where each pointer's press began (y down), for immediate-mode buttons.
   std::map<int, glm::vec2> guiPresses_;
   std::vector<GuiRelease> guiReleases_;

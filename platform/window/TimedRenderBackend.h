@@ -13,6 +13,7 @@ class TimedRenderBackend : public RenderBackend {
   explicit TimedRenderBackend(std::unique_ptr<RenderBackend> inner) : inner_(std::move(inner)) {}
 
   void beginFrame(int screenWidth, int screenHeight) override;
+  bool drawsScene() const override { return inner_->drawsScene(); }
   void draw(const FrameRecord& frame) override;
   void endFrame() override;
   bool screenshot(const std::string& path) override { return inner_->screenshot(path); }

@@ -22,7 +22,7 @@ class PathMarker : public Behaviour {
 TEST(DebugLinesTest, LinesShowForTheirFrameOrForTheirSeconds) {
   Engine engine;
   auto& marker = engine.createObject("Path").addComponent<PathMarker>();
-  const RenderSystem& render = *RenderSystem::find();
+  RenderSystem& render = *RenderSystem::find();
 
   engine.runFrames(1);
   ASSERT_EQ(render.lastFrame().lines.size(), 2u);

@@ -12,6 +12,11 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, st
   return PhysicsWorld::current().raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
+std::optional<RaycastHit> Physics::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                              float maxDistance, std::int32_t layerMask, QueryTriggers triggers) {
+  return PhysicsWorld::current().sphereCast(origin, radius, direction, maxDistance, layerMask, triggers);
+}
+
 std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, std::int32_t layerMask,
                                             QueryTriggers triggers) {
   return PhysicsWorld::current().raycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);

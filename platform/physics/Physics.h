@@ -30,6 +30,10 @@ class Physics {
   static std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited,
                                            std::int32_t layerMask = kDefaultRaycastLayers,
                                            QueryTriggers triggers = QueryTriggers::UseWorldSetting);
+  static std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                              float maxDistance = kUnlimited,
+                                              std::int32_t layerMask = kDefaultRaycastLayers,
+                                              QueryTriggers triggers = QueryTriggers::UseWorldSetting);
   static std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kUnlimited,
                                             std::int32_t layerMask = kDefaultRaycastLayers,
                                             QueryTriggers triggers = QueryTriggers::UseWorldSetting);

@@ -59,6 +59,9 @@ class PhysicsScene {
   // Queries.
   std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                     std::int32_t layerMask, bool hitTriggers);
+  // The nearest collider a sphere of radius meets moving from origin along direction.
+  std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                       float maxDistance, std::int32_t layerMask, bool hitTriggers);
   std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                      std::int32_t layerMask, bool hitTriggers);
   std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask,

@@ -79,6 +79,42 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
   bool keepAll_;
 };
 
+// The nearest collider a moving sphere meets. Like a ray, it does not see a
+// collider that holds its starting centre.
+class SphereSweepCallback final : public btCollisionWorld::ConvexResultCallback {
+ public:
+  SphereSweepCallback(QueryFilter filter, const glm::vec3& origin) : filter_(filter), origin_(origin) {}
+
+  ColliderEntry* entry = nullptr;
+  btVector3 normal{0, 0, 0};
+  btVector3 point{0, 0, 0};
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ProxyInfo* info = infoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (info == nullptr) return false;
+    return info->single == nullptr || filter_.accepts(*info->single);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const ProxyInfo* info = infoOf(result.m_hitCollisionObject);
+    ColliderEntry* found = info->entryAt(childIndexOf(result.m_localShapeInfo));
+    if (found == nullptr || !filter_.accepts(*found)) return m_closestHitFraction;
+    if (signedDistance(*found->shape, PhysicsScene::worldPoseOf(*found), origin_) < -kInsideTolerance) {
+      return m_closestHitFraction;
+    }
+    entry = found;
+    normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    point = result.m_hitPointLocal;  // Bullet gives the contact point in world space
+    m_closestHitFraction = result.m_hitFraction;
+    return m_closestHitFraction;
+  }
+
+ private:
+  QueryFilter filter_;
+  glm::vec3 origin_;
+};
+
 class AabbCollector final : public btBroadphaseAabbCallback {
  public:
   explicit AabbCollector(std::vector<const btCollisionObject*>& into) : objects(into) { objects.clear(); }
@@ -175,6 +211,23 @@ std::optional<RaycastHit> PhysicsScene::raycast(const glm::vec3& origin, const g
   if (callback.nearest.entry == nullptr) return std::nullopt;
   const auto& f = callback.nearest;
   return makeHit(*f.entry, origin, unit, length, f.fraction, f.normal);
+}
+
+std::optional<RaycastHit> PhysicsScene::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                   float maxDistance, std::int32_t layerMask, bool hitTriggers) {
+  const float size = glm::length(direction);
+  if (!(size > 0.0f) || !(maxDistance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
+  const glm::vec3 unit = direction / size;
+  const float length = std::min(maxDistance, kFarRay);
+  const btSphereShape sphere(radius);
+  const btTransform from(btQuaternion::getIdentity(), toBt(origin));
+  const btTransform to(btQuaternion::getIdentity(), toBt(origin + unit * length));
+  SphereSweepCallback callback(QueryFilter{layerMask, hitTriggers}, origin);
+  world_->convexSweepTest(&sphere, from, to, callback, 0.0f);
+  if (callback.entry == nullptr) return std::nullopt;
+  RaycastHit hit = makeHit(*callback.entry, origin, unit, length, callback.m_closestHitFraction, callback.normal);
+  hit.point = toGlm(callback.point);
+  return hit;
 }
 
 std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin, const glm::vec3& direction,

@@ -53,6 +53,14 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
                                                                     : triggers == QueryTriggers::Collide);
 }
 
+std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                   float maxDistance, std::int32_t layerMask, QueryTriggers triggers) {
+  syncForQueries();
+  return scene_->sphereCast(origin, radius, direction, maxDistance, layerMask,
+                            triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_
+                                                                       : triggers == QueryTriggers::Collide);
+}
+
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, std::int32_t layerMask, QueryTriggers triggers) {
   syncForQueries();

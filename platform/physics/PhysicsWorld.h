@@ -55,6 +55,13 @@ class PhysicsWorld final : public EngineSystem {
                                     float maxDistance = kUnlimited,
                                     std::int32_t layerMask = Layers::kDefaultRaycastLayers,
                                     QueryTriggers triggers = QueryTriggers::UseWorldSetting);
+  // The nearest collider a sphere meets as its centre moves from origin along
+  // direction: distance is how far the centre got, point where they touch. A
+  // collider holding the starting centre is not seen, as for a ray.
+  std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                       float maxDistance = kUnlimited,
+                                       std::int32_t layerMask = Layers::kDefaultRaycastLayers,
+                                       QueryTriggers triggers = QueryTriggers::UseWorldSetting);
   // Every collider the ray meets, nearest first.
   std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                      float maxDistance = kUnlimited,

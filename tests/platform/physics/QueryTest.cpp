@@ -95,6 +95,49 @@ TEST_F(QueryTest, QueriesSeeAColliderMovedEarlierInTheFrame) {
   EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
 }
 
+TEST_F(QueryTest, SphereCastStopsWhereTheSphereFirstTouches) {
+  box("Shell", glm::vec3(0), glm::vec3(4));                    // holds the start: not seen
+  box("Beside", glm::vec3(0.8f, 0, 10));                        // a ray along +Z passes it by
+  box("Ahead", glm::vec3(0, 0, 20)).setLayer(Layers::kIgnoreRaycast);
+  box("Volume", glm::vec3(0, 0, 6), glm::vec3(1), true);
+  SceneObject& root = box("Root", glm::vec3(0, 30, 0));
+  body(root, true);
+  box("Arm", glm::vec3(-3, 0, 14), glm::vec3(1), false, &root.transform());  // a child of a body's compound
+
+  struct Case {
+    glm::vec3 origin;
+    float radius;
+    std::int32_t mask;
+    QueryTriggers triggers;
+    const char* expected;
+    float distance;  // how far the centre moved
+  };
+  const Case cases[] = {
+      {glm::vec3(0), 0.5f, Layers::kDefaultRaycastLayers, QueryTriggers::Ignore, "Beside", 9.1f},
+      {glm::vec3(0), 0.5f, Layers::kDefaultRaycastLayers, QueryTriggers::Collide, "Volume", 5.0f},
+      {glm::vec3(0), 0.2f, Layers::kDefaultRaycastLayers, QueryTriggers::Ignore, "none", 0.0f},
+      {glm::vec3(0), 0.2f, Layers::kAllLayers, QueryTriggers::Ignore, "Ahead", 19.3f},
+      {glm::vec3(-3, 0, 0), 0.5f, Layers::kDefaultRaycastLayers, QueryTriggers::Ignore, "Arm", 13.0f},
+  };
+  for (const Case& c : cases) {
+    const auto hit = world().sphereCast(c.origin, c.radius, glm::vec3(0, 0, 3), PhysicsWorld::kUnlimited, c.mask,
+                                        c.triggers);
+    EXPECT_EQ(hit ? hit->sceneObject()->name() : "none", c.expected) << "radius " << c.radius << " mask " << c.mask;
+    if (hit) {
+      // Bullet rounds a box's edges by its collision margin: a glancing touch comes a little late.
+      EXPECT_NEAR(hit->distance, c.distance, 0.03f) << c.expected;
+    }
+  }
+  const auto hit = world().sphereCast(glm::vec3(0), 0.5f, glm::vec3(0, 0, 1), 20.0f, Layers::kDefaultRaycastLayers,
+                                      QueryTriggers::Ignore);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->point.x, 0.3f, 0.03f);  // the box's near edge, where the sphere touched
+  EXPECT_NEAR(hit->point.z, 9.5f, 0.03f);
+  EXPECT_FALSE(world().sphereCast(glm::vec3(0), 0.5f, glm::vec3(0, 0, 1), 9.0f, Layers::kDefaultRaycastLayers,
+                                  QueryTriggers::Ignore));
+  EXPECT_FALSE(world().sphereCast(glm::vec3(0), 0.5f, glm::vec3(0)));
+}
+
 std::vector<std::string> names(const std::vector<Collider*>& colliders) {
   std::vector<std::string> out;
   for (const Collider* c : colliders) out.push_back(c->name());

@@ -1,8 +1,9 @@
 // The rampage free play frame in a 1280 x 720 window (Mesa's software renderer
 // under Xvfb when no display is set) beside two baselines in the same run: a
 // raw GL program drawing the same meshes of the same frame from static
-// buffers, one uniform transform a draw, then swapping; and a clear and swap
-// alone. The raw program must draw as many triangles as the renderer did, or
+// buffers (the primitives and the meshes made in code, the same vertices at
+// the same detail), one uniform transform a draw, then swapping; and a clear
+// and swap alone. The raw program must draw as many triangles as the renderer did, or
 // the run fails. Goal: the game's frame within 1.3x of the raw program.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -19,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/FrameRecord.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ShapedMesh.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlRenderBackend.h"
@@ -33,22 +36,26 @@ constexpr int kWarmUpFrames = 120;
 const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aVertexColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
+out vec4 vColor;
 void main() {
   vNormal = uNormalMatrix * aNormal;
+  vColor = aVertexColor;
   gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
 const char* const kFragmentShader = R"(
 in vec3 vNormal;
+in vec4 vColor;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
   float light = 0.45 + 0.55 * max(dot(normalize(vNormal), normalize(vec3(0.35, 0.8, -0.45))), 0.0);
-  fragColor = vec4(uColor.rgb * light, uColor.a);
+  fragColor = vec4(uColor.rgb * vColor.rgb * light, uColor.a * vColor.a);
 }
 )";
 
@@ -56,24 +63,32 @@ void main() {
 bool detailFor(const gm::DrawItem& item, gm::MeshDetail& detail) {
   const float pixels = std::max(item.screenRect.width, item.screenRect.height);
   if (pixels < 2.0f || item.color.a <= 0.0f) return false;
-  detail = pixels >= 48.0f ? gm::MeshDetail::Full : pixels >= 14.0f ? gm::MeshDetail::Low : gm::MeshDetail::Tiny;
+  const float full = item.shape ? 120.0f : 48.0f, low = item.shape ? 40.0f : 14.0f;
+  detail = pixels >= full ? gm::MeshDetail::Full : pixels >= low ? gm::MeshDetail::Low : gm::MeshDetail::Tiny;
   return true;
 }
 
 // Every primitive at every detail in its own static indexed buffers; each part one draw.
 class RawMeshProgram {
  public:
-  bool init(std::string& error) {
+  // Uploads every primitive, and every mesh made in code that the frame draws
+  // at the detail it draws it, before any frame is timed.
+  bool init(const gm::FrameRecord& frame, std::string& error) {
     if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
     for (int slot = 0; slot < kSlots; ++slot) upload(slot);
+    for (const gm::CameraPass& pass : frame.cameras) {
+      for (const gm::DrawItem& item : pass.items) {
+        gm::MeshDetail detail{};
+        if (item.kind != gm::RenderKind::Mesh || !item.shape || !detailFor(item, detail)) continue;
+        const ShapedKey key{item.shape.get(), static_cast<int>(detail)};
+        if (!shaped_.contains(key)) shaped_.emplace(key, upload(item.shape->geometry(key.detail)));
+      }
+    }
     return true;
   }
   ~RawMeshProgram() {
-    for (Mesh& m : meshes_) {
-      glDeleteBuffers(1, &m.vertices);
-      glDeleteBuffers(1, &m.indices);
-      glDeleteVertexArrays(1, &m.vao);
-    }
+    for (Mesh& m : meshes_) release(m);
+    for (auto& [key, m] : shaped_) release(m);
   }
   long draw(const gm::FrameRecord& frame, glm::ivec2 drawable) {
     long triangles = 0;
@@ -92,7 +107,9 @@ class RawMeshProgram {
       for (const gm::DrawItem& item : pass.items) {
         gm::MeshDetail detail{};
         if (item.kind != gm::RenderKind::Mesh || !detailFor(item, detail)) continue;
-        const Mesh& mesh = meshes_[static_cast<std::size_t>(static_cast<int>(item.mesh) * 3 + static_cast<int>(detail))];
+        const Mesh& mesh =
+            item.shape ? shaped_.at(ShapedKey{item.shape.get(), static_cast<int>(detail)})
+                       : meshes_[static_cast<std::size_t>(static_cast<int>(item.mesh) * 3 + static_cast<int>(detail))];
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.world));
         glUniformMatrix4fv(model, 1, GL_FALSE, &item.world[0][0]);
         glUniformMatrix3fv(normal, 1, GL_FALSE, &normalMatrix[0][0]);
@@ -114,39 +131,61 @@ class RawMeshProgram {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei count = 0;
   };
+  struct ShapedKey {
+    const gm::ShapedMesh* shape;
+    int detail;
+    bool operator==(const ShapedKey&) const = default;
+  };
+  struct ShapedKeyHash {
+    std::size_t operator()(const ShapedKey& k) const {
+      return std::hash<const void*>()(k.shape) * 3 + static_cast<std::size_t>(k.detail);
+    }
+  };
+  static void release(Mesh& m) {
+    glDeleteBuffers(1, &m.vertices);
+    glDeleteBuffers(1, &m.indices);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  // A primitive's triangle soup, indexed; its vertices white.
   void upload(int slot) {
     const std::vector<gm::MeshVertex> soup =
         gm::primitiveGeometry(static_cast<gm::PrimitiveMesh>(slot / 3), static_cast<gm::MeshDetail>(slot % 3));
-    std::vector<gm::MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    gm::ShapedGeometry geometry;
     std::map<std::array<float, 6>, std::uint32_t> seen;
     for (const gm::MeshVertex& v : soup) {
       const std::array<float, 6> key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
-      auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(vertices.size()));
-      if (added) vertices.push_back(v);
-      indices.push_back(it->second);
+      auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(geometry.vertices.size()));
+      if (added) geometry.vertices.push_back(gm::ShapedVertex{v.position, v.normal, glm::vec4(1.0f)});
+      geometry.indices.push_back(it->second);
     }
-    Mesh& m = meshes_[static_cast<std::size_t>(slot)];
+    meshes_[static_cast<std::size_t>(slot)] = upload(geometry);
+  }
+  static Mesh upload(const gm::ShapedGeometry& geometry) {
+    Mesh m;
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(gm::MeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(gm::ShapedVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &m.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
+                 geometry.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(gm::ShapedVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(gm::MeshVertex), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(gm::MeshVertex),
-                          reinterpret_cast<void*>(offsetof(gm::MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(gm::ShapedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(gm::ShapedVertex, color)));
     glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(indices.size());
+    m.count = static_cast<GLsizei>(geometry.indices.size());
+    return m;
   }
   gm::GlProgram program_;
   std::array<Mesh, kSlots> meshes_{};
+  std::unordered_map<ShapedKey, Mesh, ShapedKeyHash> shaped_;
 };
 
 // One window for all three, so each draws into the same surface.
@@ -180,7 +219,7 @@ void RawGlSameMeshes(benchmark::State& state) {
   if (!openStage(state)) return;
   std::string error;
   RawMeshProgram raw;
-  if (!raw.init(error)) {
+  if (!raw.init(gameRecord, error)) {
     state.SkipWithError(error.c_str());
     return;
   }

@@ -1,30 +1,37 @@
 #pragma once
-#include <memory>
+#include <cstdint>
+
+#include "platform/core/RefSlots.h"
 
 namespace gm {
 
 template <class T>
 class Ref;
 
-// Base of everything a Ref<T> can point at. The token dies when the target is
-// destroyed, so every handle to it reads as empty from then on.
+// Base of everything a Ref<T> can point at. It holds a slot in the slot table
+// while it lives; the slot is freed when the target is destroyed, so every
+// handle to it reads as empty from then on.
 class RefTarget {
  public:
-  RefTarget() : token_(std::make_shared<char>(0)) {}
-  RefTarget(const RefTarget&) : token_(std::make_shared<char>(0)) {}
+  RefTarget() : slot_(RefSlots::acquire()) {}
+  RefTarget(const RefTarget&) : RefTarget() {}
   RefTarget& operator=(const RefTarget&) { return *this; }
-  virtual ~RefTarget() = default;
+  virtual ~RefTarget() { expireRefs(); }
 
   // False once destroyed, even while the memory is still held until the sweep.
-  bool alive() const { return token_ != nullptr; }
+  bool alive() const { return slot_ != RefSlots::kNone; }
 
  protected:
-  void expireRefs() { token_.reset(); }
+  void expireRefs() {
+    if (slot_ == RefSlots::kNone) return;
+    RefSlots::release(slot_);
+    slot_ = RefSlots::kNone;
+  }
 
  private:
   template <class T>
   friend class Ref;
-  std::shared_ptr<char> token_;
+  std::uint32_t slot_;
 };
 
 }  // namespace gm

@@ -74,9 +74,26 @@ void MultiResGameObject::spreadAcross() {
     const float player = hudUiScaleFor(t);
     t.setLocalScale(glm::vec3(s.x * player, s.y * player, s.z));
   }
+  if (MultiresScale && maintainAspectRation) {
+    const float sixteenByNine = maxScaleSpread > 0.0f ? maxScaleSpread : kSixteenByNineSpread;
+    growToUprightWidth(fitReference_.scale().x * sixteenByNine * hudUiScaleFor(t));
+  }
   if (MultiresPosition) {
     glm::vec3 p = t.localPosition();
     p.x = spread(p.x);
     t.setLocalPosition(p);
   }
+}
+
+// Both ways alike, so the panel keeps its shape; `largest` is its scale at 16:9.
+void MultiResGameObject::growToUprightWidth(float largest) {
+  const auto width = static_cast<float>(gm::Screen::width());
+  const auto height = static_cast<float>(gm::Screen::height());
+  if (uprightWidth <= 0.0f || width >= height) return;
+  constexpr float kMargin = 0.94f;  // of the screen's width
+  const float filling = std::min(kMargin * viewHeight * width / height / uprightWidth, largest);
+  gm::Transform& t = transform();
+  const glm::vec3 s = t.localScale();
+  if (s.x <= 0.0f || filling <= s.x) return;
+  t.setLocalScale(glm::vec3(filling, s.y * filling / s.x, s.z));
 }

@@ -25,6 +25,12 @@ class MultiResGameObject : public gm::Behaviour {
   // 16:9 keeps that size on wider screens, where the full spread would push it
   // past the top or bottom edge.
   float maxScaleSpread = 0.0f;
+  // On an upright screen, where the spread shrinks a panel with the width
+  // ratio, it grows instead until `uprightWidth` of its own units fill the
+  // screen's width (less a margin), never past its size at 16:9. The view's
+  // height in the parent's units tells how wide the screen is. 0: off.
+  float uprightWidth = 0.0f;
+  float viewHeight = 10.0f;
 
   void onEnable() override;
   void onFirstFrame() override;
@@ -36,6 +42,7 @@ class MultiResGameObject : public gm::Behaviour {
   void refitToScreen();
   void fillView();
   void spreadAcross();
+  void growToUprightWidth(float largest);
 
   ScreenFitReference fitReference_;
   gm::Event<>::ListenerId screenListener_ = 0;

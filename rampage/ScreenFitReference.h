@@ -26,6 +26,7 @@ class ScreenFitReference {
     t.setLocalPosition(position_);
   }
   bool taken() const { return taken_; }
+  glm::vec3 scale() const { return scale_; }
   // The screen changed size since the last fit (while the component was off, say).
   bool stale() const { return taken_ && fittedFor_ != gm::Screen::sizeVersion(); }
   void markFitted() { fittedFor_ = gm::Screen::sizeVersion(); }

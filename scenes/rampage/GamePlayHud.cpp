@@ -19,6 +19,7 @@
 #include "rampage/ScoreScript.h"
 #include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/ButtonClickSound.h"
+#include "scenes/rampage/ClearOfControls.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
@@ -225,33 +226,45 @@ void tutorialLine(gm::Transform& panel, glm::vec2 at, const std::string& name, s
                     gm::TextAnchor::MiddleLeft);
 }
 
-// A low band between the joystick and the buttons, over the ground in front of
+// The tutorial keeps clear of the controls it explains while play goes on.
+void keepTutorialClear(gm::SceneObject& panel, gm::SceneObject& background, const GamePlaySceneParts& parts) {
+  panel.addComponent<ClearOfControls>([&](ClearOfControls& clear) {
+    clear.panel = background.getComponent<gm::SpriteRenderer>();
+    clear.controls = {parts.joystick, parts.jumpButton, parts.beatButton};
+  });
+}
+
+// A low band between the joystick's ring and BEAT, over the ground in front of
 // the gorilla, so the animals ahead and the first target stay in sight. It
 // shows on a first run, when the menu's banner is still up along the bottom
 // edge, so it rests just above the banner's band at every window shape (the
-// band is tallest in HUD units on the widest phones: 0.63 and a gap). A red
-// ring over an enemy is its countdown, which the lines on hunters and
+// band is tallest in HUD units on the widest phones: 0.63 and a gap). On an
+// upright screen it grows to the screen's width and rises above the controls.
+// A red ring over an enemy is its countdown, which the lines on hunters and
 // soldiers tell how to beat.
 void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
-  // Its bottom edge stays where it was (-4.09) as the enemies' lines make it taller.
   gm::SceneObject& panel = screenFitGroup("TutorialPanel", hud, {-0.45f, -2.44f});
-  const glm::vec2 size(8.6f, 3.3f);
-  HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
-                      HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
+  const glm::vec2 size(7.3f, 3.3f);
+  panel.getComponent<MultiResGameObject>()->uprightWidth = size.x;
+  gm::SceneObject& background =
+      HudSprites::picture("TutorialBackground", panel.transform(), glm::vec2(0.0f), size,
+                          HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
   HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 1.28f), "HOW TO PLAY", 0.3f, 9);
   gm::Transform& t = panel.transform();
-  const glm::vec2 stick(-3.9f, 0.72f);
-  tutorialLine(t, stick, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run and turn (arrows / WASD)");
+  const float left = -3.3f;
+  const glm::vec2 stick(left, 0.72f);
+  tutorialLine(t, stick, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run (arrows / WASD)");
   HudSprites::picture("TutorialStickBase", t, stick, glm::vec2(0.75f), spriteOf(parts.joystickBase), 8);
-  tutorialLine(t, {-3.9f, 0.16f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
-  tutorialLine(t, {0.3f, 0.16f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats your chest");
-  tutorialLine(t, {-3.9f, -0.4f}, "TutorialHunter", gm::ModelIcon::sprite(gm::ModelKind::Hunter),
+  tutorialLine(t, {left, 0.16f}, "TutorialJump", spriteOf(parts.jumpButton), "JUMP leaps (Space)");
+  tutorialLine(t, {0.3f, 0.16f}, "TutorialBeat", spriteOf(parts.beatButton), "BEAT beats chest");
+  tutorialLine(t, {left, -0.4f}, "TutorialHunter", gm::ModelIcon::sprite(gm::ModelKind::Hunter),
                "Hunters catch you if you linger: ram them");
-  tutorialLine(t, {-3.9f, -0.92f}, "TutorialSoldier", gm::ModelIcon::sprite(gm::ModelKind::Soldier),
-               "Soldiers shoot if you stand still: keep moving");
+  tutorialLine(t, {left, -0.92f}, "TutorialSoldier", gm::ModelIcon::sprite(gm::ModelKind::Soldier),
+               "Soldiers shoot if you stop: keep moving");
   gm::SceneObject& goal = HudSprites::label("TutorialText", t, glm::vec2(0.0f, -1.36f),
                                             "Smash animals and obstacles for points!", kTutorialText, 9);
   goal.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
+  keepTutorialClear(panel, background, parts);
   panel.setActive(false);
   parts.tutorialPanel = panel;
 }

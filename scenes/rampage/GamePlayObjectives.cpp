@@ -159,6 +159,15 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
   gm::SceneObject& dialog = gm::SceneObject::create("ObjectivesDialog", &hud);
   dialog.setLayer(gm::Layers::kUI);
   const glm::vec2 size(11.6f, 7.4f);
+  // Its own size on a landscape screen, smaller where the screen is narrower,
+  // and on an upright one as wide as the screen: the hint line and the tiles
+  // stay inside it and the buttons keep their shape.
+  dialog.addComponent<MultiResGameObject>([&](MultiResGameObject& fit) {
+    fit.MultiresPosition = false;
+    fit.maintainAspectRation = true;
+    fit.maxScaleSpread = 1.0f;
+    fit.uprightWidth = size.x;
+  });
   HudSprites::picture("ObjectivesPanel", dialog.transform(), glm::vec2(0.0f, -0.2f), size,
                       HudTextures::roundedBox("ObjectivesPanel", size, gm::Color(0.08f, 0.09f, 0.14f, 1.0f), kPanelRim),
                       kDialogOrder);
@@ -171,6 +180,9 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
   buildIcons(dialog.transform(), parts);
   parts.playButton = boxButton("PlayButton", dialog.transform(), {0.0f, -2.85f}, {3.6f, 1.0f}, "PLAY",
                                gm::Color(0.2f, 0.55f, 0.25f), click);
+  auto* play = parts.playButton->getComponent<DialogButton>();
+  play->MultiresPosition = false;  // it moves and scales with the dialog
+  play->MultiresScale = false;
   dialog.addComponent<gm::FocusNavigator>([&parts](gm::FocusNavigator& focus) {
     focus.add(FocusRing::aroundSprite(parts.playButton->getComponent<DialogButton>()->focusTarget()));
   });

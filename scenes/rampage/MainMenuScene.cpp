@@ -50,7 +50,9 @@ MenuButtons buildHud(gm::Scene& scene) {
   gm::Camera& camera = MenuHud::camera(scene, "HUDCamera", "HUDCamera", gm::Color::black(), false);
   const gm::Ref<gm::Camera> cam = camera;
   gm::Transform& hud = MenuHud::root(scene, "MainMenu").transform();
-  HudSprites::picture("Title", hud, glm::vec2(-4.2f, 3.55f), glm::vec2(6.4f), TitleLogo::sprite("GRAVMOOR"), 5);
+  // As wide as the buttons' column may be on the narrowest screen the menu
+  // keeps (its camera's least aspect): 7 units either side of the middle.
+  HudSprites::picture("Title", hud, glm::vec2(-4.2f, 3.55f), glm::vec2(5.4f), TitleLogo::sprite("GRAVMOOR"), 5);
   MenuHud::text("Subtitle", hud, glm::vec2(-4.2f, 2.5f), "R A M P A G E", 0.45f, 5);
   MenuButtons buttons;
   const glm::vec2 wide(5.0f, 1.3f);

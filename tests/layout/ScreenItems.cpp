@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/ui/UiGraphic.h"
 
 namespace {
@@ -14,7 +15,8 @@ namespace {
 constexpr float kAdvancePerLineHeight = 0.5f;  // the headless estimate text meshes use too
 constexpr float kHiddenAlpha = 0.05f;
 
-// The advert stand-ins' own texts stand for an advert network's, not the game's.
+// The advert stand-ins stand for an advert network's views: their buttons are
+// the network's, laid out by it, so they are no control of the game's.
 bool isAdvertStandIn(std::string_view object) {
   return object.starts_with("BannerAd") || object.starts_with("InterstitialAd") || object.starts_with("RewardedVideoAd");
 }
@@ -118,6 +120,17 @@ void dropBackingPanels(std::vector<ScreenControl>& controls) {
   controls.swap(kept);
 }
 
+// A collider with nothing drawn takes every press behind a dialog.
+bool holdsEveryPress(gm::Engine& engine, const std::string& root) {
+  if (root.empty()) return false;
+  for (const auto& object : engine.objects()) {
+    if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+    if (object->getComponent<gm::Collider>() == nullptr || object->getComponent<gm::Renderer>() != nullptr) continue;
+    if (isUnder(engine, object->name(), root)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool isUnder(gm::Engine& engine, const std::string& object, const std::string& root) {
@@ -126,30 +139,56 @@ bool isUnder(gm::Engine& engine, const std::string& object, const std::string& r
   return found != nullptr && top != nullptr && (found == top || found->transform().isChildOf(top->transform()));
 }
 
+bool isUnderAny(gm::Engine& engine, const std::string& object, const std::string& root) {
+  for (const auto& found : engine.objects()) {
+    if (found->isDestroyed() || found->name() != object) continue;
+    for (const gm::Transform* at = &found->transform(); at != nullptr; at = at->parent()) {
+      if (at->sceneObject().name() == root) return true;
+    }
+  }
+  return false;
+}
+
 ScreenItems ScreenItems::of(gm::Engine& engine, const gm::FrameRecord& frame, const std::string& root) {
   ScreenItems out;
   const auto wanted = [&](std::string_view object) { return root.empty() || isUnder(engine, std::string(object), root); };
-  for (const gm::CameraPass& pass : frame.cameras) {
+  const bool modal = holdsEveryPress(engine, root);
+  for (std::size_t camera = 0; camera < frame.cameras.size(); ++camera) {
+    const gm::CameraPass& pass = frame.cameras[camera];
     for (const gm::DrawItem& item : pass.items) {
-      if (!wanted(item.object) || item.color.a < kHiddenAlpha || isAdvertStandIn(item.object)) continue;
-      if (item.kind == gm::RenderKind::Text && !blank(item.text)) out.texts.push_back(meshText(pass, item));
-      if (item.kind == gm::RenderKind::Text || item.layer != gm::Layers::kUI) continue;
+      if (item.color.a < kHiddenAlpha || isAdvertStandIn(item.object)) continue;
+      const bool inRoot = wanted(item.object);
+      if (inRoot && item.kind == gm::RenderKind::Text && !blank(item.text)) out.texts.push_back(meshText(pass, item));
+      if (item.kind == gm::RenderKind::Text || item.layer != gm::Layers::kUI || coversTheScreen(item.screenRect, frame)) {
+        continue;
+      }
       const gm::SceneObject* object = engine.find(std::string(item.object));
       const gm::Collider* collider = object != nullptr ? object->getComponent<gm::Collider>() : nullptr;
-      if (collider != nullptr && !coversTheScreen(item.screenRect, frame)) {
-        out.controls.push_back({std::string(item.object), item.screenRect, colliderRect(pass, *collider)});
+      const std::string name(item.object);
+      if (collider == nullptr) {
+        if (inRoot && item.kind == gm::RenderKind::Sprite) out.pictures.push_back({name, item.screenRect, camera, item.sortingOrder});
+        continue;
+      }
+      const ScreenControl control{name, item.screenRect, colliderRect(pass, *collider), camera, item.sortingOrder};
+      if (inRoot) {
+        out.controls.push_back(control);
+      } else if (!modal) {
+        out.liveOutside.push_back(control);
       }
     }
   }
   for (const gm::UiItem& item : frame.ui) {
     if (std::string_view(item.object) == "BannerAd") out.banner = &item;
-    if (!wanted(item.object) || item.color.a < kHiddenAlpha || isAdvertStandIn(item.object)) continue;
+    if (item.color.a < kHiddenAlpha) continue;
+    // An advert's stand-in shows over whatever is open; its texts must read as the game's do.
+    const bool standIn = isAdvertStandIn(item.object);
+    if (!wanted(item.object) && !standIn) continue;
     if (item.kind == gm::UiKind::Text && !blank(item.text)) {
       const auto pixels = static_cast<float>(item.fontSize);
       out.texts.push_back({std::string(item.object), std::string(item.text),
-                           placeLines(item.rect, item.text, pixels, item.alignment), pixels, 1.0f});
+                           placeLines(item.rect, item.text, pixels, item.alignment), pixels, 1.0f, standIn});
     }
-    if (item.isButton && !coversTheScreen(item.rect, frame)) out.controls.push_back({std::string(item.object), item.rect, touchRectOf(engine, item.object, item.rect)});
+    if (item.isButton && !standIn && !coversTheScreen(item.rect, frame)) out.controls.push_back({std::string(item.object), item.rect, touchRectOf(engine, item.object, item.rect)});
   }
   dropBackingPanels(out.controls);
   const auto height = static_cast<float>(frame.screenHeight);

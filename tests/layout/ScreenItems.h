@@ -15,17 +15,33 @@ struct ScreenText {
   gm::Rect rect;            // where its glyphs are, as the headless layout estimates them
   float lineHeight = 0.0f;  // pixels of one line
   float widthOverHeight = 1.0f;  // the glyphs' own shape: 1 as the font drew them
+  bool advert = false;  // an advert's stand-in, over the game's view
 };
 
 struct ScreenControl {
   std::string object;
   gm::Rect rect;       // where it is drawn
   gm::Rect touchRect;  // where it takes a press
+  std::size_t camera = 0;  // for a HUD sprite: its camera pass and sorting order
+  int order = 0;
+};
+
+// A HUD picture that is no control (a panel's back, an icon): drawn over a
+// control, it hides it from the finger meant to press it.
+struct ScreenPicture {
+  std::string object;
+  gm::Rect rect;
+  std::size_t camera = 0;
+  int order = 0;
 };
 
 struct ScreenItems {
   std::vector<ScreenText> texts;
   std::vector<ScreenControl> controls;
+  std::vector<ScreenPicture> pictures;
+  // The controls outside `root` that still take presses while it shows: none
+  // when it holds every press (a dialog's blocker).
+  std::vector<ScreenControl> liveOutside;
   const gm::UiItem* banner = nullptr;
 
   // Only what is drawn under `root` (and the banner) when root is not empty.
@@ -34,3 +50,7 @@ struct ScreenItems {
 
 // True when `object` (by name) is `root` or lies below it.
 bool isUnder(gm::Engine& engine, const std::string& object, const std::string& root);
+
+// True when an object named `object` is or lies below one named `root`: a
+// scene's repeated pieces (each level's lock) share their names.
+bool isUnderAny(gm::Engine& engine, const std::string& object, const std::string& root);

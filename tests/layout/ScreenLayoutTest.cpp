@@ -1,8 +1,9 @@
 // Every scene, dialog and panel of both games at the window shapes players
 // use, from an upright 9:19.5 phone to a 21:9 one held sideways: each text and
 // control lies on screen, no two texts overlap, no text is squashed, texts and
-// controls are big enough for a phone at arm's length, and no control lies
-// under another or under the banner.
+// controls are big enough for a phone at arm's length (the advert stand-ins'
+// texts too), no control lies under another, under the banner or under a
+// panel's picture, and pictures that carry meaning (a logo, a tile) fit.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -22,15 +23,6 @@
 #include "tests/layout/ScreenItems.h"
 
 namespace {
-
-// The checks, as bits: a view lists those its layout does not meet yet.
-enum Check : unsigned {
-  kOnScreen = 1,   // every text and control lies inside the screen
-  kApart = 2,      // no two texts overlap
-  kShape = 4,      // no text is squashed
-  kReadable = 8,   // text height and control size at the phone shapes
-  kUncovered = 16, // no control lies under another or the banner
-};
 
 struct View {
   const char* name;
@@ -80,6 +72,7 @@ const View kViews[] = {
      "", "", [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }},
     {"rampage free play", "rampage", "GamePlay", nullptr, "", "", [] {
        GameConstants::CurrentGameMode = GameMode::FreeMode;
+       gm::PreferenceStore::setInt("Level", 0);  // as the mode selection starts it
        gm::PreferenceStore::setInt("tutorial", 1);
      }},
     {"rampage how to play", "rampage", "GamePlay", nullptr, "TutorialPanel", "", [] {
@@ -124,26 +117,6 @@ const View kViews[] = {
      "levelFailedPanel"},
 };
 
-// What each view's layout does not meet yet: checks left out at the landscape
-// shapes and at the upright ones. A layout fixed takes its entry out.
-struct Gaps {
-  const char* view;
-  unsigned landscape;
-  unsigned upright;
-};
-
-const Gaps kGaps[] = {
-    {"rampage objectives", 0, kOnScreen},  // the hint line at 390 x 844
-    {"rampage free play", 0, kOnScreen},   // the same hint line
-};
-
-unsigned gapsOf(const View& view, bool upright) {
-  for (const Gaps& gaps : kGaps) {
-    if (std::string_view(gaps.view) == view.name) return upright ? gaps.upright : gaps.landscape;
-  }
-  return 0;
-}
-
 // The figures hold for a phone of 390 CSS px high held sideways: 12 px text
 // and 44 px controls there, as many more pixels as a sharper phone has.
 constexpr float kLeastTextPixels = 12.0f;
@@ -153,7 +126,6 @@ constexpr float kSquashTolerance = 0.04f;
 constexpr float kEdgeTolerance = 1.0f;  // pixels
 
 bool isPhoneShape(glm::ivec2 size) { return size.x > size.y && size.x >= 2 * size.y; }
-bool isUpright(glm::ivec2 size) { return size.y > size.x; }
 
 std::string describe(const gm::Rect& r) {
   std::ostringstream out;
@@ -164,6 +136,12 @@ std::string describe(const gm::Rect& r) {
 bool inside(const gm::Rect& r, glm::vec2 screen) {
   return r.x >= -kEdgeTolerance && r.y >= -kEdgeTolerance && r.xMax() <= screen.x + kEdgeTolerance &&
          r.yMax() <= screen.y + kEdgeTolerance;
+}
+
+// A band or backdrop running past two opposite edges of the screen, as meant:
+// every other picture (a logo, a tile, an icon) carries meaning and must fit.
+bool isBackdrop(const gm::Rect& r, glm::vec2 screen) {
+  return (r.x <= 0.0f && r.xMax() >= screen.x) || (r.y <= 0.0f && r.yMax() >= screen.y);
 }
 
 // Rects that share more than a hairline.
@@ -209,49 +187,78 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
   }
 
   void check(const View& view) {
-    const glm::vec2 screen(GetParam());
     const gm::FrameRecord& frame = engine.system<gm::RenderSystem>().lastFrame();
     const ScreenItems items = ScreenItems::of(engine, frame, view.panel);
     EXPECT_FALSE(items.texts.empty()) << "no text shows";
-    const auto onStrip = [&](const std::string& object) { return *view.strip != '\0' && isUnder(engine, object, view.strip); };
-    const float phone = isPhoneShape(GetParam()) ? screen.y / kPhoneCssHeight : 0.0f;
-    const unsigned gaps = gapsOf(view, isUpright(GetParam()));
-    const auto holds = [gaps](Check c) { return (gaps & c) == 0; };
+    checkTexts(view, items);
+    checkControls(view, items);
+    checkNoPictureHidesAControl(items);
+    for (const ScreenPicture& picture : items.pictures) {
+      if (!onStrip(view, picture.object) && !isBackdrop(picture.rect, screen())) {
+        EXPECT_TRUE(inside(picture.rect, screen())) << picture.object << " at " << describe(picture.rect) << " leaves the screen";
+      }
+    }
+  }
+
+  glm::vec2 screen() const { return glm::vec2(GetParam()); }
+  // Pixels per CSS pixel of a phone held sideways; 0 where no figure holds.
+  float phone() const { return isPhoneShape(GetParam()) ? screen().y / kPhoneCssHeight : 0.0f; }
+  bool onStrip(const View& view, const std::string& object) {
+    return *view.strip != '\0' && isUnder(engine, object, view.strip);
+  }
+
+  void checkTexts(const View& view, const ScreenItems& items) {
     for (std::size_t i = 0; i < items.texts.size(); ++i) {
       const ScreenText& text = items.texts[i];
       const std::string what = text.object + " \"" + text.text.substr(0, 24) + "\" at " + describe(text.rect);
-      if (holds(kOnScreen) && !onStrip(text.object)) {
-        EXPECT_TRUE(inside(text.rect, screen)) << what << " leaves the screen";
+      if (!onStrip(view, text.object)) {
+        EXPECT_TRUE(inside(text.rect, screen())) << what << " leaves the screen";
       }
-      if (holds(kShape)) {
-        EXPECT_NEAR(text.widthOverHeight, 1.0f, kSquashTolerance) << what << " is squashed";
-      }
-      if (holds(kReadable)) {
-        EXPECT_GE(text.lineHeight, kLeastTextPixels * phone - 0.5f) << what << " is too small to read";
-      }
-      for (std::size_t j = i + 1; holds(kApart) && j < items.texts.size(); ++j) {
+      EXPECT_NEAR(text.widthOverHeight, 1.0f, kSquashTolerance) << what << " is squashed";
+      EXPECT_GE(text.lineHeight, kLeastTextPixels * phone() - 0.5f) << what << " is too small to read";
+      for (std::size_t j = i + 1; j < items.texts.size(); ++j) {
         const ScreenText& other = items.texts[j];
+        // An advert lies over the game's view as a whole; its own texts must stay apart.
+        if (other.advert != text.advert) continue;
         EXPECT_FALSE(other.object != text.object && overlap(text.rect, other.rect))
             << what << " overlaps " << other.object << " \"" << other.text.substr(0, 24) << "\" at " << describe(other.rect);
       }
     }
+  }
+
+  void checkControls(const View& view, const ScreenItems& items) {
     for (std::size_t i = 0; i < items.controls.size(); ++i) {
       const ScreenControl& control = items.controls[i];
       const std::string what = control.object + " at " + describe(control.rect);
-      if (holds(kOnScreen) && !onStrip(control.object)) {
-        EXPECT_TRUE(inside(control.rect, screen)) << what << " leaves the screen";
+      if (!onStrip(view, control.object)) {
+        EXPECT_TRUE(inside(control.rect, screen())) << what << " leaves the screen";
       }
-      if (holds(kReadable)) {
-        EXPECT_GE(std::min(control.touchRect.width, control.touchRect.height), kLeastControlPixels * phone - 0.5f)
-            << what << " takes presses only over " << describe(control.touchRect);
-      }
-      if (!holds(kUncovered)) continue;
+      EXPECT_GE(std::min(control.touchRect.width, control.touchRect.height), kLeastControlPixels * phone() - 0.5f)
+          << what << " takes presses only over " << describe(control.touchRect);
       if (items.banner != nullptr) {
         EXPECT_FALSE(overlap(control.rect, items.banner->rect)) << what << " is under the banner";
       }
       for (std::size_t j = i + 1; j < items.controls.size(); ++j) {
         EXPECT_FALSE(overlap(control.rect, items.controls[j].rect))
             << what << " and " << items.controls[j].object << " at " << describe(items.controls[j].rect) << " overlap";
+      }
+    }
+  }
+
+  // A panel's back or icon drawn over where a control still takes presses
+  // (the view's own, or the scene's behind a panel that lets presses through).
+  void checkNoPictureHidesAControl(const ScreenItems& items) {
+    std::vector<ScreenControl> live = items.controls;
+    live.insert(live.end(), items.liveOutside.begin(), items.liveOutside.end());
+    for (const ScreenPicture& picture : items.pictures) {
+      for (const ScreenControl& control : live) {
+        if (picture.camera != control.camera || picture.order <= control.order) continue;
+        if (isUnderAny(engine, picture.object, control.object) || isUnderAny(engine, control.object, picture.object)) {
+          continue;  // a button's own marks, or a picture's own button
+        }
+        EXPECT_FALSE(overlap(picture.rect, control.touchRect))
+            << picture.object << " at " << describe(picture.rect) << " lies over " << control.object
+            << ", which takes presses at " << describe(control.touchRect);
       }
     }
   }

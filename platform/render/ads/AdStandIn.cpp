@@ -65,12 +65,12 @@ void AdStandIn::hideBanner() { banner_->setActive(false); }
 
 void AdStandIn::showInterstitial(int placement) {
   interstitial_->setActive(true);
-  interstitialText_->text = "INTERSTITIAL ADVERT - stand-in, placement " + std::to_string(placement);
+  interstitialText_->text = "INTERSTITIAL ADVERT\nstand-in, placement " + std::to_string(placement);
 }
 
 void AdStandIn::showVideo(int placement) {
   video_->setActive(true);
-  videoText_->text = "REWARDED VIDEO - stand-in, placement " + std::to_string(placement);
+  videoText_->text = "REWARDED VIDEO\nstand-in, placement " + std::to_string(placement);
   onFrame();
 }
 
@@ -96,23 +96,24 @@ void AdStandIn::build() {
     r.sizeDelta = {kBannerWidth, kBannerHeight};
   });
   banner.addComponent<UiImage>([](UiImage& i) { i.color = Color(0.95f, 0.95f, 0.85f, 0.95f); });
-  bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {230.0f, 24.0f}, 12, "");
+  bannerText_ = label(banner, "BannerAdText", {0.0f, 0.0f}, {250.0f, 24.0f}, 14, "");
   bannerText_->color = Color(0.1f, 0.1f, 0.1f);
   banner_ = banner;
 
   SceneObject& interstitial = panel("InterstitialAd", Color(0.12f, 0.2f, 0.35f, 0.97f));
-  interstitialText_ = label(interstitial, "InterstitialAdText", {0.0f, 60.0f}, {700.0f, 40.0f}, 26, "");
-  label(interstitial, "InterstitialAdNote", {0.0f, 10.0f}, {700.0f, 30.0f}, 16,
-        "The game's own placeholder: no advert network is contacted");
+  // Two short lines each, so they fit an upright phone's width too.
+  interstitialText_ = label(interstitial, "InterstitialAdText", {0.0f, 65.0f}, {700.0f, 60.0f}, 26, "");
+  label(interstitial, "InterstitialAdNote", {0.0f, 5.0f}, {700.0f, 40.0f}, 16,
+        "The game's own placeholder:\nno advert network is contacted");
   closeButton(interstitial, "InterstitialAdClose").onClick.addSceneListener([this] {
     interstitial_->setActive(false);
   });
   interstitial_ = interstitial;
 
   SceneObject& video = panel("RewardedVideoAd", Color(0.3f, 0.12f, 0.3f, 0.97f));
-  videoText_ = label(video, "RewardedVideoAdText", {0.0f, 80.0f}, {700.0f, 40.0f}, 26, "");
-  label(video, "RewardedVideoAdNote", {0.0f, 35.0f}, {700.0f, 30.0f}, 16,
-        "The game's own placeholder: closing before the end skips the reward");
+  videoText_ = label(video, "RewardedVideoAdText", {0.0f, 80.0f}, {700.0f, 60.0f}, 26, "");
+  label(video, "RewardedVideoAdNote", {0.0f, 35.0f}, {700.0f, 40.0f}, 16,
+        "The game's own placeholder:\nclosing before the end skips the reward");
   countdownText_ = label(video, "RewardedVideoAdCountdown", {0.0f, -20.0f}, {400.0f, 50.0f}, 34, "");
   closeButton(video, "RewardedVideoAdClose").onClick.addSceneListener([this] {
     if (const auto service = service_.lock()) service->skipRewardedVideo();

@@ -7,4 +7,5 @@ constexpr int kBadInput = 2;        // an option, a script, an unknown scene
 constexpr int kNoWindow = 3;        // no display, or nothing to draw with
 constexpr int kNoScreenshot = 4;    // the asked-for screenshot was not written
 constexpr int kDataFolderBusy = 5;  // another copy uses the same data folder
+constexpr int kStoppedOnError = 6;  // a fault stopped the game; its recording so far was written
 }  // namespace exit_code

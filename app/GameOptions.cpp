@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/ExitCodes.h"
+#include "app/RecordingFile.h"
 
 namespace {
 
@@ -54,7 +55,11 @@ int readCommandLine(CLI::App& cli, int argc, char** argv, GameOptions& options) 
     std::fprintf(stderr, "gravmoor: %s (see --help)\n", oneLine(e.what()).c_str());
     return exit_code::kBadInput;
   }
-  const std::string error = combinationError(options);
+  for (const CLI::Option* option : cli.get_options()) {
+    if (option->count() > 0) options.given.insert(option->get_name(false, true));
+  }
+  std::string error = combinationError(options);
+  if (error.empty() && !options.record.empty()) error = recordingPathRefusal(options.record);
   if (error.empty()) return -1;
   std::fprintf(stderr, "gravmoor: %s\n", error.c_str());
   return exit_code::kBadInput;
@@ -70,6 +75,9 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
                          std::to_string(kHeadlessFrames) + ")")
           ->check(wholeNumber(0, INT_MAX));
   cli.add_option("--script", o.script, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
+  cli.add_option("--record", o.record,
+                 "Write the session's whole input to FILE when it ends (or stops on an error), as a script that "
+                 "--script plays back the same");
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the XDG data home)");
   cli.add_option("--settings", o.settings, "Settings file (JSON)");
   cli.add_option("--platform", o.platform, "phone or desktop")->check(CLI::IsMember({"phone", "desktop"}));

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct GameOptions {
   std::string resize;  // "WxH@FRAME": the window takes that size before that frame (for tests)
   bool verbose = false;  // debug log lines on standard error
   long long seed = -1;   // the game's random source; -1: seeded by the device
+  std::string record;    // the session's input is written here, as a script
+  // Filled in from a recorded script: it was made in a window, so its adverts
+  // showed their stand-ins, and a headless replay shows them too.
+  bool replaysWindowedSession = false;
+  std::vector<int> replayFrameMicros;  // a recorded session's frame times, stepped exactly
+  std::set<std::string> given;  // the options the command line gave ("--game", ...)
 };
 
 // Frames a headless run without --frames runs: it has no window to close.

@@ -2,12 +2,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <random>
 #include <string_view>
 
 #include "app/ExitCodes.h"
 #include "app/GameOptions.h"
 #include "app/PreparedGame.h"
+#include "app/ReplayCheck.h"
+#include "app/SessionRecording.h"
+#include "app/TestFault.h"
 #include "app/WindowedRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Screen.h"
 #include "platform/render/UiScale.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/services/Application.h"
@@ -24,23 +30,46 @@
 #include "platform/services/Settings.h"
 #include "platform/services/TerminationSignals.h"
 #include "platform/services/ZipStaging.h"
+#include "platform/window/WindowControls.h"
 #include "platform/services/SpawnUrlOpener.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/BrowserUrlOpener.h"
 #endif
 #include "scenes/GameScenes.h"
+#include "util/KvTools.h"
 
 namespace {
 
+using exit_code::kBadInput;
+using exit_code::kDataFolderBusy;
+
+// The player's fullscreen choice, as the window keeps it.
+constexpr const char* kFullscreenKey = "platform.fullscreen";
+
+// The window's own keys (volume, fullscreen, markers) work headless too, so a
+// replay of a window session changes the same saved values.
+void addHeadlessWindowControls(gm::Engine& engine) {
+  gm::SceneObject& object = engine.createObject("WindowControls");
+  object.keepAcrossSceneLoads();
+  object.addComponent<gm::WindowControls>([](gm::WindowControls& controls) {
+    controls.toggleFullscreen = [] {
+      gm::PreferenceStore::setInt(kFullscreenKey, gm::PreferenceStore::getInt(kFullscreenKey) == 1 ? 0 : 1);
+    };
+  });
+}
+
+// Fixed steps, or a recorded session's own frame times while they last.
 int runHeadless(const GameOptions& options, gm::Engine& engine) {
+  addHeadlessWindowControls(engine);
   const int frames = options.frames < 0 ? kHeadlessFrames : options.frames;
-  engine.runFrames(frames);
+  const std::vector<int>& recorded = options.replayFrameMicros;
+  for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
+    const auto at = static_cast<std::size_t>(frame);
+    engine.step(at < recorded.size() ? gm::frameSecondsFromMicros(recorded[at]) : engine.config().frameDelta);
+  }
   gm::Log::debug("Ran " + std::to_string(gm::Time::frameCount()) + " frames headless");
   return 0;
 }
-
-using exit_code::kBadInput;
-using exit_code::kDataFolderBusy;
 
 // Debug lines reach standard error only when asked for; in the browser, whose
 // console is the log (and what its tests watch), always.
@@ -67,8 +96,9 @@ void reportUnknownScene(const std::string& scene, const std::string& game, const
 // a rewarded video answers on the next frame. Interstitials are capped as the settings say.
 void installAdverts(const GameOptions& options) {
   auto ads = std::make_shared<gm::LocalAdService>();
-  ads->setShowStandIns(!options.headless);
-  ads->setRewardedVideoSeconds(options.headless ? 0.0f : 4.0f);
+  const bool window = !options.headless || options.replaysWindowedSession;
+  ads->setShowStandIns(window);
+  ads->setRewardedVideoSeconds(window ? 4.0f : 0.0f);
   ads->setInterstitialCap(gm::Settings::current().interstitialCap);
   gm::AdService::install(ads);
 }
@@ -100,7 +130,7 @@ bool configureApplication(const GameOptions& options) {
 }
 
 // The scripted input timeline, when one is given; false when it cannot be read.
-bool addScript(const GameOptions& options, gm::Engine& engine) {
+bool loadScript(const GameOptions& options, std::shared_ptr<gm::ScriptedInputSource>& script) {
   if (options.script.empty()) return true;
   // The reader logs what is wrong; the user is told once, below, with the file's name.
   gm::Log::setEcho(false);
@@ -110,15 +140,64 @@ bool addScript(const GameOptions& options, gm::Engine& engine) {
     std::fprintf(stderr, "gravmoor: %s\n", loaded.error.c_str());
     return false;
   }
-  if (loaded.source->platform()) gm::Application::setPlatform(*loaded.source->platform());
-  engine.input().addSource(loaded.source);
+  script = loaded.source;
   return true;
+}
+
+// A recorded session's fields fill in what the command line did not give;
+// false, after one line, when the command line names another game.
+bool takeRecordedSession(GameOptions& options, const gm::RecordedSession& s) {
+  const auto given = [&options](const char* name) { return options.given.count(name) > 0; };
+  if (!s.game.empty()) {
+    if (s.game != "rampage" && s.game != "hunt") {
+      std::fprintf(stderr, "gravmoor: %s was recorded in a game this build does not have (\"%s\")\n",
+                   options.script.c_str(), s.game.c_str());
+      return false;
+    }
+    if (given("--game") && s.game != options.game) {
+      std::fprintf(stderr, "gravmoor: %s was recorded in the %s game; leave out --game or give --game %s\n",
+                   options.script.c_str(), s.game.c_str(), s.game.c_str());
+      return false;
+    }
+    options.game = s.game;
+  }
+  if (!s.scene.empty() && !given("--scene")) options.scene = s.scene;
+  if (s.window && !given("--width") && !given("--height")) {
+    options.width = s.window->x;
+    options.height = s.window->y;
+  }
+  if (s.seed && !given("--seed")) options.seed = *s.seed;
+  if (s.frames >= 0 && !given("--frames")) options.frames = s.frames;
+  options.replaysWindowedSession = s.windowed;
+  options.replayFrameMicros = s.frameMicros;
+  if (!s.version.empty() && s.version != GRAVMOOR_VERSION) {
+    std::fprintf(stderr, "gravmoor: %s was recorded by version %s and this is %s; the replay may differ\n",
+                 options.script.c_str(), s.version.c_str(), GRAVMOOR_VERSION);
+  }
+  return true;
+}
+
+// What a replay needs to come out the same, and what the next replay of this session will need.
+gm::RecordedSession sessionOf(const GameOptions& options, const PreparedGame& game) {
+  gm::RecordedSession session;
+  session.game = options.game;
+  session.scene = game.firstScene;
+  session.version = GRAVMOOR_VERSION;
+  session.window = glm::ivec2(options.width, options.height);
+  session.screen = glm::ivec2(gm::Screen::width(), gm::Screen::height());
+  session.seed = static_cast<std::uint32_t>(options.seed);
+  session.windowed = !options.headless || options.replaysWindowedSession;
+  return session;
 }
 
 }  // namespace
 
-int prepareGame(const GameOptions& options, PreparedGame& game) {
+int prepareGame(GameOptions& options, PreparedGame& game) {
   chooseLogLevel(options);
+  if (!loadScript(options, game.script)) return kBadInput;
+  if (game.script && !takeRecordedSession(options, game.script->session())) return kBadInput;
+  // Seeded here rather than inside the random source, so a recording can say how.
+  if (options.seed < 0) options.seed = std::random_device{}();
   if (!configureApplication(options)) return kBadInput;
   std::string error;
   game.lock = gm::DataFolderLock::acquire(gm::Application::dataFolder(), error);
@@ -135,8 +214,15 @@ int prepareGame(const GameOptions& options, PreparedGame& game) {
   gm::TerminationSignals::install();
   registerGameScenes(engine.scenes());
   engine.scenes().setGame(options.game);
-  if (!addScript(options, engine)) return kBadInput;
-  if (options.seed >= 0) gm::Random::seed(static_cast<std::uint32_t>(options.seed));
+  if (game.script) {
+    if (game.script->platform()) gm::Application::setPlatform(*game.script->platform());
+    engine.input().addSource(game.script);
+    // A headless replay lays out for the screen the session was recorded on.
+    const auto& screen = game.script->session().screen;
+    if (options.headless && screen) gm::Screen::setResolution(screen->x, screen->y);
+  }
+  gm::Random::seed(static_cast<std::uint32_t>(options.seed));
+  Kelvo::KvTools::SeedRandom(static_cast<std::uint32_t>(options.seed));  // the hunt framework's own source
   game.firstScene = options.scene.empty() ? firstSceneOf(options.game) : options.scene;
   // Checked before any window opens, so a typo never leaves a half-made window behind.
   if (!engine.scenes().hasScene(game.firstScene)) {
@@ -146,17 +232,32 @@ int prepareGame(const GameOptions& options, PreparedGame& game) {
   return 0;
 }
 
-int runGame(const GameOptions& options) {
+namespace {
+
+int runFrames(const GameOptions& options, PreparedGame& game, SessionRecording& recording) {
+  auto loadFirstScene = [&game] { return game.loadFirstScene(); };
+  try {
+    // A window opens first, so the scene is built for the window's screen size.
+    if (!options.headless) return runWindowed(options, *game.engine, loadFirstScene);
+    return loadFirstScene() ? runHeadless(options, *game.engine) : kBadInput;
+  } catch (const std::exception& fault) {
+    recording.stoppedOnError(fault.what());
+    return exit_code::kStoppedOnError;
+  }
+}
+
+}  // namespace
+
+int runGame(const GameOptions& given) {
+  GameOptions options = given;
   PreparedGame game;
   int code = prepareGame(options, game);
   if (code == 0) {
-    auto loadFirstScene = [&game] { return game.loadFirstScene(); };
-    // A window opens first, so the scene is built for the window's screen size.
-    if (!options.headless) {
-      code = runWindowed(options, *game.engine, loadFirstScene);
-    } else {
-      code = loadFirstScene() ? runHeadless(options, *game.engine) : kBadInput;
-    }
+    SessionRecording recording(*game.engine, options, sessionOf(options, game));
+    addTestFault(*game.engine);
+    code = runFrames(options, game, recording);
+    if (code == 0 && game.script) checkReplay(game.script->session(), *game.engine);
+    if (!recording.finish(*game.engine) && code == 0) code = exit_code::kBadInput;
   }
   game.engine.reset();
   gm::PreferenceStore::close();  // after the engine: its last frame's changes are committed too

@@ -3,7 +3,9 @@
 struct GameOptions;
 struct PreparedGame;
 
-// Everything up to the first frame; 0 when the game can start, else the exit code.
-int prepareGame(const GameOptions& options, PreparedGame& game);
+// Everything up to the first frame; 0 when the game can start, else the exit
+// code. A recorded script's session fills in the options the command line did not give.
+int prepareGame(GameOptions& options, PreparedGame& game);
 // Builds the engine and the games' scenes and runs the loop; returns the exit code.
+// Every session is recorded (SessionRecording).
 int runGame(const GameOptions& options);

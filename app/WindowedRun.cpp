@@ -16,6 +16,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/RecordedSession.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
@@ -56,6 +58,7 @@ int WindowedRun::open(const std::function<bool()>& loadScene) {
   const glm::ivec2 drawable = window_->drawableSize();
   gl_->setDrawableSize(drawable);
   gm::Screen::setResolution(drawable.x, drawable.y);
+  if (gm::InputRecorder* recorder = engine_.findSystem<gm::InputRecorder>()) recorder->setScreen(drawable);
   auto timed = std::make_unique<gm::TimedRenderBackend>(std::move(backend));
   timing_ = timed.get();
   render_ = gm::RenderSystem::find();
@@ -73,8 +76,10 @@ int WindowedRun::open(const std::function<bool()>& loadScene) {
   addWindowControls();
   loop_->setPacing(window_->refreshRate());
   // A run with a frame count or a script is a reproducible one: it steps like
-  // a headless run, and the window only adds drawing.
-  if (options_.frames >= 0 || !options_.script.empty()) loop_->useFixedDelta(engine_.config().frameDelta);
+  // a headless run, and the window only adds drawing. One that is recorded
+  // steps the real times, as a player's session does, and writes them down.
+  fixedStep_ = options_.record.empty() && (options_.frames >= 0 || !options_.script.empty());
+  if (fixedStep_) loop_->useFixedDelta(engine_.config().frameDelta);
   return 0;
 }
 
@@ -147,6 +152,13 @@ gm::WindowLoop::Hooks WindowedRun::makeHooks() {
     }
   };
   hooks.drawingSeconds = [this] { return timing_->lastFrameSeconds(); };
+  // A replay steps its recorded times; real times are rounded to the
+  // microseconds a recording keeps, so its replay steps the very same floats.
+  hooks.frameSeconds = [this](int frame, float measured) {
+    const std::vector<int>& recorded = options_.replayFrameMicros;
+    if (frame < static_cast<int>(recorded.size())) return gm::frameSecondsFromMicros(recorded[static_cast<std::size_t>(frame)]);
+    return fixedStep_ ? engine_.config().frameDelta : gm::roundedFrameSeconds(measured);
+  };
   hooks.beforeSwap = [this](int frame) {
     if (options_.screenshot.empty()) return;
     if (std::find(options_.shotsAt.begin(), options_.shotsAt.end(), frame + 1) != options_.shotsAt.end()) {

@@ -56,6 +56,7 @@ class WindowedRun {
   bool pausedBeforeFocusLoss_ = false;
   bool shotTaken_ = false;
   bool closed_ = false;
+  bool fixedStep_ = false;  // a reproducible run: frames step the engine's fixed delta
 };
 
 // Opens the window, then builds the first scene (loadScene; false stops with

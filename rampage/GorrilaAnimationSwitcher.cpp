@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/animation/Animation.h"
+#include "platform/core/Random.h"
 
 void GorrilaAnimationSwitcher::onAnimationEvent(const std::string& function, const std::string& argument) {
   (void)argument;
@@ -11,7 +12,7 @@ void GorrilaAnimationSwitcher::onAnimationEvent(const std::string& function, con
 
 void GorrilaAnimationSwitcher::onAnimationCompleteEvent() {
   if (RandomAnimationNames.empty()) return;  // nothing to pick from
-  static std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, RandomAnimationNames.size() - 1);
-  if (auto* animation = getComponent<gm::Animation>()) animation->play(RandomAnimationNames[pick(generator)]);
+  // The game's seeded source, so a seeded or replayed run picks the same clips.
+  if (auto* animation = getComponent<gm::Animation>()) animation->play(RandomAnimationNames[pick(gm::Random::source())]);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Contact.h"
 #include "platform/render/TextMesh.h"
 #include "platform/tasks/Waits.h"
@@ -26,8 +27,8 @@ bool isEnemyTag(const std::string& tag) { return tag == "Enemy" || tag == "goril
 
 // 1.0 to 9.0 with both ends included, over ten.
 float randomDrift() {
-  static std::mt19937 generator{std::random_device{}()};
-  return std::uniform_real_distribution<float>(1.0f, std::nextafter(9.0f, 10.0f))(generator) / 10.0f;
+  // The game's seeded source, so a seeded or replayed run drifts its popups the same.
+  return std::uniform_real_distribution<float>(1.0f, std::nextafter(9.0f, 10.0f))(gm::Random::source()) / 10.0f;
 }
 
 // Stops the animal's path and its clips, then plays its death clip at the given speed.

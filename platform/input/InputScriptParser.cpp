@@ -20,18 +20,23 @@ struct ScriptError {
 
 class EventReader {
  public:
-  EventReader(const Json& json, std::size_t index, std::vector<ScriptedInputEvent>& out)
-      : json_(json), where_("events[" + std::to_string(index) + "]"), out_(out) {}
+  EventReader(const Json& json, std::size_t index, std::vector<ScriptedInputEvent>& out,
+              std::vector<SessionMarker>& markers)
+      : json_(json), where_("events[" + std::to_string(index) + "]"), out_(out), markers_(markers) {}
 
   void read() {
     if (!json_.is_object()) fail(where_, "must be an object");
     frame_ = integer("frame", 0, 1 << 30);
-    const int kinds =
-        json_.contains("touch") + json_.contains("mouse") + json_.contains("key") + json_.contains("drag");
-    if (kinds != 1) fail(where_, "needs exactly one of \"touch\", \"mouse\", \"key\" or \"drag\"");
+    const int kinds = json_.contains("touch") + json_.contains("mouse") + json_.contains("key") +
+                      json_.contains("drag") + json_.contains("stick") + json_.contains("marker");
+    if (kinds != 1) {
+      fail(where_, "needs exactly one of \"touch\", \"mouse\", \"key\", \"drag\", \"stick\" or \"marker\"");
+    }
     if (json_.contains("touch")) return touch();
     if (json_.contains("mouse")) return mouse();
     if (json_.contains("key")) return key();
+    if (json_.contains("stick")) return stick();
+    if (json_.contains("marker")) return marker();
     drag();
   }
 
@@ -125,6 +130,26 @@ class EventReader {
     out_.push_back(act == "down" ? ScriptedInputEvent::keyDown(frame_, *k) : ScriptedInputEvent::keyUp(frame_, *k));
   }
 
+  // The gamepad's left stick, each axis -1..1.
+  void stick() {
+    allowOnly(json_, {"frame", "stick"}, where_);
+    const Json& v = json_.at("stick");
+    const auto inRange = [](const Json& a) { return a.is_number() && a.get<double>() >= -1.0 && a.get<double>() <= 1.0; };
+    if (!v.is_array() || v.size() != 2 || !inRange(v[0]) || !inRange(v[1])) {
+      fail(field("stick"), "must be [x, y], each from -1 to 1");
+    }
+    InputEvent e{InputEvent::Kind::GamepadStick};
+    e.stick = {static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>())};
+    out_.push_back(ScriptedInputEvent{frame_, e});
+  }
+
+  // A place the player marked; no input, it is told when the replay reaches it.
+  void marker() {
+    allowOnly(json_, {"frame", "marker"}, where_);
+    if (markers_.size() >= kMaxScriptEvents) fail(field("marker"), "one marker too many");
+    markers_.push_back(SessionMarker{frame_, integer("marker", 1, 1000000)});
+  }
+
   void drag() {
     allowOnly(json_, {"frame", "drag"}, where_);
     const Json& d = json_.at("drag");
@@ -147,8 +172,87 @@ class EventReader {
   const Json& json_;
   std::string where_;
   std::vector<ScriptedInputEvent>& out_;
+  std::vector<SessionMarker>& markers_;
   int frame_ = 0;
 };
+
+// The fields that describe a recorded session, beside its events.
+class SessionReader {
+ public:
+  SessionReader(const Json& script, RecordedSession& session) : script_(script), session_(session) {}
+
+  void read() {
+    session_.game = text("game");
+    session_.scene = text("scene");
+    session_.version = text("version");
+    session_.window = size("window", 1, 100000);
+    session_.screen = size("screen", 1, 100000);
+    if (script_.contains("seed")) session_.seed = static_cast<std::uint32_t>(whole("seed", 0, 4294967295LL));
+    if (script_.contains("windowed")) {
+      if (!script_.at("windowed").is_boolean()) fail("windowed", "must be true or false");
+      session_.windowed = script_.at("windowed").get<bool>();
+    }
+    if (script_.contains("frames")) session_.frames = static_cast<int>(whole("frames", 0, 1 << 30));
+    frameTimes();
+    if (script_.contains("end")) {
+      if (!script_.at("end").is_object()) fail("end", "must be an object");
+      session_.endState = script_.at("end").dump();
+    }
+  }
+
+ private:
+  std::string text(const char* name) const {
+    if (!script_.contains(name)) return {};
+    const Json& v = script_.at(name);
+    if (!v.is_string() || v.get_ref<const std::string&>().size() > 200) fail(name, "must be a short string");
+    return v.get<std::string>();
+  }
+
+  long long whole(const char* name, long long low, long long high) const {
+    const Json& v = script_.at(name);
+    const bool ok = (v.is_number_unsigned() && v.get<unsigned long long>() <= static_cast<unsigned long long>(high)) ||
+                    (v.is_number_integer() && v.get<long long>() >= low && v.get<long long>() <= high);
+    if (!ok) fail(name, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return v.get<long long>();
+  }
+
+  std::optional<glm::ivec2> size(const char* name, int low, int high) const {
+    if (!script_.contains(name)) return std::nullopt;
+    const Json& v = script_.at(name);
+    const auto fits = [&](const Json& a) { return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= high; };
+    if (!v.is_array() || v.size() != 2 || !fits(v[0]) || !fits(v[1])) {
+      fail(name, "must be [width, height] in whole numbers from " + std::to_string(low) + " to " + std::to_string(high));
+    }
+    return glm::ivec2(v[0].get<int>(), v[1].get<int>());
+  }
+
+  void frameTimes() {
+    if (!script_.contains("frameTimes")) return;
+    const Json& times = script_.at("frameTimes");
+    if (!times.is_array()) fail("frameTimes", "must be an array of microseconds");
+    if (times.size() > kMaxScriptEvents) fail("frameTimes", "has more than " + std::to_string(kMaxScriptEvents) + " frames");
+    session_.frameMicros.reserve(times.size());
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      const Json& t = times[i];
+      if (!t.is_number_integer() || t.get<long long>() < 1 || t.get<long long>() > kMaxFrameMicros) {
+        fail("frameTimes[" + std::to_string(i) + "]",
+             "must be a whole number of microseconds from 1 to " + std::to_string(kMaxFrameMicros));
+      }
+      session_.frameMicros.push_back(t.get<int>());
+    }
+  }
+
+  const Json& script_;
+  RecordedSession& session_;
+};
+
+bool isScriptField(const std::string& name) {
+  for (const char* known : {"events", "platform", "game", "scene", "version", "window", "screen", "seed", "windowed",
+                            "frames", "frameTimes", "end"}) {
+    if (name == known) return true;
+  }
+  return false;
+}
 
 std::optional<RuntimePlatform> readPlatform(const Json& script) {
   if (!script.contains("platform")) return std::nullopt;
@@ -168,20 +272,25 @@ ParsedInputScript parseInputScript(std::string_view text) {
     const Json script = std::move(parsedText.value);
     if (!script.is_object()) fail("script", "must be an object with an \"events\" array");
     for (const auto& [name, value] : script.items()) {
-      if (name != "events" && name != "platform") fail(name, "is not a field of an input script");
+      if (!isScriptField(name)) fail(name, "is not a field of an input script");
     }
     if (!script.contains("events") || !script.at("events").is_array()) fail("events", "must be an array");
     parsed.platform = readPlatform(script);
     const Json& events = script.at("events");
-    for (std::size_t i = 0; i < events.size(); ++i) EventReader(events[i], i, parsed.events).read();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      EventReader(events[i], i, parsed.events, parsed.session.markers).read();
+    }
+    SessionReader(script, parsed.session).read();
   } catch (const ScriptError& error) {
     parsed.events.clear();
     parsed.platform.reset();
+    parsed.session = {};
     parsed.error = "input script: " + error.message;
   } catch (const Json::exception& error) {
     // A field check missed a case: still a message, never a crash.
     parsed.events.clear();
     parsed.platform.reset();
+    parsed.session = {};
     parsed.error = std::string("input script: ") + JsonText::withoutLibraryTag(error.what());
   }
   return parsed;

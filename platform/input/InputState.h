@@ -24,6 +24,8 @@ class InputState {
   // Events pushed directly apply at the start of the next frame.
   void push(const InputEvent& event) { queued_.push_back(event); }
   void beginFrame(int frame);
+  // Every event applied at the start of this frame, in order (for a recording).
+  const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
   // On the phone platform the left mouse button is a finger (this id) while no
   // touch is down, so one build works with a mouse as well as a touch screen.
   static constexpr int kMouseFingerId = 1000;  // above any id a phone gives its fingers

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/input/InputSource.h"
+#include "platform/input/RecordedSession.h"
 #include "platform/input/ScriptedInputEvent.h"
 #include "platform/services/RuntimePlatform.h"
 
@@ -23,33 +24,41 @@ namespace gm {
 //               {"frame": 10, "key": "down", "name": "Space"},
 //               {"frame": 12, "mouse": "down", "x": 400, "y": 300, "button": 0}]}
 // touch: down, move, up, cancel; mouse: move, down, up; key: down, up; a held
-// drag leaves its finger down until a touch up.
+// drag leaves its finger down until a touch up; stick: the gamepad's [x, y];
+// marker: a place the player marked. A recording (InputRecorder) adds what its
+// session was: game, scene, version, window, screen, seed, windowed, frames,
+// frameTimes (microseconds a frame) and end (what it ended in).
 class ScriptedInputSource : public InputSource {
  public:
   struct Loaded;
 
   ScriptedInputSource() = default;
   explicit ScriptedInputSource(std::vector<ScriptedInputEvent> timeline,
-                               std::optional<RuntimePlatform> platform = std::nullopt);
+                               std::optional<RuntimePlatform> platform = std::nullopt, RecordedSession session = {});
 
   // A bad script gives a clear message (line and column, or the event and field)
   // and a source with an empty timeline; the message is also logged as an error.
   [[nodiscard]] static Loaded fromJson(std::string_view text);
   // Only a regular file of at most kMaxFileBytes is read.
   [[nodiscard]] static Loaded fromFile(const std::filesystem::path& file);
-  static constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;
+  // Large enough for hours of a recorded session (frame times and events).
+  static constexpr std::size_t kMaxFileBytes = 32u * 1024u * 1024u;
 
   // Delivers every event due by `frame` not yet delivered (a source added late catches up at once).
   void poll(int frame, std::vector<InputEvent>& out) override;
 
   const std::vector<ScriptedInputEvent>& timeline() const { return timeline_; }
   std::optional<RuntimePlatform> platform() const { return platform_; }
+  // What a recording says about its session; empty fields in a hand-written script.
+  const RecordedSession& session() const { return session_; }
   [[nodiscard]] bool finished() const { return next_ >= timeline_.size(); }
 
  private:
   std::vector<ScriptedInputEvent> timeline_;  // sorted by frame, file order kept within a frame
   std::optional<RuntimePlatform> platform_;
+  RecordedSession session_;
   std::size_t next_ = 0;
+  std::size_t nextMarker_ = 0;
 };
 
 struct [[nodiscard]] ScriptedInputSource::Loaded {

@@ -1,5 +1,7 @@
 #include "platform/prefs/Preferences.h"
 
+#include <algorithm>
+
 #include "platform/prefs/PreferenceDatabase.h"
 
 namespace gm {
@@ -22,6 +24,16 @@ Preferences::Preferences(std::unique_ptr<PreferenceWriter> writer) : writer_(std
 }
 
 Preferences::~Preferences() { save(); }
+
+std::vector<PreferenceChange> Preferences::values() const {
+  std::vector<PreferenceChange> held;
+  held.reserve(values_.size());
+  for (const auto& [key, entry] : values_) {
+    if (!std::holds_alternative<std::monostate>(entry.value)) held.push_back(PreferenceChange{key, entry.value});
+  }
+  std::sort(held.begin(), held.end(), [](const PreferenceChange& a, const PreferenceChange& b) { return a.key < b.key; });
+  return held;
+}
 
 int Preferences::getInt(std::string_view key, int fallback) const {
   const PreferenceValue* v = find(key);

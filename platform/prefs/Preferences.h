@@ -33,6 +33,8 @@ class Preferences {
   float getFloat(std::string_view key, float fallback = 0.0f) const;
   std::string getString(std::string_view key, std::string_view fallback = {}) const;
   bool hasKey(std::string_view key) const;
+  // Every key held and its value, in key order (a picture of the saved state).
+  std::vector<PreferenceChange> values() const;
 
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);

@@ -5,7 +5,9 @@
 
 #include "platform/audio/MasterVolume.h"
 #include "platform/core/Time.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gui/Gui.h"
 
@@ -23,6 +25,7 @@ void WindowControls::handleKeys() {
     if (toggleFullscreen) toggleFullscreen();
   }
   if (Input::getKeyDown(Key::F3)) overlayShown = !overlayShown;
+  if (Input::getKeyDown(Key::F4)) dropMarker();
   if (Input::getKeyDown(Key::M)) MasterVolume::toggleMute();
   if (Input::getKeyDown(Key::Minus)) MasterVolume::step(-1);
   if (Input::getKeyDown(Key::Equals)) MasterVolume::step(1);
@@ -30,6 +33,19 @@ void WindowControls::handleKeys() {
     announce(MasterVolume::muted() ? std::string("Sound off")
                                    : "Volume " + std::to_string(std::lround(MasterVolume::volume() * 100.0f)) + "%");
   }
+}
+
+void WindowControls::dropMarker() {
+  InputRecorder* recorder = InputRecorder::find();
+  const int frame = Time::frameCount() - 1;
+  if (recorder == nullptr) {
+    announce("Not recording: no marker");
+    return;
+  }
+  const int number = recorder->addMarker();
+  markerText_ = "Marker " + std::to_string(number) + " at frame " + std::to_string(frame);
+  Log::debug("Recording: " + markerText_);
+  announce(markerText_);
 }
 
 void WindowControls::announce(std::string text) {
@@ -54,7 +70,11 @@ void WindowControls::onGui(Gui& gui) {
   style.fontSize = 18;
   style.alignment = TextAnchor::MiddleLeft;
   // Below the top-left corner, where the games keep their score.
-  gui.box(Rect{kMargin, static_cast<float>(Screen::height()) * 0.22f, 420.0f, 40.0f}, overlayText_, style);
+  const float top = static_cast<float>(Screen::height()) * 0.22f;
+  gui.box(Rect{kMargin, top, 420.0f, 40.0f}, overlayText_, style);
+  static const std::string kHint = "F4: mark this moment in the recording";
+  const std::string& hint = markerText_.empty() ? kHint : markerText_;
+  gui.box(Rect{kMargin, top + 44.0f, 420.0f, 40.0f}, hint, style);
 }
 
 }  // namespace gm

@@ -9,9 +9,11 @@ namespace gm {
 
 // The player's controls of the window itself, in every scene of both games:
 // F11 or Alt+Enter toggles fullscreen, F3 a small overlay with frames per
-// second and the frame's logic / drawing split, M mutes, - and = change the
-// master volume (shown briefly on screen). Lives on an object kept across
-// scene loads; reads the engine's input, so scripted runs can press them too.
+// second and the frame's logic / drawing split, F4 drops a marker in the
+// session's recording (the frame number, so a bug report can say "here"),
+// M mutes, - and = change the master volume (shown briefly on screen). Lives
+// on an object kept across scene loads; reads the engine's input, so scripted
+// runs can press them too, and headless runs have them as well.
 class WindowControls : public Behaviour {
  public:
   std::function<void()> toggleFullscreen;
@@ -23,11 +25,13 @@ class WindowControls : public Behaviour {
 
  private:
   void handleKeys();
+  void dropMarker();
   void announce(std::string text);
 
   std::string message_;
   double messageUntil_ = 0.0;  // real time
   std::string overlayText_;
+  std::string markerText_;  // the last marker dropped, for the overlay
 };
 
 }  // namespace gm

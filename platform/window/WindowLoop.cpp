@@ -42,7 +42,8 @@ bool WindowLoop::runFrame(int until) {
   if (engine_->quitRequested()) return false;
   const float measured = pacer_.nextDelta();
   const std::uint64_t start = SDL_GetPerformanceCounter();
-  engine_->step(fixedDelta_ > 0.0f ? fixedDelta_ : measured);
+  const float seconds = fixedDelta_ > 0.0f ? fixedDelta_ : measured;
+  engine_->step(hooks_.frameSeconds ? hooks_.frameSeconds(frame, measured) : seconds);
   const std::uint64_t stepped = SDL_GetPerformanceCounter();
   if (hooks_.beforeSwap) hooks_.beforeSwap(frame);
   window_->swap();

@@ -27,12 +27,16 @@ class WindowLoop {
     std::function<void(int frame)> beforeFrame;           // before the frame's events are read
     std::function<void(int frame)> beforeSwap;            // the frame is drawn, not yet shown
     std::function<double()> drawingSeconds;               // of the step just run, for the frame stats
+    // The seconds the frame steps by, given the measured real time (a replay's
+    // recorded times, a recording's rounded ones); unset: as useFixedDelta says.
+    std::function<float(int frame, float measured)> frameSeconds;
   };
 
   WindowLoop(Engine& engine, SdlWindow& window, std::shared_ptr<SdlInputSource> input, Hooks hooks);
 
   // Every frame steps by this many seconds instead of the measured real time,
-  // so a windowed run matches a headless one step for step. 0: real time.
+  // so a windowed run matches a headless one step for step, and the frames
+  // run unpaced. 0: real time.
   void useFixedDelta(float seconds) { fixedDelta_ = seconds; }
   void setPacing(double targetFps) { pacer_ = FramePacer(targetFps); }
   // Runs frames until the engine quits or, when frames >= 0, that many more frames have run.

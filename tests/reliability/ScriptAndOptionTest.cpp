@@ -119,13 +119,13 @@ TEST(ScriptFiles, OnlyARegularFileWithinTheCapIsRead) {
   std::ofstream(good) << kGoodScript;
   struct Case {
     std::filesystem::path file;
-    const char* error;
+    std::string error;
   };
   const Case cases[] = {
       {"/dev/zero", "/dev/zero: is not a regular file"},
       {fifo, "fifo.json: is not a regular file"},
       {temp.path(), "is not a regular file"},
-      {huge, "huge.json: is larger than 4194304 bytes"},
+      {huge, "huge.json: is larger than " + std::to_string(ScriptedInputSource::kMaxFileBytes) + " bytes"},
       {temp.path() / "missing.json", "missing.json: cannot be read (No such file or directory)"},
   };
   for (const Case& c : cases) {

@@ -123,6 +123,38 @@ TEST_F(ScriptedInputTest, AScriptFileDrivesTheEnginesInput) {
   EXPECT_TRUE(loaded.source->finished());
 }
 
+TEST(ScriptedInputSource, ARecordingCarriesItsSessionStickAndMarkers) {
+  const auto loaded = ScriptedInputSource::fromJson(R"({"version": "0.1.0", "game": "hunt", "scene": "Menu",
+    "platform": "phone", "window": [844, 390], "screen": [1688, 780], "seed": 4294967295, "windowed": true,
+    "events": [{"frame": 2, "stick": [-0.25, 1]}, {"frame": 7, "marker": 1}],
+    "frames": 3, "frameTimes": [16667, 33001, 1], "end": {"frame": 3}})");
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  const RecordedSession& s = loaded.source->session();
+  EXPECT_EQ(s.game, "hunt");
+  EXPECT_EQ(s.scene, "Menu");
+  EXPECT_EQ(s.version, "0.1.0");
+  EXPECT_EQ(s.window, glm::ivec2(844, 390));
+  EXPECT_EQ(s.screen, glm::ivec2(1688, 780));
+  EXPECT_EQ(s.seed, 4294967295u);
+  EXPECT_TRUE(s.windowed);
+  EXPECT_EQ(s.frames, 3);
+  EXPECT_EQ(s.frameMicros, (std::vector<int>{16667, 33001, 1}));
+  EXPECT_EQ(s.endState, R"({"frame":3})");
+  ASSERT_EQ(s.markers.size(), 1u);
+  EXPECT_EQ(s.markers[0].frame, 7);
+  EXPECT_EQ(s.markers[0].number, 1);
+  ASSERT_EQ(loaded.source->timeline().size(), 1u);  // a marker is no input
+  EXPECT_EQ(loaded.source->timeline()[0].event.stick, glm::vec2(-0.25f, 1.0f));
+
+  // The replay says when it reaches the marked place.
+  LogCapture log;
+  std::vector<InputEvent> events;
+  loaded.source->poll(6, events);
+  EXPECT_FALSE(log.contains("Replay: marker 1 at frame 7"));
+  loaded.source->poll(7, events);
+  EXPECT_TRUE(log.contains("Replay: marker 1 at frame 7"));
+}
+
 TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
   struct Case {
     const char* json;
@@ -150,6 +182,15 @@ TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
        "events[0].drag.frames: must be a whole number from 1"},
       {R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [1, 1], "frames": 2, "hold": 1}}]})",
        "events[0].drag.hold: must be true or false"},
+      {R"({"events": [{"frame": 1, "stick": [0.5, 1.5]}]})", "events[0].stick: must be [x, y], each from -1 to 1"},
+      {R"({"events": [{"frame": 1, "marker": 0}]})", "events[0].marker: must be a whole number from 1"},
+      {R"({"events": [], "frameTimes": [16667, 0]})", "frameTimes[1]: must be a whole number of microseconds"},
+      {R"({"events": [], "frameTimes": [16667.5]})", "frameTimes[0]: must be a whole number"},
+      {R"({"events": [], "seed": 4294967296})", "seed: must be a whole number from 0 to 4294967295"},
+      {R"({"events": [], "window": [1280]})", "window: must be [width, height]"},
+      {R"({"events": [], "screen": [0, 720]})", "screen: must be [width, height]"},
+      {R"({"events": [], "windowed": "yes"})", "windowed: must be true or false"},
+      {R"({"events": [], "end": [1]})", "end: must be an object"},
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -1,0 +1,50 @@
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "platform/input/RecordedSession.h"
+
+struct GameOptions;
+
+namespace gm {
+class Engine;
+class InputRecorder;
+}  // namespace gm
+
+// Every desktop session is recorded as it runs (InputRecorder). It is written
+// to --record FILE when the session ends; and when the game meets an error
+// (an error log line, a fault caught at the top, a fatal signal such as a
+// failed assertion), what is recorded so far is written at once, to FILE or,
+// without --record, into the data folder, and a line says where: a bug report
+// is one file.
+class SessionRecording {
+ public:
+  SessionRecording(gm::Engine& engine, const GameOptions& options, const gm::RecordedSession& session);
+  ~SessionRecording();
+  SessionRecording(const SessionRecording&) = delete;
+  SessionRecording& operator=(const SessionRecording&) = delete;
+
+  // Where the recording goes on an error when no --record file was given.
+  static std::filesystem::path errorFileIn(const std::filesystem::path& dataFolder);
+
+  // A fault caught at the top: the recording so far is written and the line says where.
+  void stoppedOnError(const std::string& what);
+  // The session is over: the whole recording goes to --record's file, and to
+  // the error file again if one was written; false when --record's file could not be.
+  bool finish(const gm::Engine& engine);
+  // Between frames: writes the recording so far once an error line was logged.
+  void writeAfterError();
+
+ private:
+  bool write(const std::filesystem::path& file, const std::string& endState, const char* why);
+  void installSignalHandlers();
+
+  gm::InputRecorder* recorder_;
+  std::filesystem::path recordFile_;
+  std::filesystem::path errorFile_;  // where an error writes: recordFile_, or the data folder's
+  int sink_ = -1;
+  std::atomic<bool> errorLogged_{false};  // set by the log sink, from any thread
+  bool errorWritten_ = false;
+  bool writing_ = false;
+};

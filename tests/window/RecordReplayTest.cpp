@@ -1,0 +1,195 @@
+// A session recorded in a window (real, varying frame times) replays headless
+// to the same end; an error writes the recording so far; markers; refused paths.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+#include "tests/window/AppProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string quotedPath(const fs::path& path) { return "'" + path.string() + "'"; }
+
+Json readJson(const fs::path& file) {
+  std::ifstream in(file);
+  return Json::parse(in, nullptr, false);
+}
+
+std::string readText(const fs::path& file) {
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+struct RecordedGame {
+  const char* name;
+  std::string arguments;  // the game, scene and input of the window session
+  const char* scoreKey;   // a saved value the session is sure to set, or none
+};
+
+TEST(RecordReplay, AWindowSessionOfEachGameReplaysHeadlessToTheSameEnd) {
+  if (!xvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_FALSE(gravmoorPath().empty()) << "the gravmoor binary is not built";
+  const std::string docs = std::string(GRAVMOOR_SOURCE_DIR) + "/docs/";
+  const RecordedGame games[] = {
+      {"rampage", "--scene GamePlay --frames 700 --script '" + docs + "rampage_free_play_window.json'", "scoreValue"},
+      {"hunt", "--game hunt --scene GamePlay --frames 600 --script '" + docs + "hunt_level1_win.json'", nullptr},
+  };
+  for (const RecordedGame& game : games) {
+    SCOPED_TRACE(game.name);
+    const gm::test::TempFolder folder;
+    const fs::path recording = folder.path() / "session.json";
+    const fs::path replayed = folder.path() / "replayed.json";
+    const AppRun window = runGravmoor(game.arguments + " --record " + quotedPath(recording), true);
+    ASSERT_EQ(window.exitCode, 0) << window.output;
+    // Only the recording: its game, scene, seed, screen, frames and times.
+    const AppRun replay =
+        runGravmoor("--headless --verbose --script " + quotedPath(recording) + " --record " + quotedPath(replayed), false);
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_NE(replay.output.find("Replay: ends as the recording did"), std::string::npos) << replay.output;
+
+    const Json original = readJson(recording);
+    const Json again = readJson(replayed);
+    ASSERT_TRUE(original.is_object() && again.is_object());
+    EXPECT_EQ(original["game"], game.name);
+    EXPECT_EQ(original["windowed"], true);
+    EXPECT_EQ(original["screen"], Json::array({1280, 720}));
+    const std::set<int> times(original["frameTimes"].begin(), original["frameTimes"].end());
+    EXPECT_GT(times.size(), 5u) << "a window's frame times vary";
+    EXPECT_EQ(again["frameTimes"], original["frameTimes"]) << "the replay steps the recorded times";
+    EXPECT_EQ(again["end"]["frame"], original["end"]["frame"]);
+    EXPECT_EQ(again["end"]["saved"], original["end"]["saved"]);
+    EXPECT_EQ(again["end"]["objects"], original["end"]["objects"]);
+    EXPECT_GT(original["end"]["objects"].size(), 20u);
+    if (game.scoreKey != nullptr) {
+      EXPECT_GT(original["end"]["saved"].value(game.scoreKey, 0), 0);
+    }
+  }
+}
+
+TEST(RecordReplay, AReplayThatEndsElsewhereSaysWhat) {
+  const gm::test::TempFolder folder;
+  const fs::path recording = folder.path() / "session.json";
+  const std::string script = std::string(GRAVMOOR_SOURCE_DIR) + "/docs/rampage_free_play_window.json";
+  ASSERT_EQ(runGravmoor("--headless --scene GamePlay --frames 500 --script '" + script + "' --record " +
+                            quotedPath(recording), false).exitCode, 0);
+  const AppRun shorter = runGravmoor("--headless --frames 400 --script " + quotedPath(recording), false);
+  EXPECT_NE(shorter.output.find("Replay: ends differently from the recording: /frame was 500 and is 400"),
+            std::string::npos) << shorter.output;
+}
+
+struct Fault {
+  const char* kind;
+  bool stops;          // the game ends at the fault
+  int framesWritten;   // in the recording the error wrote
+};
+
+TEST(RecordReplay, AnErrorWritesTheRecordingSoFarAndSaysWhere) {
+  const Fault faults[] = {{"throw", true, 41}, {"abort", true, 41}, {"error", false, 120}};
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.kind);
+    const gm::test::TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    const fs::path script = folder.path() / "keys.json";
+    std::ofstream(script) << R"({"events": [{"frame": 10, "key": "down", "name": "W"}]})";
+    const AppRun run =
+        runGravmoor("--headless --scene GamePlay --frames 120 --script " + quotedPath(script) + " --data-dir " +
+                        quotedPath(data), false, std::string("GRAVMOOR_FAULT=") + fault.kind + "@40");
+    const fs::path written = data / "error-recording.json";
+    EXPECT_NE(run.output.find("the recording so far is in " + written.string()), std::string::npos) << run.output;
+    if (std::string(fault.kind) == "throw") {
+      EXPECT_EQ(run.exitCode, 6) << run.output;
+      EXPECT_NE(run.output.find("stopped on an error: a test fault at frame 40"), std::string::npos) << run.output;
+    } else {
+      EXPECT_EQ(run.exitCode == 0, !fault.stops) << run.output;
+    }
+    const Json recording = readJson(written);
+    ASSERT_TRUE(recording.is_object()) << readText(written);
+    EXPECT_EQ(recording["frames"], fault.framesWritten);
+    EXPECT_EQ(recording["events"][0]["name"], "W");
+    EXPECT_EQ(recording["scene"], "GamePlay");
+    // One file is the whole report: it replays.
+    const AppRun replay = runGravmoor("--headless --script " + quotedPath(written), false);
+    EXPECT_EQ(replay.exitCode, 0) << replay.output;
+  }
+}
+
+TEST(RecordReplay, AMarkerIsRecordedAtItsFrameAndTheReplaySaysSo) {
+  const gm::test::TempFolder folder;
+  const fs::path script = folder.path() / "mark.json";
+  const fs::path recording = folder.path() / "session.json";
+  std::ofstream(script) << R"({"events": [{"frame": 50, "key": "down", "name": "F4"},
+                                           {"frame": 51, "key": "up", "name": "F4"}]})";
+  const AppRun run = runGravmoor("--headless --verbose --scene GamePlay --frames 80 --script " + quotedPath(script) +
+                                     " --record " + quotedPath(recording), false);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Recording: Marker 1 at frame 50"), std::string::npos) << run.output;
+  const Json recorded = readJson(recording);
+  Json markers = Json::array();
+  for (const Json& e : recorded["events"]) {
+    if (e.contains("marker")) markers.push_back(e);
+  }
+  EXPECT_EQ(markers, Json::parse(R"([{"frame": 50, "marker": 1}])"));
+  const AppRun replay = runGravmoor("--headless --verbose --script " + quotedPath(recording), false);
+  EXPECT_NE(replay.output.find("Replay: marker 1 at frame 50"), std::string::npos) << replay.output;
+}
+
+int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
+  const gm::test::TempFolder folder;
+  const fs::path dir = folder.path() / "a folder";
+  const fs::path fifo = folder.path() / "pipe";
+  const fs::path readOnly = folder.path() / "read-only";
+  fs::create_directories(dir);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(readOnly);
+  std::ofstream(readOnly / "kept.json") << "an earlier recording";
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  // Root writes in any folder; the read-only case runs as nobody then.
+  const fs::path data = folder.path() / "data";
+  fs::create_directories(data);
+  fs::permissions(data, fs::perms::all);
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env" : "";
+  struct Case {
+    fs::path file;
+    std::string says;
+    std::string environment;
+  };
+  const Case cases[] = {
+      {dir, "is a folder", ""},
+      {fifo, "is not a regular file", ""},
+      {folder.path() / "missing" / "session.json", "cannot be created: the folder " + (folder.path() / "missing").string() + " does not exist", ""},
+      {readOnly / "kept.json", "cannot be created in " + readOnly.string() + " (Permission denied)", asUser},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    const AppRun run = runGravmoor("--headless --frames 5 --data-dir " + quotedPath(data) + " --record " +
+                                       quotedPath(c.file), false, c.environment);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(lineCount(run.output), 1) << run.output;
+    EXPECT_NE(run.output.find("gravmoor: --record " + c.file.string() + ": " + c.says), std::string::npos)
+        << run.output;
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_FALSE(fs::exists(folder.path() / "missing"));
+  EXPECT_EQ(readText(readOnly / "kept.json"), "an earlier recording");
+  EXPECT_EQ(std::distance(fs::directory_iterator(readOnly), fs::directory_iterator()), 1);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/ExitCodes.h"
 #include "app/GameOptions.h"
+#include "app/HeadlessRun.h"
 #include "app/PreparedGame.h"
 #include "app/ReplayCheck.h"
 #include "app/SessionRecording.h"
@@ -30,7 +31,6 @@
 #include "platform/services/Settings.h"
 #include "platform/services/TerminationSignals.h"
 #include "platform/services/ZipStaging.h"
-#include "platform/window/WindowControls.h"
 #include "platform/services/SpawnUrlOpener.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/BrowserUrlOpener.h"
@@ -42,34 +42,6 @@ namespace {
 
 using exit_code::kBadInput;
 using exit_code::kDataFolderBusy;
-
-// The player's fullscreen choice, as the window keeps it.
-constexpr const char* kFullscreenKey = "platform.fullscreen";
-
-// The window's own keys (volume, fullscreen, markers) work headless too, so a
-// replay of a window session changes the same saved values.
-void addHeadlessWindowControls(gm::Engine& engine) {
-  gm::SceneObject& object = engine.createObject("WindowControls");
-  object.keepAcrossSceneLoads();
-  object.addComponent<gm::WindowControls>([](gm::WindowControls& controls) {
-    controls.toggleFullscreen = [] {
-      gm::PreferenceStore::setInt(kFullscreenKey, gm::PreferenceStore::getInt(kFullscreenKey) == 1 ? 0 : 1);
-    };
-  });
-}
-
-// Fixed steps, or a recorded session's own frame times while they last.
-int runHeadless(const GameOptions& options, gm::Engine& engine) {
-  addHeadlessWindowControls(engine);
-  const int frames = options.frames < 0 ? kHeadlessFrames : options.frames;
-  const std::vector<int>& recorded = options.replayFrameMicros;
-  for (int frame = 0; frame < frames && !engine.quitRequested(); ++frame) {
-    const auto at = static_cast<std::size_t>(frame);
-    engine.step(at < recorded.size() ? gm::frameSecondsFromMicros(recorded[at]) : engine.config().frameDelta);
-  }
-  gm::Log::debug("Ran " + std::to_string(gm::Time::frameCount()) + " frames headless");
-  return 0;
-}
 
 // Debug lines reach standard error only when asked for; in the browser, whose
 // console is the log (and what its tests watch), always.
@@ -239,7 +211,8 @@ int runFrames(const GameOptions& options, PreparedGame& game, SessionRecording& 
   try {
     // A window opens first, so the scene is built for the window's screen size.
     if (!options.headless) return runWindowed(options, *game.engine, loadFirstScene);
-    return loadFirstScene() ? runHeadless(options, *game.engine) : kBadInput;
+    if (!loadFirstScene()) return kBadInput;
+    return runHeadless(options, *game.engine, game.script ? &game.script->session() : nullptr);
   } catch (const std::exception& fault) {
     recording.stoppedOnError(fault.what());
     return exit_code::kStoppedOnError;

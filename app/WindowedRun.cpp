@@ -133,6 +133,7 @@ gm::WindowLoop::Hooks WindowedRun::makeHooks() {
   gm::WindowLoop::Hooks hooks;
   // Focus loss pauses sound; regaining focus restores what the game had set.
   hooks.onFocusChanged = [this](bool focused) {
+    if (gm::InputRecorder* recorder = engine_.findSystem<gm::InputRecorder>()) recorder->noteFocus(focused);
     if (!focused) {
       pausedBeforeFocusLoss_ = gm::AudioListener::pause();
       gm::AudioListener::setPause(true);
@@ -141,6 +142,7 @@ gm::WindowLoop::Hooks WindowedRun::makeHooks() {
     }
   };
   hooks.onResized = [this](glm::ivec2 drawable) {
+    if (gm::InputRecorder* recorder = engine_.findSystem<gm::InputRecorder>()) recorder->noteScreen(drawable);
     gl_->setDrawableSize(drawable);
     gm::Screen::setResolution(drawable.x, drawable.y);
   };

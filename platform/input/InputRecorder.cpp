@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
@@ -19,10 +22,21 @@ std::string jsonString(std::string_view text) { return nlohmann::json(std::strin
 
 // Shortest text that reads back as exactly this number (a float widened to a
 // double reads back as the same float).
+// (The fewest significant digits that do; not every standard library has
+// to_chars for floating point.)
 void appendNumber(std::string& out, double value) {
   char digits[32];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, error == std::errc() ? end : digits);
+  int length = 0;
+  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    length = std::snprintf(digits, sizeof digits, "%.0f", value);  // whole pixels, the common case
+    out.append(digits, static_cast<std::size_t>(std::max(length, 0)));
+    return;
+  }
+  for (int precision = 1; precision <= 17; ++precision) {
+    length = std::snprintf(digits, sizeof digits, "%.*g", precision, value);
+    if (std::strtod(digits, nullptr) == value) break;
+  }
+  out.append(digits, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 void appendNumber(std::string& out, long long value) {
@@ -71,7 +85,26 @@ InputRecorder* InputRecorder::find() {
 
 void InputRecorder::setScreen(glm::ivec2 pixels) {
   session_.screen = pixels;
+  lastScreen_ = pixels;
   head_ = headOf(session_, platform_);
+}
+
+void InputRecorder::noteScreen(glm::ivec2 pixels) {
+  if (pixels == lastScreen_) return;
+  lastScreen_ = pixels;
+  if (full_) return;
+  entry_.assign("{\"frame\": ");
+  appendNumber(entry_, static_cast<long long>(nextFrame()));
+  entry_ += ", \"screen\": " + sizeText(pixels) + "}";
+  appendEntry(entry_);
+}
+
+void InputRecorder::noteFocus(bool focused) {
+  if (full_) return;
+  entry_.assign("{\"frame\": ");
+  appendNumber(entry_, static_cast<long long>(nextFrame()));
+  entry_ += focused ? ", \"focus\": true}" : ", \"focus\": false}";
+  appendEntry(entry_);
 }
 
 void InputRecorder::beginFrame(Engine& engine) {

@@ -27,6 +27,9 @@ class InputRecorder : public EngineSystem {
   void setScreen(glm::ivec2 pixels);
 
   void beginFrame(Engine& engine) override;
+  // The window took a new size or lost or regained focus, before the next frame.
+  void noteScreen(glm::ivec2 pixels);
+  void noteFocus(bool focused);
   // A place the player marks, at the frame running now; its number (1, 2, ...).
   int addMarker();
   int markerCount() const { return markers_; }
@@ -44,6 +47,7 @@ class InputRecorder : public EngineSystem {
 
  private:
   void appendEvent(int frame, const InputEvent& event);
+  int nextFrame() const { return frame_ + 1; }
   void appendEntry(std::string_view entry);
   void appendFrameTime(int micros);
   void stopGrowing(std::string_view why);
@@ -60,6 +64,7 @@ class InputRecorder : public EngineSystem {
   std::size_t eventCount_ = 0;
   int markers_ = 0;
   int frame_ = -1;  // the frame running now
+  glm::ivec2 lastScreen_{0};
   bool full_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/input/InputScriptParser.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
@@ -20,23 +21,25 @@ struct ScriptError {
 
 class EventReader {
  public:
-  EventReader(const Json& json, std::size_t index, std::vector<ScriptedInputEvent>& out,
-              std::vector<SessionMarker>& markers)
-      : json_(json), where_("events[" + std::to_string(index) + "]"), out_(out), markers_(markers) {}
+  EventReader(const Json& json, std::size_t index, std::vector<ScriptedInputEvent>& out, RecordedSession& session)
+      : json_(json), where_("events[" + std::to_string(index) + "]"), out_(out), session_(session) {}
 
   void read() {
     if (!json_.is_object()) fail(where_, "must be an object");
     frame_ = integer("frame", 0, 1 << 30);
     const int kinds = json_.contains("touch") + json_.contains("mouse") + json_.contains("key") +
-                      json_.contains("drag") + json_.contains("stick") + json_.contains("marker");
+                      json_.contains("drag") + json_.contains("stick") + json_.contains("marker") +
+                      json_.contains("screen") + json_.contains("focus");
     if (kinds != 1) {
-      fail(where_, "needs exactly one of \"touch\", \"mouse\", \"key\", \"drag\", \"stick\" or \"marker\"");
+      fail(where_, "needs exactly one of \"touch\", \"mouse\", \"key\", \"drag\", \"stick\", \"marker\", "
+                   "\"screen\" or \"focus\"");
     }
     if (json_.contains("touch")) return touch();
     if (json_.contains("mouse")) return mouse();
     if (json_.contains("key")) return key();
     if (json_.contains("stick")) return stick();
     if (json_.contains("marker")) return marker();
+    if (json_.contains("screen") || json_.contains("focus")) return windowChange();
     drag();
   }
 
@@ -146,8 +149,28 @@ class EventReader {
   // A place the player marked; no input, it is told when the replay reaches it.
   void marker() {
     allowOnly(json_, {"frame", "marker"}, where_);
-    if (markers_.size() >= kMaxScriptEvents) fail(field("marker"), "one marker too many");
-    markers_.push_back(SessionMarker{frame_, integer("marker", 1, 1000000)});
+    if (session_.markers.size() >= kMaxScriptEvents) fail(field("marker"), "one marker too many");
+    session_.markers.push_back(SessionMarker{frame_, integer("marker", 1, 1000000)});
+  }
+
+  // The window took a new size (drawable pixels) or lost or regained focus before this frame.
+  void windowChange() {
+    WindowChange change{frame_, std::nullopt, std::nullopt};
+    if (json_.contains("screen")) {
+      allowOnly(json_, {"frame", "screen"}, where_);
+      const Json& v = json_.at("screen");
+      const auto fits = [](const Json& a) { return a.is_number_integer() && a.get<long long>() >= 1 && a.get<long long>() <= 100000; };
+      if (!v.is_array() || v.size() != 2 || !fits(v[0]) || !fits(v[1])) {
+        fail(field("screen"), "must be [width, height] in whole pixels from 1 to 100000");
+      }
+      change.screen = glm::ivec2(v[0].get<int>(), v[1].get<int>());
+    } else {
+      allowOnly(json_, {"frame", "focus"}, where_);
+      if (!json_.at("focus").is_boolean()) fail(field("focus"), "must be true or false");
+      change.focused = json_.at("focus").get<bool>();
+    }
+    if (session_.windowChanges.size() >= kMaxScriptEvents) fail(where_, "one window change too many");
+    session_.windowChanges.push_back(change);
   }
 
   void drag() {
@@ -172,7 +195,7 @@ class EventReader {
   const Json& json_;
   std::string where_;
   std::vector<ScriptedInputEvent>& out_;
-  std::vector<SessionMarker>& markers_;
+  RecordedSession& session_;
   int frame_ = 0;
 };
 
@@ -278,8 +301,10 @@ ParsedInputScript parseInputScript(std::string_view text) {
     parsed.platform = readPlatform(script);
     const Json& events = script.at("events");
     for (std::size_t i = 0; i < events.size(); ++i) {
-      EventReader(events[i], i, parsed.events, parsed.session.markers).read();
+      EventReader(events[i], i, parsed.events, parsed.session).read();
     }
+    std::stable_sort(parsed.session.windowChanges.begin(), parsed.session.windowChanges.end(),
+                     [](const WindowChange& a, const WindowChange& b) { return a.frame < b.frame; });
     SessionReader(script, parsed.session).read();
   } catch (const ScriptError& error) {
     parsed.events.clear();

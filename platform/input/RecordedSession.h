@@ -14,6 +14,14 @@ struct SessionMarker {
   int number = 0;  // 1 for the session's first marker
 };
 
+// What the window did before a frame of a recorded session: took a new size,
+// or lost or regained focus.
+struct WindowChange {
+  int frame = 0;
+  std::optional<glm::ivec2> screen;  // the drawable's new size, pixels
+  std::optional<bool> focused;
+};
+
 // What a recording says about the session it was made in, so that a replay of
 // it comes out the same. Every field is optional in a script written by hand.
 struct RecordedSession {
@@ -27,6 +35,7 @@ struct RecordedSession {
   std::vector<int> frameMicros;      // each frame's real time from frame 0; empty: the fixed step
   int frames = -1;                   // frames the session ran; -1: not said
   std::vector<SessionMarker> markers;
+  std::vector<WindowChange> windowChanges;  // in frame order
   std::string endState;              // what the session ended in (JSON text), to check a replay against
 };
 

@@ -45,7 +45,8 @@ void WindowControls::dropMarker() {
   const int number = recorder->addMarker();
   markerText_ = "Marker " + std::to_string(number) + " at frame " + std::to_string(frame);
   Log::debug("Recording: " + markerText_);
-  announce(markerText_);
+  // The overlay's own line says it; the message would lie over the overlay on a small screen.
+  if (!overlayShown) announce(markerText_);
 }
 
 void WindowControls::announce(std::string text) {

@@ -90,6 +90,32 @@ TEST(RecordReplay, AReplayThatEndsElsewhereSaysWhat) {
             std::string::npos) << shorter.output;
 }
 
+// Where the gorilla ends after a headless run of the script.
+Json gorillaAfter(const std::string& events, const fs::path& folder, const char* name) {
+  const fs::path script = folder / (std::string(name) + ".json");
+  const fs::path recording = folder / (std::string(name) + "-recorded.json");
+  std::ofstream(script) << R"({"game": "rampage", "scene": "GamePlay", "frames": 150, "events": [)" << events << "]}";
+  const AppRun run = runGravmoor("--headless --script " + quotedPath(script) + " --record " + quotedPath(recording), false);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const Json recorded = readJson(recording);
+  for (const Json& object : recorded["end"]["objects"]) {
+    if (object[0] == "Gorilla Player") return object;
+  }
+  return nullptr;
+}
+
+TEST(RecordReplay, AReplayLosesFocusWhereTheWindowDidAndLetsGoOfTheKeys) {
+  const gm::test::TempFolder folder;
+  const std::string walk = R"({"frame": 5, "key": "down", "name": "W"})";
+  const Json lostFocus = gorillaAfter(walk + R"(, {"frame": 60, "focus": false}, {"frame": 90, "focus": true})",
+                                      folder.path(), "focus");
+  const Json letGo = gorillaAfter(walk + R"(, {"frame": 60, "key": "up", "name": "W"})", folder.path(), "up");
+  const Json walkedOn = gorillaAfter(walk, folder.path(), "on");
+  ASSERT_TRUE(lostFocus.is_array());
+  EXPECT_EQ(lostFocus, letGo);
+  EXPECT_NE(lostFocus, walkedOn);
+}
+
 struct Fault {
   const char* kind;
   bool stops;          // the game ends at the fault

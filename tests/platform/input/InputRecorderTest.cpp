@@ -95,6 +95,28 @@ TEST(InputRecorder, FixedStepsAreNotWrittenAndMarkersAreWrittenAtTheirFrame) {
   EXPECT_EQ(session.markers[1].number, 2);
 }
 
+TEST(InputRecorder, TheWindowsChangesAreWrittenBeforeTheFrameTheyCameBefore) {
+  RecordedRun run({});
+  run.recorder.setScreen({1280, 720});
+  run.recorder.noteScreen({1280, 720});  // the first layout: no change
+  run.engine.runFrames(2);
+  run.recorder.noteScreen({844, 390});
+  run.recorder.noteFocus(false);
+  run.engine.runFrames(3);
+  run.recorder.noteFocus(true);
+  const auto loaded = ScriptedInputSource::fromJson(run.recorder.text());
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  const RecordedSession& session = loaded.source->session();
+  EXPECT_EQ(session.screen, glm::ivec2(1280, 720));
+  ASSERT_EQ(session.windowChanges.size(), 3u) << run.recorder.text();
+  EXPECT_EQ(session.windowChanges[0].frame, 2);
+  EXPECT_EQ(session.windowChanges[0].screen, glm::ivec2(844, 390));
+  EXPECT_EQ(session.windowChanges[1].frame, 2);
+  EXPECT_EQ(session.windowChanges[1].focused, false);
+  EXPECT_EQ(session.windowChanges[2].frame, 5);
+  EXPECT_EQ(session.windowChanges[2].focused, true);
+}
+
 TEST(InputRecorder, WhatASignalHandlerWritesIsTheSameScript) {
   RecordedRun run(everyKind());
   for (int m : {16000, 17000, 18000}) run.engine.step(frameSecondsFromMicros(m));

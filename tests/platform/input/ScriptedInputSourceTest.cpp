@@ -191,6 +191,8 @@ TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
       {R"({"events": [], "screen": [0, 720]})", "screen: must be [width, height]"},
       {R"({"events": [], "windowed": "yes"})", "windowed: must be true or false"},
       {R"({"events": [], "end": [1]})", "end: must be an object"},
+      {R"({"events": [{"frame": 3, "screen": [844]}]})", "events[0].screen: must be [width, height]"},
+      {R"({"events": [{"frame": 3, "focus": 0}]})", "events[0].focus: must be true or false"},
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -26,11 +26,12 @@
 #include "platform/window/SdlWindow.h"
 #include "platform/window/TimedRenderBackend.h"
 #include "platform/window/WindowControls.h"
+#include "platform/render/FullscreenSwitch.h"
 
 namespace {
 
 // The player's fullscreen choice, kept with the saved data (a platform key, not a game's).
-constexpr const char* kFullscreenKey = "platform.fullscreen";
+constexpr const char* kFullscreenKey = gm::FullscreenSwitch::kKey;
 
 }  // namespace
 
@@ -96,6 +97,7 @@ void WindowedRun::resizeWindow(glm::ivec2 points) {
 int WindowedRun::close() {
   if (closed_) return 0;
   closed_ = true;
+  gm::FullscreenSwitch::install(nullptr);  // the settings' switch only stores the choice from now on
   const bool ran = loop_ != nullptr;
   // GL objects go while their context still exists; the engine outlives the window.
   if (render_ != nullptr) render_->setBackend(nullptr);
@@ -180,11 +182,10 @@ void WindowedRun::addWindowControls() {
   const gm::FrameStats& stats = loop_->stats();
   object.addComponent<gm::WindowControls>([&window, &stats](gm::WindowControls& controls) {
     controls.stats = &stats;
-    controls.toggleFullscreen = [&window] {
-      if (!window.setFullscreen(!window.fullscreen())) return;
-      gm::PreferenceStore::setInt(kFullscreenKey, window.fullscreen() ? 1 : 0);
-    };
+    controls.toggleFullscreen = [&window] { gm::FullscreenSwitch::set(!window.fullscreen()); };
   });
+  // The settings screen's switch, like F11, goes through the window.
+  gm::FullscreenSwitch::install([&window](bool fullscreen) { return window.setFullscreen(fullscreen); });
 }
 
 int runWindowed(const GameOptions& options, gm::Engine& engine, const std::function<bool()>& loadScene) {

@@ -16,6 +16,8 @@
 #include "scenes/hunt/HuntUi.h"
 #include "scenes/hunt/OfferPanel.h"
 #include "scenes/hunt/SceneCall.h"
+#include "scenes/settings/SettingsPanel.h"
+#include "scenes/settings/SettingsScreen.h"
 
 namespace {
 
@@ -63,6 +65,19 @@ gm::SceneObject& pausePanel(gm::Transform& canvas, GameController& game) {
                  sceneCall(&game, &GameController::OnClickResume));
   addLeaveButtons(panel.transform(), game, -50.0f, "Pause");
   return panel;
+}
+
+// The settings open over the pause panel, which hides beneath them and comes back after.
+void addPauseSettings(gm::Scene& scene, gm::SceneObject& pause) {
+  SettingsPanel::Options options;
+  options.game = SettingsPanel::Game::Hunt;
+  SettingsScreen& settings = SettingsPanel::build(SettingsPanel::canvas(scene).transform(), options);
+  settings.covered = {pause};
+  // In the top-right corner, out of the way between resuming and leaving.
+  HuntUi::button("PauseSettings", pause.transform(), {300.0f, 150.0f}, {180.0f, 54.0f}, "Settings", kGrey,
+                 [screen = gm::Ref<SettingsScreen>(settings)] {
+                   if (screen) screen->open();
+                 });
 }
 
 gm::SceneObject& completePanel(gm::Transform& canvas, GameController& game) {
@@ -139,6 +154,7 @@ void buildHuntGamePlayPanels(gm::Scene& scene, GameController& game, gm::SceneOb
   gm::Transform& canvas = panels.transform();
   game.GamePlayPanel = gamePlayPanel(canvas, game);
   game.PausePanel = pausePanel(canvas, game);
+  addPauseSettings(scene, *game.PausePanel);
   game.levelCompletePanel = completePanel(canvas, game);
   game.levelFailedPanel = failedPanel(canvas, game);
   game.loadingPanel = loadingPanel(canvas);

@@ -9,6 +9,7 @@
 #include "scenes/hunt/HuntIcons.h"
 #include "scenes/hunt/HuntLevels.h"
 #include "scenes/hunt/HuntSceneParts.h"
+#include "scenes/settings/SettingsPanel.h"
 
 namespace {
 
@@ -40,5 +41,6 @@ void buildHuntGamePlayScene(gm::Scene& scene) {
   wirePlayer(parts);
   buildHuntGamePlayPanels(scene, addController(scene, parts), parts.objectivePanel.get());
   // The panels' buttons; the attack and pause buttons belong to play.
-  MenuFocus::addTo(scene, {"OK", "WatchVideo", "Resume", "Next", "FailedRestart"}, {"Attack", "PauseButton"});
+  MenuFocus::addTo(scene, {"OK", "WatchVideo", SettingsPanel::kFirstControl, "Resume", "Next", "FailedRestart"},
+                   {"Attack", "PauseButton"});
 }

@@ -54,7 +54,7 @@ void addMenuComponents(gm::Scene& scene, MenuSceneParts& parts) {
 void addFocus(gm::Scene& scene, gm::Transform& canvas) {
   // A dialog's safe or main answer while it is open, then each panel's way on.
   MenuFocus& focus =
-      MenuFocus::addTo(scene, {"NoButton", "ClaimButton", "WatchVideo", "LevelNext", "btnBuy", "PlayButton"});
+      MenuFocus::addTo(scene, {"NoButton", "ClaimButton", "WatchVideo", "LevelNext", "btnBuy", "Musicbtn", "PlayButton"});
   gm::Transform* panel = canvas.find("LevelSelectionPanel");
   gm::Transform* strip = panel != nullptr ? panel->find("LevelStrip") : nullptr;
   if (strip == nullptr) return;

@@ -6,6 +6,10 @@
 #include "scenes/hunt/HuntUi.h"
 #include "scenes/hunt/MenuSceneParts.h"
 #include "scenes/hunt/SceneCall.h"
+#include "platform/render/ui/RectTransform.h"
+#include "scenes/settings/SettingsPanel.h"
+#include "scenes/settings/SettingsRows.h"
+#include "scenes/settings/SettingsScreen.h"
 
 namespace {
 
@@ -48,26 +52,34 @@ void buildMainPanel(MenuSceneParts& parts) {
   menu->MenuPanel = panel;
 }
 
+// The settings screen both games share, with the menu's own music and sound
+// switches: the menu shows their pictures and keeps their keys.
 void buildSettingPanel(MenuSceneParts& parts) {
   MenuManager* menu = parts.menu;
   menu->MusicSoundOnOff = {HuntUi::badge("MusicOn", kGreen, gm::Color(0.9f, 1.0f, 0.9f)),
                            HuntUi::badge("MusicOff", kGrey, gm::Color(0.25f, 0.25f, 0.28f)),
                            HuntUi::badge("SoundOn", kGreen, gm::Color(0.9f, 1.0f, 0.9f)),
                            HuntUi::badge("SoundOff", kGrey, gm::Color(0.25f, 0.25f, 0.28f))};
-  gm::SceneObject& panel = titledPanel(parts, "SettingPanel", "SETTINGS");
-  gm::Transform& at = panel.transform();
-  gm::UiButton& music = HuntUi::button("Musicbtn", at, {-110.0f, 30.0f}, {120.0f, 120.0f}, "",
-                                       gm::Color::white(), sceneCall(menu, &MenuManager::OnClickMusic));
-  gm::UiButton& sound = HuntUi::button("Soundbtn", at, {110.0f, 30.0f}, {120.0f, 120.0f}, "",
-                                       gm::Color::white(), sceneCall(menu, &MenuManager::OnClickSound));
-  HuntUi::label("MusicCaption", at, {-110.0f, -55.0f}, {200.0f, 36.0f}, 24, "Music");
-  HuntUi::label("SoundCaption", at, {110.0f, -55.0f}, {200.0f, 36.0f}, 24, "Sound");
-  HuntUi::label("SwitchHint", at, {0.0f, -95.0f}, {500.0f, 30.0f}, 16, "Green: on    Grey: off");
-  HuntUi::button("SettingBack", at, {0.0f, -160.0f}, {180.0f, 48.0f}, "Back", kGrey,
-                 sceneCall(menu, &MenuManager::ShowMenu));
-  menu->Musicbtn = music.getComponent<gm::UiImage>();
-  menu->Soundbtn = sound.getComponent<gm::UiImage>();
-  menu->SettingPanel = panel;
+  SettingsPanel::Options options;
+  options.game = SettingsPanel::Game::Hunt;
+  options.name = "SettingPanel";
+  options.menuAnswersBack = true;
+  options.musicName = "Musicbtn";
+  options.soundName = "Soundbtn";
+  options.backName = "SettingBack";
+  options.music = sceneCall(menu, &MenuManager::OnClickMusic);
+  options.sound = sceneCall(menu, &MenuManager::OnClickSound);
+  options.dressSwitches = [menu](gm::UiButton& music, gm::UiButton& sound) {
+    for (gm::UiButton* button : {&music, &sound}) {
+      button->getComponent<gm::RectTransform>()->sizeDelta = glm::vec2(SettingsRows::kRowHeight);  // a round badge
+      button->getComponent<gm::UiImage>()->color = gm::Color::white();
+    }
+    menu->Musicbtn = music.getComponent<gm::UiImage>();
+    menu->Soundbtn = sound.getComponent<gm::UiImage>();
+  };
+  SettingsScreen& screen = SettingsPanel::build(*parts.canvas, options);
+  screen.onBack = sceneCall(menu, &MenuManager::ShowMenu);
+  menu->SettingPanel = screen.sceneObject();
 }
 
 void buildQuitPanel(MenuSceneParts& parts) {

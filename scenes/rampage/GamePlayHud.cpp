@@ -18,6 +18,7 @@
 #include "rampage/MultiResGameObject.h"
 #include "rampage/ScoreScript.h"
 #include "scenes/ads/RampageAdverts.h"
+#include "scenes/rampage/ButtonAction.h"
 #include "scenes/rampage/ButtonClickSound.h"
 #include "scenes/rampage/ClearOfControls.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
@@ -25,6 +26,8 @@
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/ModalBlocker.h"
 #include "scenes/rampage/RampageSounds.h"
+#include "scenes/settings/SettingsPanel.h"
+#include "scenes/settings/SettingsScreen.h"
 
 namespace {
 
@@ -193,21 +196,41 @@ void buildPauseDialog(gm::Transform& hud, const ClickSound& click, GamePlayScene
                       HudTextures::roundedBox("PausePanel", size, gm::Color(0.08f, 0.09f, 0.14f, 0.92f), kPanelRim),
                       kDialogOrder);
   HudSprites::label("PauseTitle", dialog.transform(), glm::vec2(0.0f, 2.5f), "PAUSED", 0.55f, kDialogOrder + 2);
-  parts.resumeButton = dialogButton("ResumeButton", dialog.transform(), {0.0f, 1.0f}, "Resume", click);
-  parts.restartButton = dialogButton("RestartButton", dialog.transform(), {0.0f, -0.4f}, "Restart", click);
-  parts.mainMenuButton = dialogButton("MainMenuButton", dialog.transform(), {0.0f, -1.8f}, "Main menu", click);
-  for (const auto& button : {parts.resumeButton, parts.restartButton, parts.mainMenuButton}) fitWithGroup(*button);
+  parts.resumeButton = dialogButton("ResumeButton", dialog.transform(), {0.0f, 1.2f}, "Resume", click);
+  parts.restartButton = dialogButton("RestartButton", dialog.transform(), {0.0f, 0.0f}, "Restart", click);
+  parts.settingsButton = dialogButton("SettingsButton", dialog.transform(), {0.0f, -1.2f}, "Settings", click);
+  parts.mainMenuButton = dialogButton("MainMenuButton", dialog.transform(), {0.0f, -2.4f}, "Main menu", click);
+  const auto buttons = {parts.resumeButton, parts.restartButton, parts.settingsButton, parts.mainMenuButton};
+  for (const auto& button : buttons) fitWithGroup(*button);
   addRampagePauseAdverts(dialog);
   // The back key resumes, as the resume button does; arrows and a gamepad pick a button.
   parts.resumeButton->addComponent<ButtonShortcut>();
-  dialog.addComponent<gm::FocusNavigator>([&parts](gm::FocusNavigator& focus) {
-    for (const auto& button : {parts.resumeButton, parts.restartButton, parts.mainMenuButton}) {
+  dialog.addComponent<gm::FocusNavigator>([&buttons](gm::FocusNavigator& focus) {
+    for (const auto& button : buttons) {
       focus.add(FocusRing::aroundSprite(button->getComponent<DialogButton>()->focusTarget()));
     }
   });
   ModalBlocker::add(dialog);
   dialog.setActive(false);
   parts.pauseDialog = dialog;
+}
+
+// The settings open over the paused play: the pause dialog's panel and buttons
+// hide beneath them, its blocker stays, so nothing of the HUD answers.
+void addPauseSettings(gm::Scene& scene, const GamePlaySceneParts& parts) {
+  SettingsPanel::Options options;
+  options.ownFocus = true;
+  SettingsScreen& settings = SettingsPanel::build(SettingsPanel::canvas(scene).transform(), options);
+  gm::Transform& dialog = parts.pauseDialog->transform();
+  for (const char* name : {"PausePanel", "PauseTitle"}) settings.covered.push_back(dialog.find(name)->sceneObject());
+  for (const auto& button : {parts.resumeButton, parts.restartButton, parts.settingsButton, parts.mainMenuButton}) {
+    settings.covered.push_back(button);
+  }
+  parts.settingsButton->addComponent<ButtonAction>([screen = gm::Ref<SettingsScreen>(settings)](ButtonAction& binding) {
+    binding.action = [screen] {
+      if (screen) screen->open();
+    };
+  });
 }
 
 std::shared_ptr<gm::Sprite> spriteOf(const gm::Ref<gm::SceneObject>& object) {
@@ -300,6 +323,7 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
   buildScore(hud, parts);
 
   buildPauseDialog(hud, click, parts);
+  addPauseSettings(scene, parts);
   buildTutorial(hud, parts);
   parts.hudCamera = hudCamera;
 }

@@ -26,6 +26,7 @@ struct GamePlaySceneParts {
   gm::Ref<gm::SceneObject> pauseDialog;
   gm::Ref<gm::SceneObject> resumeButton;
   gm::Ref<gm::SceneObject> restartButton;
+  gm::Ref<gm::SceneObject> settingsButton;
   gm::Ref<gm::SceneObject> mainMenuButton;
   gm::Ref<gm::SceneObject> tutorialPanel;
   // The career level's dialog, in the HUD.

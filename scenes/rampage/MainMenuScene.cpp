@@ -14,13 +14,15 @@
 #include "scenes/rampage/RampageMenuScenes.h"
 #include "scenes/rampage/RampageModels.h"
 #include "scenes/rampage/RampageSounds.h"
+#include "scenes/settings/SettingsPanel.h"
+#include "scenes/settings/SettingsScreen.h"
 #include "assets/TitleLogo.h"
 
 namespace {
 
 
 struct MenuButtons {
-  gm::Ref<gm::SceneObject> play, feedback, moreApps, rate, exitDialog, exitYes, exitNo;
+  gm::Ref<gm::SceneObject> root, play, feedback, moreApps, rate, exitDialog, exitYes, exitNo;
 };
 
 // The gorilla stands right of the buttons, facing the camera.
@@ -50,11 +52,12 @@ MenuButtons buildHud(gm::Scene& scene) {
   gm::Camera& camera = MenuHud::camera(scene, "HUDCamera", "HUDCamera", gm::Color::black(), false);
   const gm::Ref<gm::Camera> cam = camera;
   gm::Transform& hud = MenuHud::root(scene, "MainMenu").transform();
+  MenuButtons buttons;
+  buttons.root = hud.sceneObject();
   // As wide as the buttons' column may be on the narrowest screen the menu
   // keeps (its camera's least aspect): 7 units either side of the middle.
   HudSprites::picture("Title", hud, glm::vec2(-4.2f, 3.55f), glm::vec2(5.4f), TitleLogo::sprite("GRAVMOOR"), 5);
   MenuHud::text("Subtitle", hud, glm::vec2(-4.2f, 2.5f), "R A M P A G E", 0.45f, 5);
-  MenuButtons buttons;
   const glm::vec2 wide(5.0f, 1.3f);
   buttons.play = MenuHud::button("PlayButton", hud, glm::vec2(-4.2f, 0.9f), wide, "PLAY", MenuHud::kPrimary, cam);
   buttons.feedback = MenuHud::button("FeedbackButton", hud, glm::vec2(-4.2f, -0.7f), wide, "Feedback", MenuHud::kSecondary, cam);
@@ -62,6 +65,17 @@ MenuButtons buildHud(gm::Scene& scene) {
   buttons.rate = MenuHud::button("RateUsButton", hud, glm::vec2(-4.2f, -3.5f), wide, "Rate us", MenuHud::kSecondary, cam);
   buildExitDialog(hud, cam, buttons);
   return buttons;
+}
+
+// The settings open over the menu from its top-right corner, the menu hidden beneath.
+void addSettings(gm::Scene& scene, const MenuButtons& buttons) {
+  SettingsScreen& settings = SettingsPanel::build(SettingsPanel::canvas(scene).transform(), {});
+  settings.covered = {buttons.root};
+  const gm::Ref<gm::Camera> camera = scene.find("HUDCamera")->getComponent<gm::Camera>();
+  MenuHud::actionButton("SettingsButton", buttons.root->transform(), glm::vec2(5.4f, 4.0f), glm::vec2(3.0f, 1.1f),
+                        "Settings", MenuHud::kSecondary, camera, [screen = gm::Ref<SettingsScreen>(settings)] {
+                          if (screen) screen->open();
+                        });
 }
 
 // The more-games button's own handler only clicks; the scene adds the link.
@@ -86,6 +100,7 @@ void buildRampageMainMenuScene(gm::Scene& scene) {
   MenuWorld::camera(scene, glm::vec3(0.0f, 2.2f, -5.5f), glm::vec3(0.0f, 1.3f, 3.0f));
   gm::SceneObject& gorilla = buildGorilla(scene);
   const MenuButtons buttons = buildHud(scene);
+  addSettings(scene, buttons);
 
   gm::SceneObject& controller = scene.createObject("MainMenuController");
   mMailMessenger& mail = controller.addComponent<mMailMessenger>();
@@ -105,5 +120,5 @@ void buildRampageMainMenuScene(gm::Scene& scene) {
   addRampageMainMenuAdverts(scene, *buttons.exitDialog);
   controller.addComponent<AppPaused>();
   // The quit dialog's safe answer first, while it is open.
-  MenuFocus::addTo(scene, {"ExitNoButton", "PlayButton"});
+  MenuFocus::addTo(scene, {"ExitNoButton", SettingsPanel::kFirstControl, "PlayButton"});
 }

@@ -86,7 +86,7 @@ TEST_F(HuntMenuFocusTest, EveryPanelOfTheMenuIsPlayedWithTheFocus) {
         {{Key::Up, Key::Up}, "StoreBack", "MenuPanel"},
         {{Key::Down, Key::Right}, "SettingButton", "SettingPanel"},
         {{}, "Musicbtn", "SettingPanel"},
-        {{Key::Down}, "SettingBack", "MenuPanel"},
+        {{Key::Up, Key::Up, Key::Up}, "SettingBack", "MenuPanel"},  // Back in the top-left corner
         {{Key::Down, Key::Down, Key::Down}, "QuitButton", "QuitPanel"},
         {{}, "NoButton", "MenuPanel"}});
   EXPECT_EQ(gm::PreferenceStore::getInt("IsMusicAuio"), 0) << "A on the music switch turned the music off";

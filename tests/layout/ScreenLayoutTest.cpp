@@ -16,6 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/services/Clock.h"
 #include "rampage/GamePlay.h"
+#include "scenes/settings/SettingsScreen.h"
 #include "scenes/GameScenes.h"
 #include "state/GameConstants.h"
 #include "state/ObjectivesState.h"
@@ -48,6 +49,11 @@ gm::SceneObject& object(gm::Engine& engine, const std::string& name) {
   return engine.createObject(name);
 }
 
+// The settings screen is built hidden.
+SettingsScreen& settingsOf(gm::Engine& engine, const char* name = "SettingsPanel") {
+  return *object(engine, name).getComponent<SettingsScreen>();
+}
+
 void click(gm::Engine& engine, const char* name) { object(engine, name).getComponent<gm::UiButton>()->click(); }
 
 const View kViews[] = {
@@ -58,6 +64,13 @@ const View kViews[] = {
      "ExitDialog"},
     {"rampage privacy question", "rampage", "Mainmenu2", [](gm::Engine& e) { click(e, "AdPrivacyButton"); },
      "TermsPanel"},
+    {"rampage settings", "rampage", "Mainmenu2", [](gm::Engine& e) { settingsOf(e).open(); }, "SettingsPanel"},
+    {"rampage controls page", "rampage", "Mainmenu2",
+     [](gm::Engine& e) {
+       settingsOf(e).open();
+       settingsOf(e).showControls(true);
+     },
+     "SettingsPanel"},
     {"rampage mode selection", "rampage", "Mode Selection", nullptr},
     {"rampage level selection", "rampage", "Level Selection", nullptr, "", "LevelStrip"},
     {"rampage objectives", "rampage", "GamePlay", nullptr, "ObjectivesDialog", "", [] {
@@ -85,6 +98,14 @@ const View kViews[] = {
      },
      "PauseDialog", "",
      [] { GameConstants::CurrentGameMode = GameMode::FreeMode; }},
+    {"rampage pause settings", "rampage", "GamePlay",
+     [](gm::Engine& e) {
+       ObjectivesState::objective_chek = 1;
+       the<GamePlay>(e).pauseGame();
+       settingsOf(e).open();
+     },
+     "SettingsPanel", "",
+     [] { GameConstants::CurrentGameMode = GameMode::FreeMode; }},
     {"rampage level complete", "rampage", "Game Over", nullptr, "", "",
      [] { gm::PreferenceStore::setString("GameOver", "LevelComplete"); }},
     {"rampage time up", "rampage", "Game Over", nullptr, "", "", [] { gm::PreferenceStore::setString("GameOver", "TimeUp"); }},
@@ -103,6 +124,18 @@ const View kViews[] = {
        the<Kelvo::GameController>(e).ShowPause();
      },
      "PausePanel"},
+    {"hunt pause settings", "hunt", "GamePlay",
+     [](gm::Engine& e) {
+       click(e, "OK");
+       the<Kelvo::GameController>(e).ShowPause();
+       click(e, "PauseSettings");
+     },
+     "SettingsPanel"},
+    {"hunt controls page", "hunt", "Menu",
+     [](gm::Engine& e) {
+       the<Kelvo::MenuManager>(e).OnClickSetting();
+       settingsOf(e, "SettingPanel").showControls(true);
+     }},
     {"hunt level complete", "hunt", "GamePlay",
      [](gm::Engine& e) {
        click(e, "OK");

@@ -22,6 +22,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/ReducedMotion.h"
 #include "platform/render/Screen.h"
 #include "platform/render/UiScale.h"
 #include "platform/render/ads/LocalAdService.h"
@@ -180,6 +181,7 @@ int prepareGame(GameOptions& options, PreparedGame& game) {
   gm::ZipStaging::removeLeftovers(gm::Application::dataFolder());  // what a kill mid-unpack left
   gm::PreferenceStore::openInDataFolder();
   gm::UiScale::load();
+  gm::ReducedMotion::load();
   game.engine = std::make_unique<gm::Engine>(gm::EngineConfig{.headless = options.headless});
   gm::Engine& engine = *game.engine;
   engine.addSystem<gm::TerminationSignals>();

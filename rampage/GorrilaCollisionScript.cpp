@@ -13,7 +13,10 @@
 #include "platform/physics/Contact.h"
 #include "platform/render/TextMesh.h"
 #include "platform/tasks/Waits.h"
+#include "rampage/BreakableProp.h"
+#include "rampage/CameraShake.h"
 #include "rampage/Gorrila.h"
+#include "rampage/HitFlash.h"
 #include "rampage/PointsTable.h"
 #include "rampage/SceneQueries.h"
 #include "rampage/Way_Points.h"
@@ -22,6 +25,8 @@ namespace {
 
 constexpr float kCloseUpSeconds = 5.0f;     // scaled time the attack close-up lasts
 constexpr float kPopupLifeSeconds = 2.0f;   // scaled time until a popup is removed
+constexpr float kPropShake = 0.6f;          // a prop breaking shakes the view less than a kill
+constexpr float kAnimalShake = 1.0f;
 
 bool isEnemyTag(const std::string& tag) { return tag == "Enemy" || tag == "gorila_Enemy"; }
 
@@ -127,7 +132,19 @@ void GorrilaCollisionScript::announceNewHit(gm::SceneObject& colliderObject, gm:
   lastHitObject = colliderObject;
   goatCollidedWithObjectType(SceneQueries::parentTagOf(body));
   DisplayTextOnCollision();
+  showHit(colliderObject);
   GoatCollisionWithObjectType_.invoke(body);
+}
+
+// What makes a hit felt: the view shakes, and what was struck flashes or, a prop, breaks apart.
+void GorrilaCollisionScript::showHit(gm::SceneObject& struck) {
+  auto* prop = struck.getComponent<BreakableProp>();
+  CameraShake::shake(prop != nullptr ? kPropShake : kAnimalShake);
+  if (prop != nullptr) {
+    prop->breakOpen(transform().position());
+  } else {
+    HitFlash::flash(struck);
+  }
 }
 
 void GorrilaCollisionScript::playDeath(gm::SceneObject& colliderObject) {

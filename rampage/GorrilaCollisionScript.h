@@ -35,6 +35,7 @@ class GorrilaCollisionScript : public gm::Behaviour {
   void reactToEnemy(gm::SceneObject& colliderObject, gm::SceneObject& body);
   void announceNewHit(gm::SceneObject& colliderObject, gm::SceneObject& body);
   static void playDeath(gm::SceneObject& colliderObject);
+  void showHit(gm::SceneObject& struck);
   void setMovementEnabled(bool enabled);
 
   std::int32_t score = 0;  // points of the latest hit worth any; not reset by hits worth none

@@ -37,6 +37,7 @@ gm::SceneObject& hurdle(gm::Scene& scene, const std::string& name, gm::SceneObje
   gm::SceneObject& object =
       block(scene, name, &parent.transform(), base + glm::vec3(0.0f, size.y * 0.5f, 0.0f), size, color);
   object.setTag("Hurdle");
+  makeBreakable(scene, object, size, color);
   return object;
 }
 

@@ -88,6 +88,7 @@ void buildRampageGamePlayScene(gm::Scene& scene) {
   buildGamePlayLevel(scene);
   buildGamePlayAnimals(scene);
   buildGamePlayGorilla(scene, parts);
+  buildGamePlayEffects(scene, parts);
   buildGamePlayHud(scene, parts);
   buildGamePlayObjectives(scene, parts);
   buildGamePlayEnemies(scene, parts);

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Color.h"
 
 namespace gm {
 class Scene;
@@ -47,5 +48,9 @@ void buildGamePlayObjectives(gm::Scene& scene, GamePlaySceneParts& parts);
 void buildGamePlayEnemies(gm::Scene& scene, const GamePlaySceneParts& parts);
 // The enemies' warnings and the downed message, on the HUD.
 void buildGamePlayDanger(const GamePlaySceneParts& parts);
+// The hits' camera shake, flash, dust and splinters.
+void buildGamePlayEffects(gm::Scene& scene, const GamePlaySceneParts& parts);
+// A prop of this size and colour breaks into pieces made now, waiting out of sight.
+void makeBreakable(gm::Scene& scene, gm::SceneObject& prop, glm::vec3 size, gm::Color color);
 // On the controller, which carries the objectives.
 void buildGamePlayChips(gm::SceneObject& controller, const GamePlaySceneParts& parts);

@@ -10,7 +10,10 @@
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/services/Settings.h"
+#include "rampage/BreakableProp.h"
+#include "rampage/CameraShake.h"
 #include "rampage/DialogButton.h"
+#include "rampage/HitFlash.h"
 #include "scenes/GameScenes.h"
 #include "tests/AllocationCounter.h"
 #include "tests/support/CareerLevel.h"
@@ -34,6 +37,39 @@ TEST(GamePlayFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {
       allocation_counter::countFrames(kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
   EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
                              << tally.worstFrame;
+  gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
+}
+
+// A hit's shake and flash, and a prop's break with its pieces' tumble, dust
+// and splinters, allocate nothing once one break has grown the physics lists.
+TEST(GamePlayFrameAllocations, AHitsShakeFlashAndBreakAllocateNothing) {
+  gm::Screen::reset();
+  gm::Application::setPlatform(gm::RuntimePlatform::Phone);
+  gm::PreferenceStore::openInMemory();
+  gm::Engine engine{gm::EngineConfig{}};
+  registerGameScenes(engine.scenes());
+  engine.scenes().setGame("rampage");
+  ASSERT_TRUE(engine.scenes().loadNow("GamePlay"));
+  const glm::vec3 gorilla = engine.find("Gorilla")->transform().position();
+  engine.runFrames(kWarmUpFrames);
+  for (const char* prop : {"Crate", "Coffin_Box"}) engine.find(prop)->getComponent<BreakableProp>()->breakOpen(gorilla);
+  engine.runFrames(240);  // their pieces out and back asleep
+
+  int frame = 0;
+  const allocation_counter::FrameTally tally = allocation_counter::countFrames(
+      kCountedFrames,
+      [&] {
+        if (frame++ == 10) {
+          engine.find("Car")->getComponent<BreakableProp>()->breakOpen(gorilla);
+          CameraShake::shake(1.0f);
+          HitFlash::flash(*engine.find("LION"));
+        }
+        engine.step();
+      },
+      [] { return gm::Time::frameCount(); });
+  EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
+                             << tally.worstFrame;
+  EXPECT_TRUE(engine.find("Car")->getComponent<BreakableProp>()->broken());
   gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/FullscreenSwitch.h"
 #include "platform/render/Handedness.h"
+#include "platform/render/ReducedMotion.h"
 #include "platform/render/UiScale.h"
 #include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiText.h"
@@ -108,7 +109,7 @@ void SettingsScreen::toggleHand() {
 }
 
 void SettingsScreen::toggleReducedMotion() {
-  gm::PreferenceStore::setInt(kReducedMotionKey, gm::PreferenceStore::getInt(kReducedMotionKey, 0) == 1 ? 0 : 1);
+  gm::ReducedMotion::set(!gm::ReducedMotion::enabled());  // stored, and the shake and flash stop at once
   refresh();
 }
 
@@ -127,6 +128,6 @@ void SettingsScreen::refresh() {
   write(fullscreenText, onOff(gm::FullscreenSwitch::on()));
   write(scaleText, percent(gm::UiScale::value()));
   write(handText, gm::Handedness::leftHanded() ? "Left-handed" : "Right-handed");
-  write(motionText, onOff(gm::PreferenceStore::getInt(kReducedMotionKey, 0) == 1));
+  write(motionText, onOff(gm::ReducedMotion::enabled()));
   write(captionsText, onOff(gm::Captions::enabled()));
 }

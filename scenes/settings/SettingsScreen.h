@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ReducedMotion.h"
 
 namespace gm {
 class UiImage;
@@ -18,7 +19,7 @@ class UiText;
 // which keep their keys and meaning.
 class SettingsScreen : public gm::Behaviour {
  public:
-  static constexpr const char* kReducedMotionKey = "platform.reducedMotion";  // int, 1 = no shake or flash
+  static constexpr const char* kReducedMotionKey = gm::ReducedMotion::kKey;  // int, 1 = no shake or flash
   static constexpr const char* kMusicKey = "IsMusicAuio";                     // the hunt game's, 1 = on
   static constexpr const char* kSoundKey = "IsSoundAuio";
   static constexpr float kScaleStep = 0.125f;

@@ -3,6 +3,7 @@
 
 #include "platform/audio/MasterVolume.h"
 #include "platform/render/FullscreenSwitch.h"
+#include "platform/render/ReducedMotion.h"
 #include "platform/render/UiScale.h"
 #include "platform/render/ui/UiText.h"
 #include "rampage/DialogButton.h"
@@ -15,11 +16,13 @@ class SettingsTest : public HuntSceneTest {
   void SetUp() override {
     HuntSceneTest::SetUp();
     gm::UiScale::reset();
+    gm::ReducedMotion::reset();
     gm::MasterVolume::load();
   }
   void TearDown() override {
     gm::FullscreenSwitch::install(nullptr);
     gm::UiScale::reset();
+    gm::ReducedMotion::reset();
     HuntSceneTest::TearDown();
   }
 

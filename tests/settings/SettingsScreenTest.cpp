@@ -115,7 +115,7 @@ TEST_F(SettingsScreenTest, EveryControlChangesItsKeyAndTakesEffectAtOnce) {
       {"SettingsHand", "SettingsHandCaption", [] { return storedInt(gm::Handedness::kKey); },
        [] { return gm::Handedness::leftHanded() ? 1.0f : 0.0f; }, 1.0f, 0.0f, "Left-handed"},
       {"SettingsMotion", "SettingsMotionCaption", [] { return storedInt(SettingsScreen::kReducedMotionKey); },
-       [] { return storedInt(SettingsScreen::kReducedMotionKey); }, 1.0f, 0.0f, "ON"},
+       [] { return gm::ReducedMotion::enabled() ? 1.0f : 0.0f; }, 1.0f, 0.0f, "ON"},
       {"SettingsCaptions", "SettingsCaptionsCaption", [] { return storedInt(gm::Captions::kKey); },
        [] { return gm::Captions::enabled() ? 1.0f : 0.0f; }, 1.0f, 0.0f, "ON"},
   };

@@ -12,6 +12,7 @@
 #include "app/HeadlessRun.h"
 #include "app/PreparedGame.h"
 #include "app/ReplayCheck.h"
+#include "app/ReplayClock.h"
 #include "app/SessionRecording.h"
 #include "app/TestFault.h"
 #include "app/WindowedRun.h"
@@ -27,6 +28,7 @@
 #include "platform/render/UiScale.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/services/Application.h"
+#include "platform/services/Clock.h"
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/Settings.h"
@@ -159,6 +161,7 @@ gm::RecordedSession sessionOf(const GameOptions& options, const PreparedGame& ga
   session.window = glm::ivec2(options.width, options.height);
   session.screen = glm::ivec2(gm::Screen::width(), gm::Screen::height());
   session.seed = static_cast<std::uint32_t>(options.seed);
+  session.clock = gm::Clock::now();
   session.windowed = !options.headless || options.replaysWindowedSession;
   return session;
 }
@@ -194,6 +197,7 @@ int prepareGame(GameOptions& options, PreparedGame& game) {
     // A headless replay lays out for the screen the session was recorded on.
     const auto& screen = game.script->session().screen;
     if (options.headless && screen) gm::Screen::setResolution(screen->x, screen->y);
+    if (const auto& clock = game.script->session().clock) engine.addSystem<ReplayClock>(*clock);
   }
   gm::Random::seed(static_cast<std::uint32_t>(options.seed));
   Kelvo::KvTools::SeedRandom(static_cast<std::uint32_t>(options.seed));  // the hunt framework's own source

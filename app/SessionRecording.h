@@ -46,5 +46,5 @@ class SessionRecording {
   int sink_ = -1;
   std::atomic<bool> errorLogged_{false};  // set by the log sink, from any thread
   bool errorWritten_ = false;
-  bool writing_ = false;
+  std::atomic<bool> writing_{false};  // read by the log sink, from any thread
 };

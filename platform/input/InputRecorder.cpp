@@ -54,6 +54,7 @@ std::string headOf(const RecordedSession& s, RuntimePlatform platform) {
   if (s.window) head += ", \"window\": " + sizeText(*s.window);
   if (s.screen) head += ", \"screen\": " + sizeText(*s.screen);
   if (s.seed) head += ", \"seed\": " + std::to_string(*s.seed);
+  if (s.clock) head += ", \"clock\": " + jsonString(s.clock->toText());
   head += std::string(", \"windowed\": ") + (s.windowed ? "true" : "false") + ",\n \"events\": [";
   return head;
 }

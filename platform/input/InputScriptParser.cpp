@@ -210,6 +210,10 @@ class SessionReader {
     session_.version = text("version");
     session_.window = size("window", 1, 100000);
     session_.screen = size("screen", 1, 100000);
+    if (script_.contains("clock")) {
+      session_.clock = LocalDateTime::parse(text("clock"));
+      if (!session_.clock) fail("clock", "must be a local time as \"MM/dd/yyyy HH:mm:ss\"");
+    }
     if (script_.contains("seed")) session_.seed = static_cast<std::uint32_t>(whole("seed", 0, 4294967295LL));
     if (script_.contains("windowed")) {
       if (!script_.at("windowed").is_boolean()) fail("windowed", "must be true or false");
@@ -270,7 +274,7 @@ class SessionReader {
 };
 
 bool isScriptField(const std::string& name) {
-  for (const char* known : {"events", "platform", "game", "scene", "version", "window", "screen", "seed", "windowed",
+  for (const char* known : {"events", "platform", "game", "scene", "version", "window", "screen", "seed", "clock", "windowed",
                             "frames", "frameTimes", "end"}) {
     if (name == known) return true;
   }

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/services/LocalDateTime.h"
+
 namespace gm {
 
 // A place the player marked during a recorded session ("here"), by frame.
@@ -31,6 +33,7 @@ struct RecordedSession {
   std::optional<glm::ivec2> window;  // the window's size, screen points
   std::optional<glm::ivec2> screen;  // the drawable's size, pixels
   std::optional<std::uint32_t> seed;
+  std::optional<LocalDateTime> clock;  // the local clock when the session started
   bool windowed = false;             // made in a window (the adverts showed their stand-ins)
   std::vector<int> frameMicros;      // each frame's real time from frame 0; empty: the fixed step
   int frames = -1;                   // frames the session ran; -1: not said

@@ -116,6 +116,20 @@ TEST(RecordReplay, AReplayLosesFocusWhereTheWindowDidAndLetsGoOfTheKeys) {
   EXPECT_NE(lostFocus, walkedOn);
 }
 
+TEST(RecordReplay, AReplayRunsOnTheClockOfItsRecordingAndARecordingNamesItsClock) {
+  const gm::test::TempFolder folder;
+  const fs::path script = folder.path() / "menu.json";
+  const fs::path recording = folder.path() / "again.json";
+  std::ofstream(script) << R"({"game": "hunt", "scene": "Menu", "clock": "01/01/2020 23:59:58", "frames": 200,
+                                "events": []})";
+  const AppRun run = runGravmoor("--headless --script " + quotedPath(script) + " --record " + quotedPath(recording), false);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Json recorded = readJson(recording);
+  EXPECT_EQ(recorded["clock"], "01/01/2020 23:59:58");
+  // The daily reward keeps the day it saw.
+  EXPECT_EQ(recorded["end"]["saved"]["LastDateTime"], "01/01/2020 23:59:58");
+}
+
 struct Fault {
   const char* kind;
   bool stops;          // the game ends at the fault

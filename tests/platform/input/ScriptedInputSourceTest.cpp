@@ -126,6 +126,7 @@ TEST_F(ScriptedInputTest, AScriptFileDrivesTheEnginesInput) {
 TEST(ScriptedInputSource, ARecordingCarriesItsSessionStickAndMarkers) {
   const auto loaded = ScriptedInputSource::fromJson(R"({"version": "0.1.0", "game": "hunt", "scene": "Menu",
     "platform": "phone", "window": [844, 390], "screen": [1688, 780], "seed": 4294967295, "windowed": true,
+    "clock": "12/31/2026 23:59:30",
     "events": [{"frame": 2, "stick": [-0.25, 1]}, {"frame": 7, "marker": 1}],
     "frames": 3, "frameTimes": [16667, 33001, 1], "end": {"frame": 3}})");
   ASSERT_TRUE(loaded.ok()) << loaded.error;
@@ -137,6 +138,7 @@ TEST(ScriptedInputSource, ARecordingCarriesItsSessionStickAndMarkers) {
   EXPECT_EQ(s.screen, glm::ivec2(1688, 780));
   EXPECT_EQ(s.seed, 4294967295u);
   EXPECT_TRUE(s.windowed);
+  EXPECT_EQ(s.clock, LocalDateTime::parse("12/31/2026 23:59:30"));
   EXPECT_EQ(s.frames, 3);
   EXPECT_EQ(s.frameMicros, (std::vector<int>{16667, 33001, 1}));
   EXPECT_EQ(s.endState, R"({"frame":3})");
@@ -190,6 +192,7 @@ TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
       {R"({"events": [], "window": [1280]})", "window: must be [width, height]"},
       {R"({"events": [], "screen": [0, 720]})", "screen: must be [width, height]"},
       {R"({"events": [], "windowed": "yes"})", "windowed: must be true or false"},
+      {R"({"events": [], "clock": "yesterday"})", "clock: must be a local time"},
       {R"({"events": [], "end": [1]})", "end: must be an object"},
       {R"({"events": [{"frame": 3, "screen": [844]}]})", "events[0].screen: must be [width, height]"},
       {R"({"events": [{"frame": 3, "focus": 0}]})", "events[0].focus: must be true or false"},

@@ -10,14 +10,11 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/RecordedSession.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/FullscreenSwitch.h"
 #include "platform/render/Screen.h"
 #include "platform/window/WindowControls.h"
 
 namespace {
-
-// The player's fullscreen choice, as the window keeps it.
-constexpr const char* kFullscreenKey = "platform.fullscreen";
 
 // The window's own keys (volume, fullscreen, markers) work headless too, so a
 // replay of a window session changes the same saved values.
@@ -25,9 +22,8 @@ void addWindowControls(gm::Engine& engine) {
   gm::SceneObject& object = engine.createObject("WindowControls");
   object.keepAcrossSceneLoads();
   object.addComponent<gm::WindowControls>([](gm::WindowControls& controls) {
-    controls.toggleFullscreen = [] {
-      gm::PreferenceStore::setInt(kFullscreenKey, gm::PreferenceStore::getInt(kFullscreenKey) == 1 ? 0 : 1);
-    };
+    // Without a window the switch only stores the choice, as F11 would have changed it.
+    controls.toggleFullscreen = [] { gm::FullscreenSwitch::set(!gm::FullscreenSwitch::on()); };
   });
 }
 

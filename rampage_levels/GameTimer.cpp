@@ -35,7 +35,12 @@ void GameTimer::onGui(gm::Gui& gui) {
   placeBar();
   drawAt(gui, texture_gameplay_timerbar_back, 520.0f, 20.0f, -5.0f);
   if (isStarted && !isPaused) shrinkBar();
-  if (texture_gameplay_timebar) gui.drawTexture(timebar_rect, texture_gameplay_timebar);
+  if (texture_gameplay_timebar) {
+    const gm::Color untinted = gui.color();
+    gui.setColor(barColor);
+    gui.drawTexture(timebar_rect, texture_gameplay_timebar);
+    gui.setColor(untinted);
+  }
   drawAt(gui, texture_gameplay_timebar_clock, 445.0f, kClockY, kClockOffsetY);
 }
 

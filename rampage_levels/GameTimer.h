@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Color.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
 #include "rampage_levels/PausableClock.h"
@@ -17,6 +18,7 @@ class GameTimer : public gm::Behaviour, public PausableClock {
   std::shared_ptr<gm::Texture> texture_gameplay_timebar;
   std::shared_ptr<gm::Texture> texture_gameplay_timerbar_back;
   gm::Rect timebar_rect;  // pixels, y down from the top edge
+  gm::Color barColor = gm::Color::white();  // the bar's tint (its last seconds' warning)
 
   static constexpr int kGuiDepth = 2;  // GUI drawn with a lower depth lies over the bar
 

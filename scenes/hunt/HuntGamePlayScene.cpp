@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "scenes/focus/MenuFocus.h"
 #include "scenes/hunt/GamePlayPanels.h"
+#include "scenes/hunt/HuntClockWarning.h"
 #include "scenes/hunt/HuntIcons.h"
 #include "scenes/hunt/HuntLevels.h"
 #include "scenes/hunt/HuntSceneParts.h"
@@ -39,7 +40,10 @@ void buildHuntGamePlayScene(gm::Scene& scene) {
   buildHuntPlayer(scene, parts);
   buildHuntHud(scene, parts);
   wirePlayer(parts);
-  buildHuntGamePlayPanels(scene, addController(scene, parts), parts.objectivePanel.get());
+  Kelvo::GameController& game = addController(scene, parts);
+  buildHuntGamePlayPanels(scene, game, parts.objectivePanel.get());
+  parts.timerText->sceneObject().addComponent<HuntClockWarning>(
+      [&](HuntClockWarning& warning) { warning.game = game; });
   // The panels' buttons; the attack and pause buttons belong to play.
   MenuFocus::addTo(scene, {"OK", "WatchVideo", SettingsPanel::kFirstControl, "Resume", "Next", "FailedRestart"},
                    {"Attack", "PauseButton"});

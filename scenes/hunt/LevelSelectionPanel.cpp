@@ -8,6 +8,7 @@
 #include "platform/render/ui/UiScrollbar.h"
 #include "scenes/ads/BannerClearance.h"
 #include "scenes/hunt/HuntUi.h"
+#include "scenes/rampage/HudTextures.h"
 #include "scenes/hunt/LevelStripScroller.h"
 #include "scenes/hunt/MenuSceneParts.h"
 #include "scenes/hunt/SceneCall.h"
@@ -36,6 +37,9 @@ gm::SceneObject& levelButton(gm::Transform& strip, int level, gm::Ref<LevelSelec
                                     gm::Color(0.05f, 0.05f, 0.08f, 0.7f), HuntUi::roundedSprite({kButtonSize, kButtonSize}));
   HuntUi::label("LockText", lock.transform(), {0.0f, -38.0f}, {kButtonSize, 24.0f}, 15, "LOCKED",
                 gm::Color(1.0f, 0.85f, 0.5f));
+  // The lock is said in a picture and a word, not by the shade alone.
+  HuntUi::image("Padlock", lock.transform(), {38.0f, 38.0f}, {32.0f, 32.0f}, gm::Color::white(),
+                HudTextures::padlock("LevelPadlock", gm::Color(0.95f, 0.75f, 0.25f), gm::Color(0.85f, 0.85f, 0.88f)));
   HuntUi::label("Number", button.transform(), {0.0f, 8.0f}, {kButtonSize, 60.0f}, 44, std::to_string(level));
   button.addComponent<gm::UiButton>().onClick.addSceneListener([levels, level] {
     if (LevelSelection* live = levels.get()) live->OnClickLevel(level);

@@ -15,6 +15,7 @@
 #include "rampage_levels/GameTimer.h"
 #include "rampage_levels/LevelTime.h"
 #include "scenes/rampage/ButtonClickSound.h"
+#include "scenes/rampage/ClockWarning.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
@@ -203,6 +204,7 @@ gm::SceneObject& buildLevelTimer(gm::Transform& hud, gm::Camera& hudCamera) {
   timer.addComponent<LevelTime>();
   timer.addComponent<GameTimer>();
   timer.addComponent<TimeBarStart>();
+  timer.addComponent<ClockWarning>();
   // Sized with the screen like the corner groups, so it stays in proportion to the bar in a portrait window.
   timer.addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.maintainAspectRation = true; });
   row.addComponent<TimeBarRow>([&](TimeBarRow& place) { place.hudCamera = hudCamera; });

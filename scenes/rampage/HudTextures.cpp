@@ -154,3 +154,17 @@ std::shared_ptr<gm::Sprite> HudTextures::outline(const std::string& name, glm::v
       },
       kBoxPixels);
 }
+
+std::shared_ptr<gm::Sprite> HudTextures::padlock(const std::string& name, gm::Color body, gm::Color shackle) {
+  return paint(name, [=](glm::vec2 p) {
+    const float scale = kPixels * 0.5f;  // pixels per unit
+    const float box = roundedBoxDistance(p - glm::vec2(0.0f, -0.32f), glm::vec2(0.62f, 0.48f), 0.14f);
+    const glm::vec2 hub(0.0f, 0.16f);
+    const float arc = p.y >= hub.y ? std::abs(glm::length(p - hub) - 0.38f) - 0.12f : 1.0f;
+    const bool keyhole = glm::length(p - glm::vec2(0.0f, -0.24f)) < 0.11f ||
+                         (std::abs(p.x) < 0.05f && p.y < -0.24f && p.y > -0.52f);
+    const gm::Color dark(0.08f, 0.06f, 0.05f, 1.0f);
+    const gm::Color colour = box <= arc ? (keyhole ? dark : lit(body, p.y)) : shackle;
+    return Sample{colour, std::min(box, arc) * scale};
+  });
+}

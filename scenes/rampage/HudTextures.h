@@ -18,6 +18,8 @@ class HudTextures {
   // A filled disc with a darker rim, lit from the top, a glyph cut in it.
   static std::shared_ptr<gm::Sprite> disc(const std::string& name, gm::Color fill, gm::Color rim,
                                           Glyph glyph = Glyph::None, gm::Color glyphColor = gm::Color::white());
+  // A padlock, shut, on a clear ground: a level not yet open.
+  static std::shared_ptr<gm::Sprite> padlock(const std::string& name, gm::Color body, gm::Color shackle);
   // A see-through disc inside a bold rim: the base the joystick's knob moves over.
   static std::shared_ptr<gm::Sprite> ring(const std::string& name, gm::Color fill, gm::Color rim);
   // A box with rounded corners for an object scaled to `size` units.

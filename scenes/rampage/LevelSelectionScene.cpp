@@ -71,6 +71,10 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
   HudSprites::label("LockText", lock.transform(), glm::vec2(0.0f, -0.3f), "LOCKED", 0.32f, 6)
       .transform()
       .setLocalScale(unscale);
+  // The lock is said in a picture and a word, not by the shade alone.
+  HudSprites::picture("Padlock", lock.transform(), glm::vec2(0.38f, 0.3f), glm::vec2(0.6f) * glm::vec2(unscale),
+                      HudTextures::padlock("LevelPadlock", gm::Color(0.95f, 0.75f, 0.25f), gm::Color(0.85f, 0.85f, 0.88f)),
+                      6);
   HudSprites::label("Number", picture.transform(), glm::vec2(0.0f, 0.12f), std::to_string(index + 1), 0.9f, 5)
       .transform()
       .setLocalScale(unscale);

@@ -68,6 +68,16 @@ std::shared_ptr<gm::Texture> barFill() {
   });
 }
 
+// The same bar in red, laid over it in the level's last seconds.
+std::shared_ptr<gm::Texture> barWarning() {
+  constexpr int kW = 300, kH = 26;
+  return paint("timebar_warning", kW, kH, [](float x, float y) {
+    const float light = 1.1f - 0.35f * (y / kH);
+    const gm::Color c(0.95f * light, 0.18f * light, 0.12f * light, 1.0f);
+    return withCoverage(c, roundedBoxDistance(x, y, kW, kH, kH * 0.5f));
+  });
+}
+
 // A clock face: white disc, dark rim, two hands.
 std::shared_ptr<gm::Texture> barClock() {
   constexpr int kSize = 64;
@@ -90,5 +100,6 @@ std::shared_ptr<gm::Texture> barClock() {
 void TimeBarTextures::registerAll() {
   gm::Resources::registerTexture("GamePlay/timebar_back", barBack);
   gm::Resources::registerTexture("GamePlay/timebar", barFill);
+  gm::Resources::registerTexture(kWarningBar, barWarning);
   gm::Resources::registerTexture("GamePlay/timebar_clock", barClock);
 }

@@ -392,3 +392,22 @@ TEST_F(GameControllerTest, TheFailedPanelSaysWhyTheLevelWasLost) {
     EXPECT_EQ(component<gm::UiText>("FailedText").text, c.says) << c.way;
   }
 }
+
+// Red alone would leave a player who cannot see it unwarned.
+TEST_F(GameControllerTest, TheCountdownsLastSecondsTurnRedAndBlink) {
+  play(1, 1);
+  tap("OK");
+  const gm::UiText& clock = component<gm::UiText>("Timer");
+  const gm::Color normal = clock.color;
+  engine.runFrames(30);
+  EXPECT_EQ(clock.color, normal) << "two minutes to go";
+  timer().incr = static_cast<int>(timer().seconds) - 6;
+  bool shownFull = false, shownDimmed = false;
+  for (int frame = 0; frame < 40; ++frame) {  // longer than one blink
+    engine.step();
+    EXPECT_EQ(glm::vec3(clock.color.r, clock.color.g, clock.color.b), glm::vec3(1.0f, 0.25f, 0.2f));
+    shownFull = shownFull || clock.color.a == normal.a;
+    shownDimmed = shownDimmed || clock.color.a < 0.5f * normal.a;
+  }
+  EXPECT_TRUE(shownFull && shownDimmed) << "it blinks";
+}

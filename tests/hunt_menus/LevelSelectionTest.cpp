@@ -1,5 +1,6 @@
 #include "hunt_menus/LevelSelection.h"
 #include "platform/render/ui/UiScrollbar.h"
+#include "platform/render/ui/UiText.h"
 #include "tests/hunt_menus/HuntSceneFixture.h"
 
 using Kind = gm::LocalAdService::CallKind;
@@ -117,4 +118,18 @@ TEST_F(LevelSelectionTest, ADailyRewardClaimedWhileTheSelectionIsOpenUnlocksTheL
   EXPECT_EQ(pref("UnlockLevel"), 4);
   EXPECT_FALSE(lockedIcon(4));
   EXPECT_TRUE(lockedIcon(5));
+}
+
+// A shade alone would leave a player who cannot see it guessing which levels are open.
+TEST_F(LevelSelectionTest, ALockedLevelCarriesAPadlockAndTheWord) {
+  openLevels(2);
+  for (int level = 1; level <= 4; ++level) {
+    gm::Transform& button = object("Level" + std::to_string(level)).transform();
+    const gm::Transform* padlock = button.find("Lock/Padlock");
+    const gm::Transform* word = button.find("Lock/LockText");
+    ASSERT_TRUE(padlock != nullptr && word != nullptr) << level;
+    EXPECT_EQ(padlock->sceneObject().activeInHierarchy(), level > 2) << level;
+    EXPECT_EQ(word->sceneObject().activeInHierarchy(), level > 2) << level;
+    EXPECT_EQ(gm::test::component<gm::UiText>(word->sceneObject()).text, "LOCKED");
+  }
 }

@@ -5,6 +5,7 @@
 #include "hunt_menus/MenuManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ui/UiImage.h"
+#include "platform/render/ui/UiText.h"
 #include "tests/hunt_menus/HuntSceneFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -109,6 +110,25 @@ TEST_F(MenuManagerTest, YesQuitsAndTheLinksOpenTheirAddresses) {
   EXPECT_TRUE(engine.quitRequested());
 }
 
+// Green and grey alone would leave a player who cannot tell them apart guessing.
+TEST_F(MenuManagerTest, EachSwitchSaysOnOrOffInAWordAsWellAsByItsColour) {
+  const auto words = [this] {
+    return component<gm::UiText>("MusicbtnCaption").text + " " + component<gm::UiText>("SoundbtnCaption").text;
+  };
+  openMenu();
+  tap("SettingButton");
+  EXPECT_EQ(words(), "ON ON");
+  tap("Musicbtn");
+  EXPECT_EQ(words(), "OFF ON");
+  tap("Soundbtn");
+  EXPECT_EQ(words(), "OFF OFF");
+  open("Menu");  // the stored choices show in words on the next start too
+  tap("SettingButton");
+  EXPECT_EQ(words(), "OFF OFF");
+  tap("Soundbtn");
+  EXPECT_EQ(words(), "OFF ON");
+}
+
 TEST_F(MenuManagerTest, ASwitchIsHeardAtOnceAndKeptAcrossRestarts) {
   openMenu();
   tap("SettingButton");
@@ -183,3 +203,4 @@ TEST_F(MenuManagerTest, TheSwitchesOutliveARestartOfTheGame) {
   gm::PreferenceStore::close();
   gm::PreferenceStore::openInMemory();
 }
+

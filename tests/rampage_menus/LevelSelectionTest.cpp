@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/animation/TweenFacility.h"
+#include "platform/render/TextMesh.h"
 #include "rampage_menus/LevelSelectionScript.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
@@ -53,6 +54,22 @@ TEST_F(LevelSelectionTest, ALockedPickShowsTheLockDialogAndLeavesLevelAlone) {
   EXPECT_TRUE(shown("LockDialog")) << "play on the locked pick";
   EXPECT_EQ(sceneName(), "Level Selection");
   EXPECT_EQ(Prefs::getInt("Level"), 2);
+}
+
+// A shade alone would leave a player who cannot see it guessing which levels are open.
+TEST_F(LevelSelectionTest, ALockedLevelCarriesAPadlockAndTheWord) {
+  Prefs::setInt("UnlockedLevel", 2);
+  start("Level Selection");
+  for (int i = 0; i < 4; ++i) {
+    gm::Transform& picture = levels().LevelImages[static_cast<std::size_t>(i)]->transform();
+    const gm::Transform* padlock = picture.find("Lock/Padlock");
+    const gm::Transform* word = picture.find("Lock/LockText");
+    ASSERT_TRUE(padlock != nullptr && word != nullptr) << i;
+    EXPECT_EQ(padlock->sceneObject().activeInHierarchy(), i >= 2) << i;
+    EXPECT_EQ(word->sceneObject().activeInHierarchy(), i >= 2) << i;
+    EXPECT_EQ(word->sceneObject().getComponent<gm::TextMesh>()->text, "LOCKED");
+  }
+  EXPECT_TRUE(frame().isDrawn("Padlock"));
 }
 
 TEST_F(LevelSelectionTest, AnUnlockedPickStoresItsLevelAtOnce) {

@@ -1,0 +1,22 @@
+#include "scenes/hunt/HuntClockWarning.h"
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "scenes/LastSecondsBlink.h"
+
+void HuntClockWarning::onCloned(const gm::CloneMap& map) { game = map.remap(game); }
+
+void HuntClockWarning::onFirstFrame() {
+  text_ = getComponent<gm::UiText>();
+  if (text_) normal_ = text_->color;
+}
+
+// The counter counts whole seconds; the scaled time, which stands still while
+// the hunt is paused, sets the blink.
+void HuntClockWarning::onLateFrame() {
+  if (!text_) return;
+  const Kelvo::TimeCounter* counter = game ? game->levelController.Timer.get() : nullptr;
+  const float left = counter != nullptr ? counter->seconds - static_cast<float>(counter->incr) : 0.0f;
+  text_->color = LastSecondsBlink::look(left, gm::Time::time(), normal_);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "hunt/GameController.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Color.h"
+#include "platform/render/ui/UiText.h"
+
+// In a hunt's last seconds the countdown's text turns red and blinks. On the
+// countdown's label, reading the level's counter from the game controller.
+class HuntClockWarning : public gm::Behaviour {
+ public:
+  gm::Ref<Kelvo::GameController> game;
+
+  void onCloned(const gm::CloneMap& map) override;
+  void onFirstFrame() override;
+  void onLateFrame() override;
+
+ private:
+  gm::Ref<gm::UiText> text_;
+  gm::Color normal_ = gm::Color::white();  // the text's own colour
+};

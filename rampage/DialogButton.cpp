@@ -53,6 +53,7 @@ DialogButton::DialogButton(const DialogButton& other)
       DefaultScreenWidth(other.DefaultScreenWidth),
       maintainAspectRation(other.maintainAspectRation),
       maxScaleSpread(other.maxScaleSpread),
+      swapsWithHand(other.swapsWithHand),
       fitReference_(other.fitReference_) {}
 
 void DialogButton::onEnable() {
@@ -65,6 +66,7 @@ void DialogButton::onFirstFrame() {
     if (gm::SceneObject* hud = engine().findWithTag("HUDCamera")) cam = hud->getComponent<gm::Camera>();
   }
   fitReference_.take(transform());
+  fitReference_.restore(transform(), swapsWithHand);
   fitToScreen();
   render = getComponent<gm::SpriteRenderer>();
 }
@@ -209,7 +211,7 @@ void DialogButton::fitToScreen() {
 void DialogButton::refitToScreen() {
   if (!fitReference_.taken()) return;  // the first frame fits it
   gm::TweenFacility::stop(sceneObject(), gm::TweenKind::Scale);  // a press shrink would end at the old size
-  fitReference_.restore(transform());
+  fitReference_.restore(transform(), swapsWithHand);
   fitToScreen();
 }
 

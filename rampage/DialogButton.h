@@ -40,6 +40,8 @@ class DialogButton : public gm::Behaviour {
   // MultiResGameObject's: round buttons sized for 16:9 that sit close together
   // keep their gap on a phone's wider screen.
   float maxScaleSpread = 0.0f;
+  // A stick or an action button: it changes sides for a left-handed player.
+  bool swapsWithHand = false;
 
   DialogButton() = default;
   // A copy starts with no listeners: they belong to the original's subscribers.

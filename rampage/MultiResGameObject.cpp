@@ -18,6 +18,7 @@ void MultiResGameObject::onFirstFrame() {
   gm::Screen::setOrientation(gm::ScreenOrientation::LandscapeLeft);
   if (!camera) camera = gm::Camera::main();
   fitReference_.take(transform());
+  fitReference_.restore(transform(), swapsWithHand);
   fitToScreen();
 }
 
@@ -36,7 +37,7 @@ void MultiResGameObject::fitToScreen() {
 
 void MultiResGameObject::refitToScreen() {
   if (!fitReference_.taken()) return;  // the first frame fits it
-  fitReference_.restore(transform());
+  fitReference_.restore(transform(), swapsWithHand);
   fitToScreen();
 }
 

@@ -25,6 +25,8 @@ class MultiResGameObject : public gm::Behaviour {
   // 16:9 keeps that size on wider screens, where the full spread would push it
   // past the top or bottom edge.
   float maxScaleSpread = 0.0f;
+  // A stick or an action button: it changes sides for a left-handed player.
+  bool swapsWithHand = false;
   // On an upright screen, where the spread shrinks a panel with the width
   // ratio, it grows instead until `uprightWidth` of its own units fill the
   // screen's width (less a margin), never past its size at 16:9. The view's

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Transform.h"
+#include "platform/render/Handedness.h"
 #include "platform/render/Screen.h"
 
 // The spread's factor on a 16:9 screen (from the 800 x 480 reference): the
@@ -21,9 +22,14 @@ class ScreenFitReference {
     taken_ = true;
     markFitted();
   }
-  void restore(gm::Transform& t) const {
+  // `swapsWithHand`: the place mirrors across the middle for a left-handed player.
+  void restore(gm::Transform& t, bool swapsWithHand = false) const {
     t.setLocalScale(scale_);
-    t.setLocalPosition(position_);
+    t.setLocalPosition(handed(position_, swapsWithHand));
+  }
+  static glm::vec3 handed(glm::vec3 position, bool swapsWithHand) {
+    if (swapsWithHand && gm::Handedness::leftHanded()) position.x = -position.x;
+    return position;
   }
   bool taken() const { return taken_; }
   glm::vec3 scale() const { return scale_; }

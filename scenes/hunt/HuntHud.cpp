@@ -15,6 +15,7 @@
 #include "scenes/hunt/HuntSceneParts.h"
 #include "scenes/hunt/RowStack.h"
 #include "scenes/rampage/HudTextures.h"
+#include "scenes/settings/HandedPlacement.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ void buildStick(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) 
     stick.radius = 80.0f;
   });
   base.addComponent<BannerClearance>();  // an upright phone's banner reaches under the ring's corner
+  base.addComponent<HandedPlacement>();
   parts.stick = base;
 }
 
@@ -111,6 +113,7 @@ void buildAttackButton(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& 
         HudTextures::disc("HuntAttack", gm::Color(0.86f, 0.22f, 0.16f), gm::Color(0.45f, 0.08f, 0.05f)));
   gm::SceneObject& label = element(scene, "Attack Label", button.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 50.0f});
   text(label, "ATTACK", 30, gm::Color::white());
+  button.addComponent<HandedPlacement>();
   gm::Ref<gm::SceneObject> player = parts.player;
   button.addComponent<gm::UiButton>().onClick.addSceneListener([player] {
     if (auto* controller = player ? player->getComponent<Kelvo::PlayerController>() : nullptr) controller->Attack();

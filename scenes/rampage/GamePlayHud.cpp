@@ -151,7 +151,9 @@ gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, gl
 }
 
 void buildJoystick(gm::Transform& hud, gm::SceneObject& hudCamera, GamePlaySceneParts& parts) {
-  gm::Transform& corner = screenFitGroup("JoystickCorner", hud, {-6.1f, -2.7f}).transform();
+  gm::SceneObject& group = screenFitGroup("JoystickCorner", hud, {-6.1f, -2.7f});
+  group.getComponent<MultiResGameObject>()->swapsWithHand = true;
+  gm::Transform& corner = group.transform();
   const glm::vec2 at(0.0f);
   const float ringDiameter = 2.0f * kKnobTravel + 0.6f;
   const float knobDiameter = 1.5f;
@@ -307,10 +309,12 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
       touchButton("JumpButton", hud, {6.6f, -2.8f}, 2.0f,
                   {{0.86f, 0.28f, 0.18f}, {1.0f, 0.5f, 0.35f}, {0.45f, 0.1f, 0.05f}, Glyph::UpArrow}, click);
   caption(jump, glm::vec2(2.0f), "JUMP", 0.34f, -0.5f);
+  jump.getComponent<DialogButton>()->swapsWithHand = true;
   parts.jumpButton = jump;
   gm::SceneObject& beat = touchButton("BeetAnimationButton", hud, {4.1f, -3.4f}, 1.6f,
                                       {{0.5f, 0.3f, 0.78f}, {0.72f, 0.55f, 0.95f}, {0.25f, 0.12f, 0.42f}}, click);
   caption(beat, glm::vec2(1.6f), "BEAT", 0.32f);
+  beat.getComponent<DialogButton>()->swapsWithHand = true;
   parts.beatButton = beat;
   parts.pauseButton =
       touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,

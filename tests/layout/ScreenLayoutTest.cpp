@@ -13,6 +13,7 @@
 #include "ads/AdPlacements.h"
 #include "hunt/GameController.h"
 #include "hunt_menus/MenuManager.h"
+#include "platform/render/Handedness.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/Clock.h"
 #include "rampage/GamePlay.h"
@@ -88,6 +89,12 @@ const View kViews[] = {
        gm::PreferenceStore::setInt("Level", 0);  // as the mode selection starts it
        gm::PreferenceStore::setInt("tutorial", 1);
      }},
+    {"rampage left-handed play", "rampage", "GamePlay", nullptr, "", "", [] {
+       GameConstants::CurrentGameMode = GameMode::FreeMode;
+       gm::PreferenceStore::setInt("Level", 0);
+       gm::PreferenceStore::setInt("tutorial", 1);
+       gm::PreferenceStore::setInt(gm::Handedness::kKey, 1);
+     }},
     {"rampage how to play", "rampage", "GamePlay", nullptr, "TutorialPanel", "", [] {
        GameConstants::CurrentGameMode = GameMode::FreeMode;
      }},
@@ -118,6 +125,9 @@ const View kViews[] = {
     {"hunt quit", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowQuit(); }},
     {"hunt objective", "hunt", "GamePlay", nullptr},
     {"hunt play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }},
+    {"hunt left-handed play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }, "", "", [] {
+       gm::PreferenceStore::setInt(gm::Handedness::kKey, 1);
+     }},
     {"hunt pause", "hunt", "GamePlay",
      [](gm::Engine& e) {
        click(e, "OK");

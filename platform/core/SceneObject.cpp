@@ -20,7 +20,9 @@ SceneObject& SceneObject::create(std::string name, Transform* parent) {
 
 void SceneObject::setLayer(int layer) {
   assert(layer >= 0 && layer < 32 && "layers are 0..31");
+  if (layer_ == layer) return;
   layer_ = layer;
+  ++layerChanges_;
 }
 
 void SceneObject::setActive(bool active) {

@@ -38,6 +38,9 @@ class SceneObject : public RefTarget {
   bool compareTag(const std::string& tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer);
+  // Counts the layer changes of every object: a copy of layers kept elsewhere
+  // (the physics world's) is looked at again only when this moved.
+  static std::uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -138,6 +141,7 @@ class SceneObject : public RefTarget {
   const std::string* name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline std::uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepAcrossLoads_ = false;

@@ -71,6 +71,8 @@ struct ColliderEntry {
   int childIndex = -1;
   bool isTrigger = false;
   bool isMover = false;  // the character mover's capsule
+  std::uint32_t layerBit = 0;  // its object's layer as a mask bit, kept here for queries
+  std::uint64_t creationOrder = 0;  // the collider's, kept here for sorting what queries find
   std::unique_ptr<btCollisionShape> shape;
   glm::vec3 scaledCenter{0.0f};               // shape offset in world units, object axes
   std::unique_ptr<btCollisionObject> object;  // only when it stands alone

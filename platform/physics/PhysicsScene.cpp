@@ -147,6 +147,8 @@ void PhysicsScene::addCollider(Collider& collider) {
   entry.collider = &collider;
   entry.isMover = dynamic_cast<CharacterController*>(&collider) != nullptr;
   entry.isTrigger = collider.isTrigger() && !entry.isMover;
+  entry.layerBit = std::uint32_t{1} << collider.sceneObject().layer();
+  entry.creationOrder = collider.creationOrder();
   entry.parent = collider.transform().parent();
   entry.slot = colliders_.size();
   colliders_.push_back(std::move(owned));

@@ -71,6 +71,8 @@ class PhysicsScene {
   void overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask, bool hitTriggers,
                      std::vector<Collider*>& found);
   static Bounds boundsOfEntry(const ColliderEntry& entry);
+  // Copies the objects' layers into the entries when any object's layer changed.
+  void refreshLayers();
 
   // The character mover: sweeps of its capsule that ignore triggers and its own hierarchy.
   std::optional<SweepHit> sweepMover(const ColliderEntry& mover, const glm::vec3& from, const glm::vec3& direction,
@@ -110,12 +112,14 @@ class PhysicsScene {
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<const btCollisionObject*> overlapCandidates_;  // reused by every overlap query
+  std::vector<const ColliderEntry*> overlapFound_;
   std::vector<Collider*> reparented_;         // reused by every sync
   std::unordered_map<const Transform*, std::unique_ptr<TransformLink>> links_;
   std::vector<TransformLink*> moved_;    // links whose transforms moved since the last sync
   std::vector<TransformLink*> syncing_;  // the ones being synced now
   std::vector<BodyEntry*> written_;      // bodies Bullet moved this step, or moved by movePosition
   std::vector<BodyEntry*> writing_;
+  std::uint64_t syncedLayerChanges_ = 0;
 };
 
 }  // namespace gm

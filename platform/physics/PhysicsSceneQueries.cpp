@@ -26,10 +26,9 @@ struct QueryFilter {
   std::int32_t layerMask;
   bool hitTriggers;
 
+  // Reads the entry alone: the collider and its object are elsewhere in memory.
   bool accepts(const ColliderEntry& entry) const {
-    if (entry.isTrigger && !hitTriggers) return false;
-    const int layer = entry.collider->sceneObject().layer();
-    return (static_cast<std::uint32_t>(layerMask) >> layer & 1u) != 0;
+    return (static_cast<std::uint32_t>(layerMask) & entry.layerBit) != 0 && (hitTriggers || !entry.isTrigger);
   }
 };
 
@@ -200,12 +199,19 @@ RaycastHit makeHit(const ColliderEntry& entry, const glm::vec3& origin, const gl
 
 }  // namespace
 
+void PhysicsScene::refreshLayers() {
+  if (SceneObject::layerChanges() == syncedLayerChanges_) return;
+  syncedLayerChanges_ = SceneObject::layerChanges();
+  for (const auto& entry : colliders_) entry->layerBit = std::uint32_t{1} << entry->collider->sceneObject().layer();
+}
+
 std::optional<RaycastHit> PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, std::int32_t layerMask, bool hitTriggers) {
   const float size = glm::length(direction);
   if (!(size > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   const glm::vec3 unit = direction / size;
   const float length = std::min(maxDistance, kFarRay);
+  refreshLayers();
   RayCallback callback(QueryFilter{layerMask, hitTriggers}, origin, false);
   world_->rayTest(toBt(origin), toBt(origin + unit * length), callback);
   if (callback.nearest.entry == nullptr) return std::nullopt;
@@ -237,6 +243,7 @@ std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin, const 
   if (!(size > 0.0f) || !(maxDistance > 0.0f)) return hits;
   const glm::vec3 unit = direction / size;
   const float length = std::min(maxDistance, kFarRay);
+  refreshLayers();
   RayCallback callback(QueryFilter{layerMask, hitTriggers}, origin, true);
   world_->rayTest(toBt(origin), toBt(origin + unit * length), callback);
   std::stable_sort(callback.found.begin(), callback.found.end(), [](const auto& a, const auto& b) {
@@ -258,12 +265,15 @@ void PhysicsScene::overlapSphere(const glm::vec3& centre, float radius, std::int
                                  std::vector<Collider*>& found) {
   found.clear();
   if (!(radius >= 0.0f)) return;
+  refreshLayers();
   const QueryFilter filter{layerMask, hitTriggers};
   AabbCollector candidates(overlapCandidates_);
   world_->getBroadphase()->aabbTest(toBt(centre - glm::vec3(radius)), toBt(centre + glm::vec3(radius)), candidates);
-  const auto consider = [&](ColliderEntry& entry) {
+  std::vector<const ColliderEntry*>& touching = overlapFound_;
+  touching.clear();
+  const auto consider = [&](const ColliderEntry& entry) {
     if (filter.accepts(entry) && signedDistance(*entry.shape, worldPoseOf(entry), centre) <= radius) {
-      found.push_back(entry.collider);
+      touching.push_back(&entry);
     }
   };
   for (const btCollisionObject* object : candidates.objects) {
@@ -275,8 +285,10 @@ void PhysicsScene::overlapSphere(const glm::vec3& centre, float radius, std::int
       for (ColliderEntry* child : info->body->children) consider(*child);
     }
   }
-  std::sort(found.begin(), found.end(),
-            [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
+  // Sorted on the entries just read, not on the colliders elsewhere in memory.
+  std::sort(touching.begin(), touching.end(),
+            [](const ColliderEntry* a, const ColliderEntry* b) { return a->creationOrder < b->creationOrder; });
+  for (const ColliderEntry* entry : touching) found.push_back(entry->collider);
 }
 
 std::optional<PhysicsScene::SweepHit> PhysicsScene::sweepMover(const ColliderEntry& mover, const glm::vec3& from,

@@ -118,7 +118,16 @@ void SplitBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, 
 void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
   btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
   AabbTester tester(callback);
-  passive_.collideTV(passive_.m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), tester);
+  const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  // A kept walk stack: Bullet's own walk allocates one per call. A test from
+  // inside a callback gets one of its own.
+  if (aabbTesting_) {
+    passive_.collideTV(passive_.m_root, volume, tester);
+    return;
+  }
+  aabbTesting_ = true;
+  passive_.collideTVNoStackAlloc(passive_.m_root, volume, aabbStack_, tester);
+  aabbTesting_ = false;
 }
 
 void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {

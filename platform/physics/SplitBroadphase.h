@@ -33,6 +33,8 @@ class SplitBroadphase final : public btDbvtBroadphase {
 
   int passiveGroups_;
   btDbvt passive_;
+  btNodeStack aabbStack_;
+  bool aabbTesting_ = false;
 };
 
 }  // namespace gm

@@ -49,6 +49,16 @@ TEST_F(QueryTest, RaycastReportsTheNearestColliderTheMaskAndTriggerSettingAllow)
   EXPECT_EQ(firstHit(Layers::kDefaultRaycastLayers, QueryTriggers::UseWorldSetting), "Far");
 }
 
+TEST_F(QueryTest, QueriesFollowALayerChangedBetweenThem) {
+  SceneObject& crate = box("Crate", glm::vec3(0, 0, 5));
+  EXPECT_EQ(firstHit(Layers::kDefaultRaycastLayers, QueryTriggers::Ignore), "Crate");
+  crate.setLayer(Layers::kIgnoreRaycast);
+  EXPECT_EQ(firstHit(Layers::kDefaultRaycastLayers, QueryTriggers::Ignore), "none");
+  EXPECT_TRUE(world().overlapSphere(glm::vec3(0, 0, 5), 1.0f, Layers::maskOf(0)).empty());
+  crate.setLayer(8);
+  EXPECT_EQ(world().overlapSphere(glm::vec3(0, 0, 5), 1.0f, Layers::maskOf(8)).size(), 1u);
+}
+
 TEST_F(QueryTest, RaycastHitCarriesPointNormalDistanceAndBody) {
   SceneObject& crate = box("Crate", glm::vec3(0, 0, 10), glm::vec3(2));
   Rigidbody& crateBody = body(crate, true);

@@ -26,6 +26,31 @@ glm::vec3 velocityOf(const Ref<Rigidbody>& body) {
   return b != nullptr ? b->velocity() : glm::vec3(0.0f);
 }
 
+// The two colliders behind a manifold point's child indices, ordered by creation
+// so reports come out the same every run; a null a when nothing is reported.
+struct Sides {
+  const ColliderEntry* a = nullptr;
+  const ColliderEntry* b = nullptr;
+  bool swapped = false;
+  bool looked = false;
+  int index0 = -1;
+  int index1 = -1;
+};
+
+Sides lookUpSides(const ProxyInfo& info0, const ProxyInfo& info1, int index0, int index1) {
+  Sides sides;
+  sides.looked = true;
+  sides.index0 = index0;
+  sides.index1 = index1;
+  const ColliderEntry* e0 = info0.entryAt(index0);
+  const ColliderEntry* e1 = info1.entryAt(index1);
+  if (e0 == nullptr || e1 == nullptr || e0 == e1 || !reportable(*e0, *e1)) return sides;
+  sides.swapped = e1->creationOrder < e0->creationOrder;
+  sides.a = sides.swapped ? e1 : e0;
+  sides.b = sides.swapped ? e0 : e1;
+  return sides;
+}
+
 bool keyBefore(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t b2) {
   return a1 != a2 ? a1 < a2 : b1 < b2;
 }
@@ -61,22 +86,22 @@ void ContactTracker::gatherTouches(btCollisionDispatcher& dispatcher) {
     const ProxyInfo* info1 = infoOf(manifold->getBody1());
     if (info0 == nullptr || info1 == nullptr) continue;
     const std::size_t first = touches_.size();
+    // The points of a manifold nearly always name the same two children: look them up once.
+    Sides sides;
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       if (point.getDistance() > kTouchDistance) continue;
-      const ColliderEntry* e0 = info0->entryAt(point.m_index0);
-      const ColliderEntry* e1 = info1->entryAt(point.m_index1);
-      if (e0 == nullptr || e1 == nullptr || e0 == e1 || !reportable(*e0, *e1)) continue;
-      // Order each pair by creation so reports come out the same every run.
-      const bool swap = e1->collider->creationOrder() < e0->collider->creationOrder();
-      const ColliderEntry* a = swap ? e1 : e0;
-      const ColliderEntry* b = swap ? e0 : e1;
+      if (!sides.looked || sides.index0 != point.m_index0 || sides.index1 != point.m_index1) {
+        sides = lookUpSides(*info0, *info1, point.m_index0, point.m_index1);
+      }
+      if (sides.a == nullptr) continue;
       Touch& touch = touches_.emplace_back();
-      touch.a = a;
-      touch.b = b;
-      touch.orderA = a->collider->creationOrder();
-      touch.orderB = b->collider->creationOrder();
+      touch.a = sides.a;
+      touch.b = sides.b;
+      touch.orderA = sides.a->creationOrder;
+      touch.orderB = sides.b->creationOrder;
       touch.sequence = static_cast<std::uint32_t>(touches_.size());
+      const bool swap = sides.swapped;
       touch.point.onA = toGlm(swap ? point.m_positionWorldOnB : point.m_positionWorldOnA);
       touch.point.onB = toGlm(swap ? point.m_positionWorldOnA : point.m_positionWorldOnB);
       touch.point.normalOnB = toGlm(swap ? -point.m_normalWorldOnB : point.m_normalWorldOnB);

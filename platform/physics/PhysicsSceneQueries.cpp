@@ -211,7 +211,6 @@ std::optional<RaycastHit> PhysicsScene::raycast(const glm::vec3& origin, const g
   if (!(size > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   const glm::vec3 unit = direction / size;
   const float length = std::min(maxDistance, kFarRay);
-  refreshLayers();
   RayCallback callback(QueryFilter{layerMask, hitTriggers}, origin, false);
   world_->rayTest(toBt(origin), toBt(origin + unit * length), callback);
   if (callback.nearest.entry == nullptr) return std::nullopt;
@@ -243,7 +242,6 @@ std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin, const 
   if (!(size > 0.0f) || !(maxDistance > 0.0f)) return hits;
   const glm::vec3 unit = direction / size;
   const float length = std::min(maxDistance, kFarRay);
-  refreshLayers();
   RayCallback callback(QueryFilter{layerMask, hitTriggers}, origin, true);
   world_->rayTest(toBt(origin), toBt(origin + unit * length), callback);
   std::stable_sort(callback.found.begin(), callback.found.end(), [](const auto& a, const auto& b) {
@@ -265,7 +263,6 @@ void PhysicsScene::overlapSphere(const glm::vec3& centre, float radius, std::int
                                  std::vector<Collider*>& found) {
   found.clear();
   if (!(radius >= 0.0f)) return;
-  refreshLayers();
   const QueryFilter filter{layerMask, hitTriggers};
   AabbCollector candidates(overlapCandidates_);
   world_->getBroadphase()->aabbTest(toBt(centre - glm::vec3(radius)), toBt(centre + glm::vec3(radius)), candidates);

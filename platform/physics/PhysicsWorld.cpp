@@ -41,8 +41,9 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::syncForQueries() {
-  // Queries see every move made before them; with nothing moved this costs nothing.
+  // Queries see every move and layer change made before them; with nothing changed this costs nothing.
   if (scene_->hasMoved()) syncTransforms();
+  scene_->refreshLayers();
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

@@ -130,8 +130,30 @@ void RaycastRawBullet(benchmark::State& state) {
 }
 BENCHMARK(RaycastRawBullet);
 
+float distanceToBox(const btCollisionObject& object, const btVector3& point);
+std::vector<glm::vec3> rawOverlap(RawScene& raw, const glm::vec3& centre);
+
+// Both sides must find the same boxes in the same order for every query, or the figures compare nothing.
+bool sameOverlapsAsRaw() {
+  RawScene raw;
+  std::vector<Collider*> found;
+  for (const Query& q : layout().queries) {
+    Physics::overlapSphere(q.origin, kSenseRadius, found);
+    const std::vector<glm::vec3> expected = rawOverlap(raw, q.origin);
+    if (found.size() != expected.size()) return false;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+      if (glm::any(glm::notEqual(found[k]->transform().position(), expected[k]))) return false;
+    }
+  }
+  return true;
+}
+
 void OverlapSphereRuntime(benchmark::State& state) {
   RuntimeScene scene;
+  if (!sameOverlapsAsRaw()) {
+    state.SkipWithError("the runtime's overlaps differ from raw Bullet's");
+    return;
+  }
   std::size_t i = 0;
   std::size_t found = 0;
   std::vector<Collider*> colliders;  // as a frame's sensing reuses its list
@@ -161,6 +183,24 @@ float distanceToBox(const btCollisionObject& object, const btVector3& point) {
   const btVector3 half = box.getHalfExtentsWithMargin();
   const glm::vec3 q(std::abs(local.x()) - half.x(), std::abs(local.y()) - half.y(), std::abs(local.z()) - half.z());
   return glm::length(glm::max(q, glm::vec3(0.0f))) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f);
+}
+
+std::vector<glm::vec3> rawOverlap(RawScene& raw, const glm::vec3& centre) {
+  std::vector<const btCollisionObject*> candidates;
+  Candidates collect;
+  collect.objects = &candidates;
+  const btVector3 reach(kSenseRadius, kSenseRadius, kSenseRadius);
+  raw.world.getBroadphase()->aabbTest(bt(centre) - reach, bt(centre) + reach, collect);
+  std::vector<const btCollisionObject*> touching;
+  for (const btCollisionObject* object : candidates) {
+    if (distanceToBox(*object, bt(centre)) <= kSenseRadius) touching.push_back(object);
+  }
+  std::sort(touching.begin(), touching.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getUserIndex() < b->getUserIndex();
+  });
+  std::vector<glm::vec3> positions;
+  for (const btCollisionObject* object : touching) positions.push_back(layout().boxes[static_cast<std::size_t>(object->getUserIndex())]);
+  return positions;
 }
 
 void OverlapSphereRawBullet(benchmark::State& state) {
@@ -226,7 +266,12 @@ void PhysicsStep100Bodies(benchmark::State& state) {
   for (auto _ : state) world.physicsStep(engine, 0.02f);
   for (ContactCounter* c : counters) reports += c->reports;
   state.counters["reports/step"] = benchmark::Counter(reports / static_cast<double>(state.iterations()));
-  state.counters["asleep"] = static_cast<double>(std::count_if(bodies.begin(), bodies.end(), [](Rigidbody* b) { return b->isSleeping(); }));
+  const auto asleep = std::count_if(bodies.begin(), bodies.end(), [](Rigidbody* b) { return b->isSleeping(); });
+  state.counters["asleep"] = static_cast<double>(asleep);
+  // The raw world's result: every crate asleep on the ground and one stay each per step.
+  if (asleep != kBodies || reports != kBodies * static_cast<int>(state.iterations())) {
+    state.SkipWithError("the crates do not rest as in the raw world");
+  }
 }
 BENCHMARK(PhysicsStep100Bodies)->Unit(benchmark::kMicrosecond);
 
@@ -280,7 +325,11 @@ void PhysicsStep100BodiesRawBullet(benchmark::State& state) {
   for (auto _ : state) step();
   for (const RawReceiver& r : receivers) reports += r.reports;
   state.counters["reports/step"] = benchmark::Counter(reports / static_cast<double>(state.iterations()));
-  state.counters["asleep"] = static_cast<double>(std::count_if(crates.begin(), crates.end(), [](const auto& b) { return !b->isActive(); }));
+  const auto asleep = std::count_if(crates.begin(), crates.end(), [](const auto& b) { return !b->isActive(); });
+  state.counters["asleep"] = static_cast<double>(asleep);
+  if (asleep != kBodies || reports != kBodies * static_cast<int>(state.iterations())) {
+    state.SkipWithError("the raw crates do not rest");
+  }
   for (auto& body : crates) world.removeRigidBody(body.get());
   world.removeRigidBody(&ground);
 }

@@ -76,7 +76,7 @@ void HitBurst::throwOut(const glm::vec3& centre, const gm::Color& color, float s
     const glm::vec3 out(std::cos(angle), 0.0f, std::sin(angle));
     dustBits_[slot] = Bit{glm::vec3(centre.x, floor + 0.3f, centre.z) + out * (size * 0.4f),
                           out * next(1.0f, 2.2f) + glm::vec3(0.0f, next(0.3f, 0.9f), 0.0f), glm::vec3(0.0f), 0.0f,
-                          floor, std::max(1.0f, size) * next(0.8f, 1.2f), true};
+                          floor, (0.5f + 0.3f * size) * next(0.8f, 1.2f), true};
     if (!renderer->enabled()) renderer->setEnabled(true);
   }
 }

@@ -28,12 +28,15 @@ constexpr glm::vec3 kFollowPivot{0.0f, 1.2f, 0.0f};  // above the back, where th
 constexpr glm::vec3 kRoarPivot{0.0f, 1.1f, 0.0f};    // the point the roar camera looks at
 
 gm::Camera& buildCamera(gm::Scene& scene, const char* name, gm::SceneObject& player, glm::vec3 at, glm::vec3 lookAt,
-                        float depth, glm::vec3 pivot) {
+                        float depth, glm::vec3 pivot, bool swings) {
   gm::SceneObject& object = scene.createObject(name, &player.transform());
   object.transform().setLocalPosition(at);
   object.transform().lookAt(player.transform().transformPoint(lookAt));
   // Another animal, a tree or a rock between the camera and the player pulls the camera in.
-  object.addComponent<Kelvo::CameraArm>([&](Kelvo::CameraArm& arm) { arm.pivot = pivot; });
+  object.addComponent<Kelvo::CameraArm>([&](Kelvo::CameraArm& arm) {
+    arm.pivot = pivot;
+    arm.swings = swings;
+  });
   return object.addComponent<gm::Camera>([&](gm::Camera& camera) {
     camera.depth = depth;
     camera.fieldOfView = 55.0f;
@@ -81,11 +84,12 @@ void buildHuntPlayer(gm::Scene& scene, HuntSceneParts& parts) {
     source.clip = RampageSounds::clip(std::string(gm::modelKindName(kind)) + "Roar", "roar", 0.85f);
   });
   gm::Camera& main = buildCamera(scene, "Main Camera", player, {0.0f, 4.2f, -7.5f}, {0.0f, 1.2f, 4.0f}, 0.0f,
-                                  kFollowPivot);
+                                  kFollowPivot, false);
   main.sceneObject().setTag("MainCamera");
   main.sceneObject().addComponent<gm::AudioListener>();
   // In front, looking back at the roaring animal.
-  gm::Camera& roar = buildCamera(scene, "Roar Camera", player, {2.2f, 2.0f, 4.6f}, {0.0f, 1.1f, 0.0f}, 1.0f, kRoarPivot);
+  gm::Camera& roar = buildCamera(scene, "Roar Camera", player, {2.2f, 2.0f, 4.6f}, {0.0f, 1.1f, 0.0f}, 1.0f, kRoarPivot,
+                                 true);
   roar.sceneObject().setActive(false);
   player.addComponent<Kelvo::PlayerController>([&](Kelvo::PlayerController& controller) {
     controller.RoarCam = roar.sceneObject();

@@ -76,4 +76,24 @@ TEST_F(CameraArmTest, NeitherTheFollowNorTheRoarCameraEverSitsInsideOrBehindAnAn
   EXPECT_NEAR(glm::length(roar.localPosition() - roarRest), 0.0f, 1e-4f);
 }
 
+TEST_F(CameraArmTest, TheRoarCameraSwitchedOnBehindAnAnimalTakesTheClearSideAtFullLengthFacingThePlayer) {
+  gm::Transform& player = object("Player").transform();
+  gm::Transform& roar = component<Kelvo::PlayerController>("Player").RoarCam->transform();  // inactive: not found by name
+  const glm::vec3 built = roar.localPosition();
+  const glm::vec3 pivot(0.0f, 1.1f, 0.0f);
+  auto animals = engine.findObjectsOfType<Kelvo::AnimalController>();
+  ASSERT_FALSE(animals.empty());
+  for (Kelvo::AnimalController* animal : animals) animal->transform().setPosition(glm::vec3(300.0f, 0.0f, 300.0f));
+  animals.front()->transform().setPosition(player.transformPoint(glm::mix(pivot, built, 0.5f)));
+
+  component<Kelvo::PlayerController>("Player").PlayRoarAnim();
+  engine.runFrames(1);
+  const glm::vec3 now = roar.localPosition();
+  EXPECT_NEAR(glm::distance(now, pivot), glm::distance(built, pivot), 1e-3f) << "not pulled in: it swung clear";
+  EXPECT_LT(now.x * built.x, 0.0f) << "on the other side of the player";
+  const glm::vec3 towardPlayer = glm::normalize(player.transformPoint(pivot) - roar.position());
+  EXPECT_GT(glm::dot(roar.forward(), towardPlayer), 0.999f);
+  expectClear({&roar, pivot, now}, "the roar camera");
+}
+
 }  // namespace

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr float kLeastAspect = 1.4f;  // as the rampage menus keep
+
 void addCameraAndAudio(gm::Scene& scene) {
   gm::SceneObject& camera = scene.createObject("Main Camera");
   camera.setTag("MainCamera");
@@ -24,6 +26,9 @@ void addCameraAndAudio(gm::Scene& scene) {
   camera.addComponent<gm::Camera>([](gm::Camera& c) {
     c.clearFlags = gm::CameraClearFlags::SolidColor;
     c.backgroundColor = gm::Color(0.2f, 0.32f, 0.22f);
+    // Upright, the store's turntable shows as wide as on a landscape screen,
+    // so the animal stays between the panel's buttons instead of over them.
+    c.leastAspect = kLeastAspect;
   });
   camera.addComponent<gm::AudioListener>();
   gm::AudioSource& music = camera.addComponent<gm::AudioSource>([](gm::AudioSource& s) {

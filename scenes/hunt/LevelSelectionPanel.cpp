@@ -38,7 +38,7 @@ gm::SceneObject& levelButton(gm::Transform& strip, int level, gm::Ref<LevelSelec
   HuntUi::label("LockText", lock.transform(), {0.0f, -38.0f}, {kButtonSize, 24.0f}, 15, "LOCKED",
                 gm::Color(1.0f, 0.85f, 0.5f));
   // The lock is said in a picture and a word, not by the shade alone.
-  HuntUi::image("Padlock", lock.transform(), {38.0f, 38.0f}, {32.0f, 32.0f}, gm::Color::white(),
+  HuntUi::image("Padlock", lock.transform(), {33.0f, 33.0f}, {28.0f, 28.0f}, gm::Color::white(),
                 HudTextures::padlock("LevelPadlock", gm::Color(0.95f, 0.75f, 0.25f), gm::Color(0.85f, 0.85f, 0.88f)));
   HuntUi::label("Number", button.transform(), {0.0f, 8.0f}, {kButtonSize, 60.0f}, 44, std::to_string(level));
   button.addComponent<gm::UiButton>().onClick.addSceneListener([levels, level] {

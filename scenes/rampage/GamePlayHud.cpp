@@ -276,7 +276,7 @@ void buildTutorial(gm::Transform& hud, GamePlaySceneParts& parts) {
                           HudTextures::roundedBox("TutorialBackground", size, kPanel, kPanelRim), 7);
   HudSprites::label("TutorialTitle", panel.transform(), glm::vec2(0.0f, 1.28f), "HOW TO PLAY", 0.3f, 9);
   gm::Transform& t = panel.transform();
-  const float left = -3.3f;
+  const float left = -3.15f;  // the stick's ring, the widest icon, inside the rim
   const glm::vec2 stick(left, 0.72f);
   tutorialLine(t, stick, "TutorialStick", spriteOf(parts.joystick), "Drag the stick to run (arrows / WASD)");
   HudSprites::picture("TutorialStickBase", t, stick, glm::vec2(0.75f), spriteOf(parts.joystickBase), 8);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -25,6 +26,7 @@ class HandleNativeAd : public gm::Behaviour {
   static std::optional<int> interstitialFor(std::string_view panelName);
   // Whether a panel of this name shows a level's results, which come before its advert.
   static bool showsResults(std::string_view panelName);
+  auto references() { return std::tie(cpAd); }
 
  private:
   void showPromotions(bool show);

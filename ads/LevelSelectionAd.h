@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -11,4 +13,5 @@ class LevelSelectionAd : public gm::Behaviour {
 
   void onEnable() override;
   void onDisable() override;
+  auto references() { return std::tie(cp); }
 };

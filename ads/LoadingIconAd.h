@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -14,4 +16,5 @@ class LoadingIconAd : public gm::Behaviour {
   void onDisable() override {
     if (cp) cp->setActive(true);
   }
+  auto references() { return std::tie(cp); }
 };

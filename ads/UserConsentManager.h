@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -29,6 +30,7 @@ class UserConsentManager : public gm::Behaviour {
   void OnClickYes() { answer(true); }
   void OnClickNo() { answer(false); }
   void LoadNextScene();
+  auto references() { return std::tie(TermsPanel, PrivacyButton, Background, LoadingSign); }
 
  private:
   bool inStartScene();

@@ -7,7 +7,6 @@
 #include "hunt/HuntRoles.h"
 #include "hunt/KvTrigger.h"
 #include "hunt/PlayerController.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -114,14 +113,6 @@ void AnimalController::OnHitColliderHit(gm::Collider& col) {
   if (PlayerController* player = col.sceneObject().getComponent<PlayerController>()) player->ReduceHealth(HitPower);
 }
 
-void AnimalController::onCloned(const gm::CloneMap& map) {
-  m_AIAgent = map.remap(m_AIAgent);
-  anim = map.remap(anim);
-  m_sound = map.remap(m_sound);
-  m_Rigidbody = map.remap(m_Rigidbody);
-  for (auto& collider : HitColliders) collider = map.remap(collider);
-  path = map.remap(path);
-}
 
 void AnimalController::findParts() {
   m_AIAgent = getComponent<gm::NavAgent>();

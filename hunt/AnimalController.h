@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,7 +54,7 @@ class AnimalController : public gm::Behaviour {
   void Death();
   void OnHitColliderHit(gm::Collider& col);
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(m_AIAgent, anim, m_sound, m_Rigidbody, HitColliders, path); }
 
  private:
   void findParts();

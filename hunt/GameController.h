@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hunt/FailReason.h"
@@ -70,6 +71,8 @@ class GameController : public SingletonScene<GameController> {
   void OnClickRestart();
   void OnClickOK();
   void OnClickShare();
+  auto references() { return std::tie(objectiveText, GamePlayPanel, PausePanel, ObjectivePanel, levelCompletePanel,
+      levelFailedPanel, loadingPanel, videoADHandler, iconAds, timesUpBanner, failedReasonText); }
 
  private:
   static bool shown(const gm::Ref<gm::SceneObject>& panel);

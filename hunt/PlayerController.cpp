@@ -6,7 +6,6 @@
 #include "hunt/CoroutineStatic.h"
 #include "hunt/HuntRoles.h"
 #include "hunt/KvTrigger.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -109,15 +108,6 @@ void PlayerController::OnHitColliderHit(gm::Collider& col) {
   if (AnimalController* animal = col.sceneObject().getComponent<AnimalController>()) animal->ReduceHealth(HitPower);
 }
 
-void PlayerController::onCloned(const gm::CloneMap& map) {
-  anim = map.remap(anim);
-  m_Rigidbody = map.remap(m_Rigidbody);
-  m_sound = map.remap(m_sound);
-  RoarCam = map.remap(RoarCam);
-  HealthBar = map.remap(HealthBar);
-  for (auto& collider : HitColliders) collider = map.remap(collider);
-  m_Cam = map.remap(m_Cam);
-}
 
 void PlayerController::findParts() {
   anim = getComponent<gm::Animator>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,7 +52,7 @@ class PlayerController : public gm::Behaviour {
   void OnHitColliderHit(gm::Collider& col);
 
   bool isDead() const { return dead; }
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(anim, m_Rigidbody, m_sound, RoarCam, HealthBar, HitColliders, m_Cam); }
 
  private:
   void findParts();

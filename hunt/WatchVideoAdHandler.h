@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -38,6 +39,7 @@ class WatchVideoAdHandler : public gm::Behaviour {
   void Reward();
   // Shown, waiting for Watch or Cancel.
   bool offerOpen() const;
+  auto references() { return std::tie(TitleText, RewardforText, WatchVideo, Cancel); }
 
  private:
   static bool videoAvailable();

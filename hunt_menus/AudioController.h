@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "hunt/SingletonScene.h"
@@ -27,6 +28,7 @@ class AudioController : public SingletonScene<AudioController> {
   void PlayBackGround(std::shared_ptr<gm::AudioClip> clip);
   // Mutes or unmutes the music and the other sources by the stored flags.
   void ApplyStoredFlags();
+  auto references() { return std::tie(BackGroundMusic, clickAudio, Audios); }
 
  private:
   void writeDefaultsThroughSwitches();

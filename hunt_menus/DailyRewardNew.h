@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -19,6 +21,7 @@ class DailyRewardNew : public gm::Behaviour {
 
   // One claim per showing of the panel, however often it is tapped.
   void DailyRewardClaim();
+  auto references() { return std::tie(DailyRewardPanel); }
 
  private:
   void showPanel();

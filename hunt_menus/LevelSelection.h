@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include "hunt/WatchVideoAdHandler.h"
@@ -34,6 +35,7 @@ class LevelSelection : public gm::Behaviour {
   void OnClickBack();
   void UnlockLevel();
   void UnlockLevels();
+  auto references() { return std::tie(LevelsButtons, Selector, scrollbar, videoADhandler); }
 
  private:
   int buttonCount() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include "hunt/SingletonScene.h"
 #include "platform/core/Ref.h"
@@ -49,6 +50,8 @@ class MenuManager : public SingletonScene<MenuManager> {
   void SetMusicAudioButton(bool isMusic);
   void SetSoundAudioButton(bool isSound);
   void CheckAudioBackup();
+  auto references() { return std::tie(MenuPanel, LevelSelectionPanel, SettingPanel, QuitPanel, LoadingPanel, StorePanel,
+      Musicbtn, Soundbtn, StoreElements); }
 
  private:
   static void click();

@@ -1,7 +1,5 @@
 #include "rampage/ButtonPress.h"
 
-#include "platform/core/CloneMap.h"
-
 void ButtonPress::onEnable() {
   if (!obj && transform().childCount() > 0) obj = transform().child(0)->sceneObject();
   if (obj) obj->setActive(false);
@@ -17,4 +15,3 @@ void ButtonPress::onPointerUp(const gm::PointerEvent& event) {
   if (obj) obj->setActive(false);
 }
 
-void ButtonPress::onCloned(const gm::CloneMap& map) { obj = map.remap(obj); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -13,5 +15,5 @@ class ButtonPress : public gm::Behaviour, public gm::PointerHandler {
   void onPointerDown(const gm::PointerEvent& event) override;
   void onPointerUp(const gm::PointerEvent& event) override;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(obj); }
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/animation/TweenFacility.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/ui/UiEventSystem.h"
@@ -152,11 +151,6 @@ bool DialogButton::reachableAtCentre() const {
   return hitTestIs(sceneObject(), glm::vec2(cam->worldToScreenPoint(transform().position())));
 }
 
-void DialogButton::onCloned(const gm::CloneMap& map) {
-  render = map.remap(render);
-  cam = map.remap(cam);
-  selected = map.remap(selected);
-}
 
 void DialogButton::handlePhase(int phase, glm::vec2 point) {
   if (phase == kBegan) {

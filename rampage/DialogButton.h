@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -68,7 +69,7 @@ class DialogButton : public gm::Behaviour {
   // (a modal dialog's blocker, say) nearer the camera there.
   bool reachableAtCentre() const;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(render, cam, selected); }
 
  private:
   void handlePhase(int phase, glm::vec2 point);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <tuple>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,7 @@ class DustPuffs : public gm::Behaviour {
   void onFirstFrame() override;
   void onLateFrame() override;
   int shown() const;  // puffs drawn now
+  auto references() { return std::tie(puffs); }
 
  private:
   struct Puff {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/animation/Animation.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -142,14 +141,6 @@ gm::ResumableTask GamePlay::AnimationButtonDelay() {
   setMovementEnabled(true);
 }
 
-void GamePlay::onCloned(const gm::CloneMap& map) {
-  for (auto* ref : {&goat, &scoreObject, &joyStick, &pauseButton, &pauseDialouge, &tutorialDialouge, &camera,
-                    &restartButton, &resumeButton, &mainMenuButton, &BeetAnimationButton, &GorrilaObject}) {
-    *ref = map.remap(*ref);
-  }
-  MainCam = map.remap(MainCam);
-  cam2 = map.remap(cam2);
-}
 
 void GamePlay::subscribeButton(const gm::Ref<gm::SceneObject>& button, void (GamePlay::*action)(gm::SceneObject&)) {
   DialogButton* dialogButton = button ? button->getComponent<DialogButton>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -65,7 +66,9 @@ class GamePlay : public gm::Behaviour {
   gm::ResumableTask AnimationButtonDelay();
 
   bool isGamePaused() const { return gamePaused; }
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(goat, scoreObject, joyStick, pauseButton, pauseDialouge, tutorialDialouge, camera,
+      restartButton, resumeButton, mainMenuButton, BeetAnimationButton, GorrilaObject, MainCam, cam2, mainAudioSource,
+      secondaryAudioSource); }
 
  private:
   void subscribeButton(const gm::Ref<gm::SceneObject>& button, void (GamePlay::*action)(gm::SceneObject&));

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/animation/Animation.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -104,14 +103,6 @@ bool Gorrila::RayCastWater_Colision() {
   return true;
 }
 
-void Gorrila::onCloned(const gm::CloneMap& map) {
-  moveJoystickObject = map.remap(moveJoystickObject);
-  moveJoystick = map.remap(moveJoystick);
-  GorrilaObject = map.remap(GorrilaObject);
-  character = map.remap(character);
-  jumpButton = map.remap(jumpButton);
-  for (auto& animal : List_of_Animals) animal = map.remap(animal);
-}
 
 namespace {
 

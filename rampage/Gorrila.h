@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -46,7 +47,8 @@ class Gorrila : public gm::Behaviour {
   bool CheckRaycasting();
   bool RayCastWater_Colision();
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(moveJoystickObject, moveJoystick, GorrilaObject, character, jumpButton,
+      List_of_Animals); }
 
   // Clips of the animal models by object name; empty for a name without one.
   static const std::string& idleClipFor(const std::string& animalName);

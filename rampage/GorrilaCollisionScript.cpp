@@ -6,7 +6,6 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/TweenFacility.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -104,12 +103,6 @@ gm::ResumableTask GorrilaCollisionScript::Collision_Cam_Delay() {
   setMovementEnabled(true);
 }
 
-void GorrilaCollisionScript::onCloned(const gm::CloneMap& map) {
-  scoreObject = map.remap(scoreObject);
-  cam1 = map.remap(cam1);
-  cam2 = map.remap(cam2);
-  lastHitObject = map.remap(lastHitObject);
-}
 
 bool GorrilaCollisionScript::passesFilter(const std::string& colliderTag) {
   return colliderTag == "Hurdle" || isEnemyTag(colliderTag) || colliderTag == "hunt";

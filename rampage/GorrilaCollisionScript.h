@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -28,7 +29,7 @@ class GorrilaCollisionScript : public gm::Behaviour {
   gm::ResumableTask Collision_Cam_Delay();
 
   std::int32_t currentScore() const { return score; }
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(scoreObject, cam1, cam2, lastHitObject); }
 
  private:
   static bool passesFilter(const std::string& colliderTag);

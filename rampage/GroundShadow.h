@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -15,6 +16,7 @@ class GroundShadow : public gm::Behaviour {
 
   void onFirstFrame() override;
   void onLateFrame() override;
+  auto references() { return std::tie(disc_); }
 
  private:
   gm::Ref<gm::MeshRenderer> disc_;

@@ -1,6 +1,5 @@
 #include "rampage/JoyStick.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
@@ -32,10 +31,6 @@ void JoyStick::onFrame() {
 
 glm::vec3 JoyStick::GetPosition() const { return (transform().position() - oldPosition) / radius; }
 
-void JoyStick::onCloned(const gm::CloneMap& map) {
-  cameraObject = map.remap(cameraObject);
-  _camera = map.remap(_camera);
-}
 
 void JoyStick::followScreenFit() {
   fittedFor_ = gm::Screen::sizeVersion();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
 
 #include <glm/glm.hpp>
 
@@ -45,7 +46,7 @@ class JoyStick : public gm::Behaviour {
   // (knob - rest) / radius: each component in -1..1, x right and y up as the HUD camera sees it.
   glm::vec3 GetPosition() const;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(cameraObject, _camera); }
 
  private:
   void readTouches();

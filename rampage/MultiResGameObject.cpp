@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -23,8 +22,6 @@ void MultiResGameObject::onFirstFrame() {
 }
 
 void MultiResGameObject::onDisable() { gm::Screen::sizeChanged().remove(screenListener_); }
-
-void MultiResGameObject::onCloned(const gm::CloneMap& map) { camera = map.remap(camera); }
 
 void MultiResGameObject::fitToScreen() {
   if (isBackground) {

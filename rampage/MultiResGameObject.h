@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -37,7 +38,7 @@ class MultiResGameObject : public gm::Behaviour {
   void onEnable() override;
   void onFirstFrame() override;
   void onDisable() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(camera); }
 
  private:
   void fitToScreen();

@@ -2,7 +2,6 @@
 
 #include "rampage/HudUiScale.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 
@@ -44,4 +43,3 @@ void MultiresolutionObject::fitToScreen() {
   fitReference_.markFitted();
 }
 
-void MultiresolutionObject::onCloned(const gm::CloneMap& map) { render = map.remap(render); }

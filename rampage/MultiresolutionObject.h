@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,7 +18,7 @@ class MultiresolutionObject : public gm::Behaviour {
   void onEnable() override;
   void onFirstFrame() override;
   void onDisable() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(render); }
 
  private:
   void fitToScreen();

@@ -1,7 +1,5 @@
 #include "rampage/PathWay.h"
 
-#include "platform/core/CloneMap.h"
-
 void PathWay::onFirstFrame() {
   std::vector<gm::Ref<gm::SceneObject>> all;
   collectActive(transform(), all);
@@ -9,9 +7,6 @@ void PathWay::onFirstFrame() {
   nodes.assign(all.begin() + 1, all.end());
 }
 
-void PathWay::onCloned(const gm::CloneMap& map) {
-  for (auto& node : nodes) node = map.remap(node);
-}
 
 void PathWay::collectActive(gm::Transform& from, std::vector<gm::Ref<gm::SceneObject>>& out) const {
   if (!from.sceneObject().activeInHierarchy()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -15,7 +16,7 @@ class PathWay : public gm::Behaviour {
 
   void onFirstFrame() override;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(nodes); }
 
  private:
   void collectActive(gm::Transform& from, std::vector<gm::Ref<gm::SceneObject>>& out) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <tuple>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +25,7 @@ class WaterSplash : public gm::Behaviour {
   void onFirstFrame() override;
   void onLateFrame() override;
   bool inWater() const { return inWater_; }
+  auto references() { return std::tie(ripple, drops); }
 
  private:
   void show(gm::MeshRenderer* renderer, bool shown);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/animation/Animation.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -63,11 +62,6 @@ void Way_Points::checkAndChangeNextNode() {
   }
 }
 
-void Way_Points::onCloned(const gm::CloneMap& map) {
-  objectToMoveTowards = map.remap(objectToMoveTowards);
-  path = map.remap(path);
-  currentNodeTrasform = map.remap(currentNodeTrasform);
-}
 
 std::string Way_Points::runningClipFor(const std::string& objectName) {
   if (objectName == "LION" || objectName == "BEAR" || objectName == "HIPPOPOTAMUS") return "run";

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -28,7 +29,7 @@ class Way_Points : public gm::Behaviour {
 
   bool isFollowing() const { return follow; }
   const gm::Ref<gm::SceneObject>& currentNode() const { return currentNodeTrasform; }
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(objectToMoveTowards, path, currentNodeTrasform); }
 
   // The running clip of an animal model by its object name; empty for other names.
   static std::string runningClipFor(const std::string& objectName);

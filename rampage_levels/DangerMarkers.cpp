@@ -5,7 +5,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
@@ -58,14 +57,7 @@ void DangerMarkers::onFrame() {
   while (used < kMarkerCount) hideFrom(used++);
 }
 
-void DangerMarkers::onCloned(const gm::CloneMap& map) {
-  hudCamera = map.remap(hudCamera);
-  mainCamera = map.remap(mainCamera);
-  closeUpCamera = map.remap(closeUpCamera);
-  player = map.remap(player);
-  for (Marker& m : markers) {
-    for (auto* ref : {&m.root, &m.ring, &m.arrow, &m.icon}) *ref = map.remap(*ref);
-  }
+void DangerMarkers::onCloned() {
   hunters_.clear();
   soldiers_.clear();
   threats_.clear();

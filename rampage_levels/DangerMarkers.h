@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,6 +31,7 @@ class DangerMarkers : public gm::Behaviour {
     gm::Ref<gm::SceneObject> ring;   // scaled by the share of the countdown left
     gm::Ref<gm::SceneObject> arrow;  // shown off screen, pointing to the enemy
     gm::Ref<gm::SceneObject> icon;   // a SpriteRenderer: who threatens
+    auto references() { return std::tie(root, ring, arrow, icon); }
   };
 
   gm::Ref<gm::Camera> hudCamera;
@@ -46,7 +48,8 @@ class DangerMarkers : public gm::Behaviour {
 
   void onFirstFrame() override;
   void onFrame() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(hudCamera, mainCamera, closeUpCamera, player, markers, hunters_, soldiers_); }
+  void onCloned() override;
 
   // The enemy a marker stands for (a hunter's or a soldier's object), or null when it is hidden.
   const gm::SceneObject* markedBy(int marker) const { return marked_[static_cast<std::size_t>(marker)]; }

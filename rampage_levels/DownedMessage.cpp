@@ -1,6 +1,5 @@
 #include "rampage_levels/DownedMessage.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/render/TextMesh.h"
 #include "rampage_levels/HunterScript.h"
@@ -20,9 +19,7 @@ void DownedMessage::onFrame() {
   if (const char* message = whoDowned()) say(message);
 }
 
-void DownedMessage::onCloned(const gm::CloneMap& map) {
-  panel = map.remap(panel);
-  label = map.remap(label);
+void DownedMessage::onCloned() {
   hunters_.clear();
   soldiers_.clear();
   soldierStart_.clear();

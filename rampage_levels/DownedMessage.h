@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
-
-class HunterScript;
-class Soldier_Fire;
+#include "rampage_levels/HunterScript.h"
+#include "rampage_levels/Soldier_Fire.h"
 
 // Says what downed the gorilla while its death plays out in slow motion:
 // "Shot by a soldier" once a soldier has fired, "Caught by a hunter" once a
@@ -23,7 +23,8 @@ class DownedMessage : public gm::Behaviour {
 
   void onFirstFrame() override;
   void onFrame() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(panel, label, hunters_, soldiers_); }
+  void onCloned() override;
 
   bool shown() const { return said_ != nullptr; }
   const char* message() const { return said_; }

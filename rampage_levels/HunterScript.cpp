@@ -1,7 +1,6 @@
 #include "rampage_levels/HunterScript.h"
 
 #include "platform/animation/Animation.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -102,11 +101,7 @@ gm::ResumableTask HunterScript::cameraReturn() {
 
 bool HunterScript::isAttacking() const { return attackTask.valid() && engine().tasks().isRunning(attackTask); }
 
-void HunterScript::onCloned(const gm::CloneMap& map) {
-  Gorrila_Object = map.remap(Gorrila_Object);
-  Cam2 = map.remap(Cam2);
-  CamMain = map.remap(CamMain);
-  Blood = map.remap(Blood);
+void HunterScript::onCloned() {
   attackTask = {};
   found.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -42,7 +43,8 @@ class HunterScript : public gm::Behaviour {
   gm::ResumableTask cameraReturn();
 
   bool isAttacking() const;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(Gorrila_Object, Cam2, CamMain, Blood); }
+  void onCloned() override;
 
  private:
   void sense();

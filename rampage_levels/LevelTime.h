@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
@@ -20,6 +22,7 @@ class LevelTime : public gm::Behaviour {
   void setLevelTime();
   void calculateTimeValeus();
   float timeLeft() const { return levelTime; }  // seconds of scaled time
+  auto references() { return std::tie(textMesh); }
 
  private:
   void showTime();

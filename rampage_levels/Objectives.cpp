@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -160,14 +159,6 @@ bool Objectives::checkLevelForComplete() {
   return true;
 }
 
-void Objectives::onCloned(const gm::CloneMap& map) {
-  gamePlayScript = map.remap(gamePlayScript);
-  for (auto* ref : {&objectivesDialouge, &playButton, &helpButton, &gameTimer, &pause_Dialog, &place1, &place2,
-                    &place3, &place4, &place5, &place6, &place7, &place8}) {
-    *ref = map.remap(*ref);
-  }
-  for (const KindRow& row : kKinds) this->*row.icon = map.remap(this->*row.icon);
-}
 
 void Objectives::subscribeButton(const gm::Ref<gm::SceneObject>& button,
                                  void (Objectives::*action)(gm::SceneObject&)) {

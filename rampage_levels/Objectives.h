@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -55,7 +56,10 @@ class Objectives : public gm::Behaviour {
   std::int32_t targetTotal(ObjectiveKind kind) const;
   std::int32_t targetLeft(ObjectiveKind kind) const;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(gamePlayScript, objectivesDialouge, zebraObjective, lionObjective,
+      cheetaObjective, pantherObjective, elephantObjective, deerObjective, hipoObjective, wolfObjective, beerObjective,
+      GorilaObjective, HunterObjective, playButton, helpButton, gameTimer, pause_Dialog, place1, place2, place3, place4,
+      place5, place6, place7, place8); }
 
  private:
   void subscribeButton(const gm::Ref<gm::SceneObject>& button, void (Objectives::*action)(gm::SceneObject&));

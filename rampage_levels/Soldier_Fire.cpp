@@ -4,7 +4,6 @@
 #include "platform/animation/TweenArgs.h"
 #include "platform/animation/TweenFacility.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -75,10 +74,7 @@ gm::ResumableTask Soldier_Fire::closeUpEnd() {
 
 bool Soldier_Fire::isAiming() const { return shot.valid() && engine().tasks().isRunning(shot); }
 
-void Soldier_Fire::onCloned(const gm::CloneMap& map) {
-  for (auto* ref : {&Wolf_, &player, &wolf_mesh, &cube, &actual_Bulet, &bulet_move_to}) *ref = map.remap(*ref);
-  cam1 = map.remap(cam1);
-  cam2 = map.remap(cam2);
+void Soldier_Fire::onCloned() {
   shot = {};
 }
 

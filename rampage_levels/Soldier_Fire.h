@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -38,7 +40,8 @@ class Soldier_Fire : public gm::Behaviour {
   gm::ResumableTask closeUpEnd();
 
   bool isAiming() const;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(Wolf_, player, wolf_mesh, cube, actual_Bulet, bulet_move_to, cam1, cam2); }
+  void onCloned() override;
 
  private:
   bool targetRuns() const;

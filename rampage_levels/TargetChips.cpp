@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/core/CloneMap.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "rampage_levels/Objectives.h"
@@ -30,13 +29,6 @@ void TargetChips::onFrame() {
   for (int i = 0; i < used_; ++i) refresh(i);
 }
 
-void TargetChips::onCloned(const gm::CloneMap& map) {
-  objectives = map.remap(objectives);
-  row = map.remap(row);
-  for (Chip& chip : chips) {
-    for (auto* ref : {&chip.root, &chip.picture, &chip.count, &chip.tick}) *ref = map.remap(*ref);
-  }
-}
 
 // The level's kinds fill the chips from the left, each row centred on its
 // chips; a level with many kinds splits them over two rows.

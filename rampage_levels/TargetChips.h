@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -25,6 +26,7 @@ class TargetChips : public gm::Behaviour {
     gm::Ref<gm::SceneObject> picture;  // a SpriteRenderer
     gm::Ref<gm::SceneObject> count;    // a TextMesh
     gm::Ref<gm::SceneObject> tick;
+    auto references() { return std::tie(root, picture, count, tick); }
   };
 
   gm::Ref<Objectives> objectives;
@@ -36,7 +38,7 @@ class TargetChips : public gm::Behaviour {
   static constexpr int kMostInARow = 6;
 
   void onFrame() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(objectives, row, chips); }
 
   // The kind a chip shows, or -1 for a chip left unused.
   int kindOf(int chip) const { return kinds_[static_cast<std::size_t>(chip)]; }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 
 void camera_culling::onFirstFrame() { _camera = getComponent<gm::Camera>(); }
@@ -20,4 +19,3 @@ void camera_culling::onFrame() {
   _camera->layerCullDistances = distances;
 }
 
-void camera_culling::onCloned(const gm::CloneMap& map) { _camera = map.remap(_camera); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
@@ -17,5 +19,5 @@ class camera_culling : public gm::Behaviour {
   void onFirstFrame() override;
   void onFrame() override;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(_camera); }
 };

@@ -1,6 +1,5 @@
 #include "rampage_menus/GameOverScript.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -84,17 +83,6 @@ void GameOverScript::Next() {
   engine().scenes().loadScene("GamePlay");
 }
 
-void GameOverScript::onCloned(const gm::CloneMap& map) {
-  for (gm::Ref<gm::SceneObject>* ref : {&crash, &timeUp, &levelComplete, &restartButton, &mainMenuButton, &nextButton,
-                                        &dialog, &dialogYesButton, &dialogNoButton, &loading, &levelTxt, &earningTxt,
-                                        &LevelCompleteObject}) {
-    *ref = map.remap(*ref);
-  }
-  scoreFinal = map.remap(scoreFinal);
-  scoreFinal_total = map.remap(scoreFinal_total);
-  mAudioSource1 = map.remap(mAudioSource1);
-  mAudioSource2 = map.remap(mAudioSource2);
-}
 
 void GameOverScript::showOutcome(const std::string& outcome) {
   if (outcome == "TimeUp") {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -59,7 +60,9 @@ class GameOverScript : public gm::Behaviour {
   void MainMenu();
   void Next();
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(crash, timeUp, levelComplete, restartButton, mainMenuButton, nextButton, dialog,
+      dialogYesButton, dialogNoButton, loading, levelTxt, earningTxt, scoreFinal, scoreFinal_total, mAudioSource1,
+      mAudioSource2, LevelCompleteObject); }
 
  private:
   void showOutcome(const std::string& outcome);

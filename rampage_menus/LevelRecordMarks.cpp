@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "rampage_menus/LevelRecords.h"
 
@@ -18,10 +17,3 @@ void LevelRecordMarks::onFirstFrame() {
   }
 }
 
-void LevelRecordMarks::onCloned(const gm::CloneMap& map) {
-  for (Marks& marks : levels) {
-    marks.tick = map.remap(marks.tick);
-    marks.best = map.remap(marks.best);
-  }
-  for (auto& band : bands) band = map.remap(band);
-}

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/animation/TweenFacility.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -52,12 +51,6 @@ void LevelSelectionScript::Play() {
   engine().scenes().loadScene("ViewScene");
 }
 
-void LevelSelectionScript::onCloned(const gm::CloneMap& map) {
-  imagesObj = map.remap(imagesObj);
-  for (auto& image : LevelImages) image = map.remap(image);
-  lockDialog = map.remap(lockDialog);
-  loadingImage = map.remap(loadingImage);
-}
 
 void LevelSelectionScript::unlockPictures() {
   const int unlocked = std::min(unlockLevelNum, static_cast<int>(LevelImages.size()));

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,7 +37,7 @@ class LevelSelectionScript : public gm::Behaviour {
   void levelSelect(int level);
   void Play();
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(imagesObj, LevelImages, lockDialog, loadingImage); }
 
  private:
   struct Drag {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/animation/Animation.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -116,16 +115,6 @@ void MainMenuScript::RateUs() {
   gm::Application::openURL(gm::Settings::current().storeDetailsPrefix + gm::Application::identifier());
 }
 
-void MainMenuScript::onCloned(const gm::CloneMap& map) {
-  mail = map.remap(mail);
-  playButton = map.remap(playButton);
-  feedbackButton = map.remap(feedbackButton);
-  moreappsButton = map.remap(moreappsButton);
-  exitDialog = map.remap(exitDialog);
-  exitDialogYesButton = map.remap(exitDialogYesButton);
-  exitDialogNoButton = map.remap(exitDialogNoButton);
-  gorrila = map.remap(gorrila);
-}
 
 gm::ResumableTask MainMenuScript::menuAnimation() {
   co_await gm::waitSeconds(kFightDelaySeconds);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -53,7 +54,8 @@ class MainMenuScript : public gm::Behaviour {
   void RateUs();
 
   static void loadSettings();
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(mail, playButton, feedbackButton, moreappsButton, exitDialog, exitDialogYesButton,
+      exitDialogNoButton, gorrila); }
 
  private:
   gm::ResumableTask menuAnimation();

@@ -1,6 +1,5 @@
 #include "rampage_menus/ModeSelectionScript.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -39,6 +38,5 @@ void ModeSelectionScript::Back() {
   engine().scenes().loadScene("Mainmenu2");
 }
 
-void ModeSelectionScript::onCloned(const gm::CloneMap& map) { background = map.remap(background); }
 
 void ModeSelectionScript::playClick() { MainCameraAudio::playOneShot(clickSound); }

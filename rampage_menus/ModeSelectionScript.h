@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <tuple>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -22,7 +23,7 @@ class ModeSelectionScript : public gm::Behaviour {
   void FreeMode();
   void Back();
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(background); }
 
  private:
   void playClick();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "rampage_menus/LevelRecords.h"
@@ -18,7 +17,3 @@ void RunRecords::onFirstFrame() {
   if (newBest) newBest->sceneObject().setActive(score > before && score > 0);
 }
 
-void RunRecords::onCloned(const gm::CloneMap& map) {
-  bestScore = map.remap(bestScore);
-  newBest = map.remap(newBest);
-}

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
@@ -11,5 +13,5 @@ class RunRecords : public gm::Behaviour {
   gm::Ref<gm::TextMesh> newBest;    // "New best!", shown only when this run set it
 
   void onFirstFrame() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(bestScore, newBest); }
 };

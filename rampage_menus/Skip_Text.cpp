@@ -1,6 +1,5 @@
 #include "rampage_menus/Skip_Text.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "rampage_menus/PointerRay.h"
 
@@ -9,10 +8,6 @@ void Skip_Text::onFrame() {
   if (hit && hit->sceneObject() == &sceneObject()) skip();
 }
 
-void Skip_Text::onCloned(const gm::CloneMap& map) {
-  loading = map.remap(loading);
-  cam = map.remap(cam);
-}
 
 void Skip_Text::skip() {
   if (loading) loading->setActive(true);

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -11,7 +13,7 @@ class Skip_Text : public gm::Behaviour {
   gm::Ref<gm::Camera> cam;           // the camera that shows the label; the main camera when empty
 
   void onFrame() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(loading, cam); }
 
   void skip();
 };

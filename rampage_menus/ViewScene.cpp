@@ -1,7 +1,6 @@
 #include "rampage_menus/ViewScene.h"
 
 #include "platform/animation/Animation.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/tasks/Waits.h"
 #include "rampage_menus/MainCameraAudio.h"
@@ -22,8 +21,6 @@ void ViewScene::onFrame() {
   const bool pantherPlaying = pantherAnimation != nullptr && pantherAnimation->isPlaying();
   if (!ownPlaying || !pantherPlaying) engine().scenes().loadScene("GamePlay");
 }
-
-void ViewScene::onCloned(const gm::CloneMap& map) { panther = map.remap(panther); }
 
 gm::ResumableTask ViewScene::growl() {
   co_await gm::waitSeconds(kSoundDelaySeconds);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <tuple>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -19,7 +20,7 @@ class ViewScene : public gm::Behaviour {
   void onFirstFrame() override;
   void onFrame() override;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(panther); }
 
  private:
   gm::ResumableTask growl();

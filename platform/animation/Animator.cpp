@@ -1,7 +1,6 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/animation/Animation.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -131,6 +130,5 @@ void Animator::applyRules() {
   }
 }
 
-void Animator::onCloned(const CloneMap& map) { animation = map.remap(animation); }
 
 }  // namespace gm

@@ -1,15 +1,15 @@
 #pragma once
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/AnimatorRule.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
 namespace gm {
-
-class Animation;
 
 // Named float, bool, int and trigger parameters that a model's animation
 // reads, plus rules that turn them into clips on a legacy Animation (the one
@@ -42,7 +42,7 @@ class Animator : public Behaviour {
   // The clip of the rule applied last; empty before any.
   const std::string& currentClip() const { return currentClip_; }
 
-  void onCloned(const CloneMap& map) override;
+  auto references() { return std::tie(animation); }
 
  private:
   enum class Type { Float, Bool, Integer, Trigger };

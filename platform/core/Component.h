@@ -11,7 +11,6 @@ namespace gm {
 class SceneObject;
 class Transform;
 class Engine;
-class CloneMap;
 struct ComponentTypeInfo;
 
 // Anything attached to a scene object. Owned by its object; refer to it from
@@ -43,9 +42,10 @@ class Component : public RefTarget {
   // The same order as a value: the object's serial, then the component's.
   std::pair<std::uint64_t, std::uint64_t> creationKey() const;
 
-  // After instantiate copies an object tree: point references into the
-  // template at the matching copies. The default keeps every reference.
-  virtual void onCloned(const CloneMap& map) { (void)map; }
+  // After instantiate copies an object tree and has pointed the references a
+  // class names in references() (see ReferenceList.h) at their copies: reset
+  // what a copy must not share with its original, such as its running state.
+  virtual void onCloned() {}
 
  private:
   friend class SceneObject;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/CallbackSet.h"
+#include "platform/core/ReferenceList.h"
 
 namespace gm {
 
@@ -16,6 +17,8 @@ struct ComponentTypeInfo {
   std::uint32_t callbacks = 0;
   bool isBehaviour = false;
   std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
+  // Points a copy's references into the copied tree: the class's references() list.
+  void (*remapReferences)(Component&, const CloneMap&) = nullptr;
 };
 
 // The class name of a type, demangled and without its namespaces.
@@ -61,9 +64,15 @@ std::unique_ptr<Component> cloneComponent(const Component& source) {
 }
 
 template <class T>
+void remapComponentReferences(Component& copy, const CloneMap& map) {
+  if constexpr (NamesReferences<T>) remapReferences(static_cast<T&>(copy), map);
+}
+
+template <class T>
 const ComponentTypeInfo& componentTypeInfo() {
   static const ComponentTypeInfo info{shortTypeName(typeid(T)), overriddenCallbacks<T>(),
-                                      std::is_base_of_v<Behaviour, T>, &cloneComponent<T>};
+                                      std::is_base_of_v<Behaviour, T>, &cloneComponent<T>,
+                                      &remapComponentReferences<T>};
   return info;
 }
 

@@ -401,7 +401,10 @@ SceneObject& Engine::instantiate(const SceneObject& original, const glm::vec3& p
   copy.transform().setPosition(position);
   copy.transform().setRotation(rotation);
   for (SceneObject* o : made) {
-    for (const auto& c : o->components_) c->onCloned(map);
+    for (const auto& c : o->components_) {
+      c->typeInfo().remapReferences(*c, map);
+      c->onCloned();
+    }
   }
   endBuild();
   return copy;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -41,6 +42,7 @@ class FocusNavigator : public Behaviour {
     // it is on goes away. A ranked button that appears (a dialog's safe
     // answer) takes the focus.
     int startRank = kNoRank;
+    auto references() { return std::tie(object, group); }
   };
 
   void add(Target target);
@@ -50,6 +52,7 @@ class FocusNavigator : public Behaviour {
 
   void onFrame() override;
   void onDisable() override;
+  auto references() { return std::tie(targets_); }
 
  private:
   glm::vec2 steering();

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -13,4 +15,5 @@ class ShownWithPanel : public gm::Behaviour {
 
   void onEnable() override;
   void onDisable() override;
+  auto references() { return std::tie(shown); }
 };

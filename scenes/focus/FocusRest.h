@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -16,4 +18,5 @@ class FocusRest : public gm::Behaviour {
   void onDisable() override;
   // Reachable while shown and not covered by something over its panel; pressing it does nothing.
   gm::FocusNavigator::Target focusTarget();
+  auto references() { return std::tie(hint); }
 };

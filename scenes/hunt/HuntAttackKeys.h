@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -10,4 +12,5 @@ class HuntAttackKeys : public gm::Behaviour {
   gm::Ref<gm::SceneObject> attackButton;  // carries the UiButton
 
   void onFrame() override;
+  auto references() { return std::tie(attackButton); }
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ui/RectTransform.h"
@@ -18,4 +20,5 @@ class LevelStripScroller : public gm::Behaviour {
   void place(float value);
   // Scrolls just far enough to show a button of the strip (the focus moved to it).
   void reveal(const gm::RectTransform& button);
+  auto references() { return std::tie(scrollbar, strip, handle); }
 };

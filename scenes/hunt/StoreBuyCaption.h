@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "hunt_menus/StoreManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -12,4 +14,5 @@ class StoreBuyCaption : public gm::Behaviour {
   gm::Ref<gm::UiText> caption;
 
   void onFrame() override;
+  auto references() { return std::tie(store, caption); }
 };

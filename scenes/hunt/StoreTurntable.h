@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "hunt_menus/StoreManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -11,6 +13,7 @@ class StoreTurntable : public gm::Behaviour {
 
   void onEnable() override;
   void onFrame() override;
+  auto references() { return std::tie(store); }
 
  private:
   void showOnly(int index);

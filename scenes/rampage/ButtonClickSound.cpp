@@ -1,6 +1,5 @@
 #include "scenes/rampage/ButtonClickSound.h"
 
-#include "platform/core/CloneMap.h"
 #include "rampage/DialogButton.h"
 
 void ButtonClickSound::onFirstFrame() {
@@ -17,4 +16,3 @@ void ButtonClickSound::clicked(gm::SceneObject& sender) {
   if (source && click) source->playOneShot(click);
 }
 
-void ButtonClickSound::onCloned(const gm::CloneMap& map) { source = map.remap(source); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <tuple>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -17,5 +18,5 @@ class ButtonClickSound : public gm::Behaviour {
   void onDestroy() override;
 
   void clicked(gm::SceneObject& sender);
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(source); }
 };

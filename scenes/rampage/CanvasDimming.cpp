@@ -1,7 +1,5 @@
 #include "scenes/rampage/CanvasDimming.h"
 
-#include "platform/core/CloneMap.h"
-
 void CanvasDimming::onEnable() {
   own_.assign(graphics.size(), gm::Color::white());
   const float shade = 1.0f - dimmerAlpha;
@@ -30,9 +28,7 @@ void CanvasDimming::onDisable() {
   ownEnabled_.clear();
 }
 
-void CanvasDimming::onCloned(const gm::CloneMap& map) {
-  for (auto& graphic : graphics) graphic = map.remap(graphic);
-  for (auto& behaviour : blocked) behaviour = map.remap(behaviour);
+void CanvasDimming::onCloned() {
   own_.clear();
   ownEnabled_.clear();
 }

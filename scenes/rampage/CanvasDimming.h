@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -20,7 +21,8 @@ class CanvasDimming : public gm::Behaviour {
 
   void onEnable() override;
   void onDisable() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(graphics, blocked); }
+  void onCloned() override;
 
  private:
   std::vector<gm::Color> own_;  // each graphic's colour while dimmed

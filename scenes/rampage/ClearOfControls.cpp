@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -29,11 +28,6 @@ void ClearOfControls::onEnable() { screenListener_ = gm::Screen::sizeChanged().a
 void ClearOfControls::onFirstFrame() { rise(); }
 
 void ClearOfControls::onDisable() { gm::Screen::sizeChanged().remove(screenListener_); }
-
-void ClearOfControls::onCloned(const gm::CloneMap& map) {
-  panel = map.remap(panel);
-  for (auto& control : controls) control = map.remap(control);
-}
 
 // A control lower on the screen lifts the panel above it; the lifted panel may
 // then meet a higher one, so it looks again (each pass clears one more).

@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -20,7 +21,7 @@ class ClearOfControls : public gm::Behaviour {
   void onEnable() override;
   void onFirstFrame() override;
   void onDisable() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(panel, controls); }
 
  private:
   void rise();

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -22,6 +24,7 @@ class LevelStripMarkers : public gm::Behaviour {
 
   // Whether the strip has moved since the pointer went down: the press was a swipe.
   bool swiped() const;
+  auto references() { return std::tie(levels, frame); }
 
  private:
   void followChoice();

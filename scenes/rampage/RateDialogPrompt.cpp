@@ -1,6 +1,5 @@
 #include "scenes/rampage/RateDialogPrompt.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/prefs/PreferenceStore.h"
 
 void RateDialogPrompt::onFirstFrame() {
@@ -12,10 +11,6 @@ void RateDialogPrompt::onFirstFrame() {
   dialog->setActive(true);
 }
 
-void RateDialogPrompt::onCloned(const gm::CloneMap& map) {
-  dialog = map.remap(dialog);
-  for (auto& button : buttons) button = map.remap(button);
-}
 
 bool RateDialogPrompt::asks(const std::string& outcome, int level, int ratedBefore) {
   return outcome == "LevelComplete" && level > 0 && level % kEveryLevels == 0 && ratedBefore != 1;

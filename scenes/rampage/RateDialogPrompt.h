@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -16,7 +17,7 @@ class RateDialogPrompt : public gm::Behaviour {
   static constexpr int kEveryLevels = 4;
 
   void onFirstFrame() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(dialog, buttons); }
 
   // Whether the results of this run ask for a rating.
   static bool asks(const std::string& outcome, int level, int ratedBefore);

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -15,6 +17,7 @@ class TimeBarRow : public gm::Behaviour {
   void onEnable() override;
   void onFirstFrame() override;
   void onDisable() override;
+  auto references() { return std::tie(hudCamera); }
 
  private:
   void place();

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "rampage_levels/GameTimer.h"
@@ -11,6 +13,7 @@ class TimeBarStart : public gm::Behaviour {
  public:
   void onFirstFrame() override;
   void onFrame() override;
+  auto references() { return std::tie(bar); }
 
  private:
   gm::Ref<GameTimer> bar;

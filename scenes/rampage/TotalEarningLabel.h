@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
@@ -9,5 +11,5 @@ class TotalEarningLabel : public gm::Behaviour {
   gm::Ref<gm::TextMesh> text;
 
   void onFirstFrame() override;
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(text); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -40,6 +41,8 @@ class AdStandIn : public Behaviour {
   void hideVideo();
   bool videoShown() const;
   bool interstitialShown() const;
+  auto references() { return std::tie(banner_, interstitial_, video_, bannerText_, interstitialText_, videoText_,
+      countdownText_); }
 
  private:
   void build();

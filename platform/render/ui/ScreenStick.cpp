@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ui/Canvas.h"
@@ -11,8 +10,7 @@ namespace gm {
 
 void ScreenStick::onDisable() { release(); }
 
-void ScreenStick::onCloned(const CloneMap& map) {
-  knob = map.remap(knob);
+void ScreenStick::onCloned() {
   value_ = glm::vec2(0.0f);
   held_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <tuple>
 
 #include <glm/glm.hpp>
 
@@ -23,7 +24,8 @@ class ScreenStick : public Behaviour, public PointerHandler {
   float deadZone = 0.08f;   // fraction of the radius that counts as centred
 
   void onDisable() override;
-  void onCloned(const CloneMap& map) override;
+  auto references() { return std::tie(knob); }
+  void onCloned() override;
   void onPointerDown(const PointerEvent& event) override;
   void onDrag(const PointerEvent& event) override;
   void onPointerUp(const PointerEvent& event) override;

@@ -11,9 +11,8 @@ namespace gm {
 
 void UiButton::onDisable() { pressed_ = false; }
 
-void UiButton::onCloned(const CloneMap& map) {
+void UiButton::onCloned() {
   pressed_ = false;
-  targetGraphic = map.remap(targetGraphic);
 }
 
 void UiButton::onPointerDown(const PointerEvent& event) {

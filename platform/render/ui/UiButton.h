@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <tuple>
 
 #include "platform/core/Ref.h"
 #include "platform/render/Color.h"
@@ -36,7 +37,8 @@ class UiButton : public Behaviour, public PointerHandler {
 
   void onDisable() override;
   // A copied button starts at rest and aims at the copy of its target graphic.
-  void onCloned(const CloneMap& map) override;
+  auto references() { return std::tie(targetGraphic); }
+  void onCloned() override;
   void onPointerDown(const PointerEvent& event) override;
   void onPointerUp(const PointerEvent& event) override;
   void onPointerClick(const PointerEvent& event) override;

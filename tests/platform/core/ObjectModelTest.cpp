@@ -1,9 +1,10 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/SceneObject.h"
@@ -18,7 +19,7 @@ class Health : public Behaviour {
   Ref<SceneObject> target;  // a part of the same template
   int pointsAtCreate = -1;
   void onCreate() override { pointsAtCreate = points; }
-  void onCloned(const CloneMap& map) override { target = map.remap(target); }
+  auto references() { return std::tie(target); }
 };
 
 class Marker : public Component {};

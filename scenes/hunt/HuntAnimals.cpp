@@ -40,19 +40,13 @@ PathWay& buildPath(gm::Scene& scene, const HuntHerd::Kind& kind) {
 // front of its head, a little outside the box, so the head's attack swing
 // carries it into whatever stands before it.
 gm::Collider& addBodyAndBite(gm::SceneObject& animal) {
-  gm::Bounds body = RampageModels::localBounds(animal);
   // Held clear of the ground it walks on: a walked body touching the ground
   // would be a contact to test every physics step, for nothing.
-  body.center.y += kGroundClearance * 0.5f;
-  body.size.y -= kGroundClearance;
-  animal.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
-    box.setCenter(body.center);
-    box.setSize(body.size);
-  });
+  const gm::BoxCollider& body = RampageModels::addBodyBox(animal, kGroundClearance);
   gm::Transform* head = HuntModels::part(animal, "head");
   gm::SceneObject& bite = animal.engine().createObject("Bite", head ? head : &animal.transform());
-  const float front = body.center.z + body.size.z * 0.5f;
-  bite.transform().setPosition(animal.transform().transformPoint(glm::vec3(0.0f, body.center.y, front - 0.15f)));
+  const float front = body.center().z + body.size().z * 0.5f;
+  bite.transform().setPosition(animal.transform().transformPoint(glm::vec3(0.0f, body.center().y, front - 0.15f)));
   return bite.addComponent<gm::SphereCollider>([](gm::SphereCollider& sphere) {
     sphere.setRadius(kHitRadius);
     sphere.setIsTrigger(true);

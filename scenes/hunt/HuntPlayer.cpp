@@ -49,17 +49,11 @@ gm::Camera& buildCamera(gm::Scene& scene, const char* name, gm::SceneObject& pla
 // The box round the model reaches a little before the snout, so a blow's
 // lunge, not the walk up to an animal, carries the bite into it.
 gm::Collider& addBodyAndBite(gm::SceneObject& player) {
-  gm::Bounds body = RampageModels::localBounds(player);
-  body.center.z += kBodyReach * 0.5f;
-  body.size.z += kBodyReach;
-  player.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
-    box.setCenter(body.center);
-    box.setSize(body.size);
-  });
+  const gm::BoxCollider& body = RampageModels::addBodyBox(player, 0.0f, kBodyReach);
   gm::Transform* head = HuntModels::part(player, "head");
   gm::SceneObject& bite = player.engine().createObject("Bite", head ? head : &player.transform());
-  const float snout = body.center.z + body.size.z * 0.5f - kBodyReach;
-  bite.transform().setPosition(player.transform().transformPoint(glm::vec3(0.0f, body.center.y, snout - 0.1f)));
+  const float snout = body.center().z + body.size().z * 0.5f - kBodyReach;
+  bite.transform().setPosition(player.transform().transformPoint(glm::vec3(0.0f, body.center().y, snout - 0.1f)));
   return bite.addComponent<gm::SphereCollider>([](gm::SphereCollider& sphere) {
     sphere.setRadius(kHitRadius);
     sphere.setIsTrigger(true);

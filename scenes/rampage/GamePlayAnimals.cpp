@@ -3,7 +3,6 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "rampage/PathWay.h"
 #include "rampage/Way_Points.h"
@@ -65,12 +64,7 @@ void buildAnimal(gm::Scene& scene, const AnimalPlan& plan) {
   animal.setLayer(gm::Layers::layerFromName("ShipsLayer"));
   animal.transform().setPosition(glm::vec3(plan.home.x - plan.pathHalfSide, 0.0f, plan.home.y - plan.pathHalfSide));
   RampageModels::dressAnimal(animal);
-  // The body the gorilla runs into is the box around the model as it stands.
-  const gm::Bounds body = RampageModels::localBounds(animal);
-  animal.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
-    box.setCenter(body.center);
-    box.setSize(body.size);
-  });
+  RampageModels::addBodyBox(animal);  // round the model as it stands
   gm::SceneObject* firstNode =
       path.transform().child(1) != nullptr ? &path.transform().child(1)->sceneObject() : nullptr;
   animal.addComponent<Way_Points>([&](Way_Points& follower) {

@@ -4,7 +4,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -99,11 +98,7 @@ void buildHunter(gm::Scene& scene, const GamePlaySceneParts& parts, const Templa
   hunter.transform().setPosition(glm::vec3(plan.post.x, 0.0f, plan.post.y));
   hunter.transform().lookAt(glm::vec3(0.0f));
   RampageModels::dressHunter(hunter);
-  const gm::Bounds body = RampageModels::localBounds(hunter);
-  hunter.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
-    box.setCenter(body.center);
-    box.setSize(body.size);
-  });
+  RampageModels::addBodyBox(hunter);
   gm::SceneObject* firstNode = &path.transform().child(0)->sceneObject();
   hunter.addComponent<Way_Points>([&](Way_Points& follower) {
     follower.path = path;
@@ -126,11 +121,7 @@ void buildSoldier(gm::Scene& scene, const GamePlaySceneParts& parts, const Templ
   soldier.transform().setPosition(glm::vec3(post.x, 0.0f, post.y));
   soldier.transform().lookAt(glm::vec3(0.0f));
   RampageModels::dressSoldier(soldier);
-  const gm::Bounds body = RampageModels::localBounds(soldier);
-  soldier.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
-    box.setCenter(body.center);
-    box.setSize(body.size);
-  });
+  RampageModels::addBodyBox(soldier);
   gm::SceneObject& muzzle = scene.createObject("Muzzle " + std::to_string(index), &soldier.transform());
   muzzle.transform().setLocalPosition(glm::vec3(0.3f, 1.3f, 0.9f));
   soldier.addComponent<gm::AudioSource>([](gm::AudioSource& source) {

@@ -19,9 +19,9 @@
 #include "rampage/ScoreScript.h"
 #include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/ButtonAction.h"
-#include "scenes/rampage/ButtonClickSound.h"
 #include "scenes/rampage/ClearOfControls.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
+#include "scenes/rampage/HudButtons.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/ModalBlocker.h"
@@ -42,20 +42,7 @@ const gm::Color kInk(0.1f, 0.08f, 0.06f);
 const gm::Color kPanel(0.06f, 0.07f, 0.1f, 0.8f);
 const gm::Color kPanelRim(0.95f, 0.8f, 0.3f, 0.9f);
 
-// A button's colours: at rest, pressed and its rim.
-struct ButtonLook {
-  gm::Color normal;
-  gm::Color pressed;
-  gm::Color rim;
-  Glyph glyph = Glyph::None;
-  gm::Color glyphColor = gm::Color::white();
-};
-
-// The source the buttons click on and the click, shared by every button of the HUD.
-struct ClickSound {
-  gm::Ref<gm::AudioSource> source;
-  std::shared_ptr<gm::AudioClip> clip;
-};
+using ClickSound = HudButtons::Click;
 
 gm::SceneObject& buildHudCamera(gm::Scene& scene) {
   gm::SceneObject& object = scene.createObject("HUDCamera");
@@ -72,14 +59,9 @@ gm::SceneObject& buildHudCamera(gm::Scene& scene) {
   return object;
 }
 
-// Text on a picture, sized in HUD units whatever the picture's scale; it
-// follows the picture when buttons spread to the screen or shrink when pressed.
 gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::string& text, float characterSize,
                          float up = 0.0f, int sortingOrder = 6) {
-  gm::SceneObject& label = HudSprites::label(picture.name() + " Label", picture.transform(),
-                                             glm::vec2(0.0f, up / size.y), text, characterSize, sortingOrder);
-  label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
-  return label;
+  return HudButtons::caption(picture, size, picture.name() + " Label", text, characterSize, up, sortingOrder);
 }
 
 // A group of HUD pictures that keeps its place and shape on any screen: its
@@ -107,27 +89,10 @@ void fitWithGroup(gm::SceneObject& button) {
   dialog->MultiresScale = false;
 }
 
-void addClick(gm::SceneObject& button, const ClickSound& click) {
-  button.addComponent<ButtonClickSound>([&](ButtonClickSound& sound) {
-    sound.source = click.source;
-    sound.click = click.clip;
-  });
-}
-
 gm::SceneObject& touchButton(const std::string& name, gm::Transform& parent, glm::vec2 at, float diameter,
-                             const ButtonLook& look, const ClickSound& click) {
-  const auto normal = HudTextures::disc(name + " normal", look.normal, look.rim, look.glyph, look.glyphColor);
-  const auto pressed = HudTextures::disc(name + " pressed", look.pressed, look.rim, look.glyph, look.glyphColor);
-  gm::SceneObject& object = HudSprites::picture(name, parent, at, glm::vec2(diameter), normal, 2, true);
-  object.addComponent<DialogButton>([&](DialogButton& button) {
-    button.hasTexture = true;
-    button.texture1 = normal;
-    button.texture2 = pressed;
-    button.offsetX = diameter * 0.15f;
-    button.offsetY = diameter * 0.15f;
-    button.maintainAspectRation = true;  // round stays round on any screen
-  });
-  addClick(object, click);
+                             const HudButtons::RoundLook& look, const ClickSound& click, float maxScaleSpread = 0.0f) {
+  gm::SceneObject& object = HudButtons::round(name, parent, at, diameter, look, maxScaleSpread);
+  HudButtons::addClick(object, click);
   return object;
 }
 
@@ -138,15 +103,9 @@ gm::SceneObject& dialogButton(const std::string& name, gm::Transform& parent, gl
   const auto normal = HudTextures::roundedBox(name + " normal", size, gm::Color(0.3f, 0.32f, 0.4f), rim);
   const auto pressed = HudTextures::roundedBox(name + " pressed", size, gm::Color(0.5f, 0.52f, 0.62f), rim);
   gm::SceneObject& object = HudSprites::picture(name, parent, at, size, normal, kDialogOrder + 1, true);
-  object.addComponent<DialogButton>([&](DialogButton& button) {
-    button.hasTexture = true;
-    button.texture1 = normal;
-    button.texture2 = pressed;
-    button.offsetX = size.x * 0.05f;
-    button.offsetY = size.y * 0.05f;
-  });
+  HudButtons::makePressable(object, size, {.normal = normal, .pressed = pressed});
   caption(object, size, text, 0.4f, 0.0f, kDialogOrder + 2);
-  addClick(object, click);
+  HudButtons::addClick(object, click);
   return object;
 }
 
@@ -318,9 +277,8 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
   parts.beatButton = beat;
   parts.pauseButton =
       touchButton("PauseButton", hud, {7.4f, 4.0f}, 1.2f,
-                  {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk}, click);
-  // The help button sits just below it once play starts.
-  parts.pauseButton->getComponent<DialogButton>()->maxScaleSpread = kSixteenByNineSpread;
+                  {{0.95f, 0.8f, 0.2f}, {1.0f, 0.95f, 0.6f}, {0.55f, 0.42f, 0.05f}, Glyph::Pause, kInk}, click,
+                  kSixteenByNineSpread);  // the help button sits just below it once play starts
   // The back key (Escape, a gamepad's B, Back or Start) pauses; X or Y beats the chest.
   parts.pauseButton->addComponent<ButtonShortcut>();
   beat.addComponent<ButtonShortcut>([](ButtonShortcut& shortcut) { shortcut.buttonName = "Beat"; });

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,9 +13,9 @@
 #include "rampage/MultiResGameObject.h"
 #include "rampage_levels/GameTimer.h"
 #include "rampage_levels/LevelTime.h"
-#include "scenes/rampage/ButtonClickSound.h"
 #include "scenes/rampage/ClockWarning.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
+#include "scenes/rampage/HudButtons.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/ModalBlocker.h"
@@ -54,44 +53,17 @@ const std::array<IconPlan, 11> kIcons{{
     {"HunterObjective", "HUNTER", gm::ModelKind::Hunter},
 }};
 
-gm::Color brighter(gm::Color c) { return {std::min(c.r * 1.3f, 1.0f), std::min(c.g * 1.3f, 1.0f), std::min(c.b * 1.3f, 1.0f), c.a}; }
-
-struct Click {
-  gm::Ref<gm::AudioSource> source;
-  std::shared_ptr<gm::AudioClip> clip;
-};
-
-void addClick(gm::SceneObject& button, const Click& click) {
-  button.addComponent<ButtonClickSound>([&](ButtonClickSound& sound) {
-    sound.source = click.source;
-    sound.click = click.clip;
-  });
-}
-
-// Text on a picture sized in HUD units, whatever the picture's scale.
-gm::SceneObject& caption(gm::SceneObject& picture, glm::vec2 size, const std::string& name, const std::string& text,
-                         float characterSize, float up, int sortingOrder) {
-  gm::SceneObject& label =
-      HudSprites::label(name, picture.transform(), glm::vec2(0.0f, up / size.y), text, characterSize, sortingOrder);
-  label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
-  return label;
-}
+using Click = HudButtons::Click;
 
 gm::SceneObject& boxButton(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
                            const std::string& text, gm::Color fill, const Click& click) {
   const auto normal = HudTextures::roundedBox(name + " normal", size, fill, kPanelRim);
-  const auto pressed = HudTextures::roundedBox(name + " pressed", size, brighter(fill), kPanelRim);
+  const auto pressed = HudTextures::roundedBox(name + " pressed", size, HudButtons::brighter(fill), kPanelRim);
   gm::SceneObject& object = HudSprites::picture(name, parent, at, size, normal, kDialogOrder + 1, true);
   HudSprites::reachFinger(object, size);
-  object.addComponent<DialogButton>([&](DialogButton& button) {
-    button.hasTexture = true;
-    button.texture1 = normal;
-    button.texture2 = pressed;
-    button.offsetX = size.x * 0.05f;
-    button.offsetY = size.y * 0.05f;
-  });
-  caption(object, size, name + " Label", text, 0.45f, 0.0f, kDialogOrder + 2);
-  addClick(object, click);
+  HudButtons::makePressable(object, size, {.normal = normal, .pressed = pressed});
+  HudButtons::caption(object, size, name + " Label", text, 0.45f, 0.0f, kDialogOrder + 2);
+  HudButtons::addClick(object, click);
   return object;
 }
 
@@ -99,20 +71,12 @@ gm::SceneObject& boxButton(const std::string& name, gm::Transform& parent, glm::
 gm::SceneObject& helpButton(gm::Transform& hud, const Click& click) {
   const float diameter = 1.1f;
   const gm::Color fill(0.25f, 0.6f, 0.85f), rim(0.08f, 0.25f, 0.45f);
-  const auto normal = HudTextures::disc("HelpButton normal", fill, rim);
-  const auto pressed = HudTextures::disc("HelpButton pressed", brighter(fill), rim);
-  gm::SceneObject& object = HudSprites::picture("HelpButton", hud, {7.4f, 2.55f}, glm::vec2(diameter), normal, 2, true);
-  object.addComponent<DialogButton>([&](DialogButton& button) {
-    button.hasTexture = true;
-    button.texture1 = normal;
-    button.texture2 = pressed;
-    button.offsetX = diameter * 0.15f;
-    button.offsetY = diameter * 0.15f;
-    button.maintainAspectRation = true;
-    button.maxScaleSpread = kSixteenByNineSpread;  // clear of the pause button above it on a phone
-  });
-  caption(object, glm::vec2(diameter), "HelpButton Label", "?", 0.5f, 0.0f, 6);
-  addClick(object, click);
+  // Spread no wider than at 16:9: clear of the pause button above it on a phone.
+  gm::SceneObject& object =
+      HudButtons::round("HelpButton", hud, {7.4f, 2.55f}, diameter, {fill, HudButtons::brighter(fill), rim},
+                        kSixteenByNineSpread);
+  HudButtons::caption(object, glm::vec2(diameter), "HelpButton Label", "?", 0.5f, 0.0f, 6);
+  HudButtons::addClick(object, click);
   object.setActive(false);  // shown once play starts
   return object;
 }
@@ -142,10 +106,12 @@ void buildIcons(gm::Transform& dialog, GamePlaySceneParts& parts) {
         HudTextures::roundedBox(std::string(plan.objectName) + " icon", kIconSize, kTileFill, colour),
         kDialogOrder + 1);
     gm::SceneObject& count =
-        caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f, -0.25f, kDialogOrder + 3);
+        HudButtons::caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f, -0.25f,
+                            kDialogOrder + 3);
     count.transform().setLocalPosition(count.transform().localPosition() + glm::vec3(0.42f / kIconSize.x, 0.0f, 0.0f));
     count.getComponent<gm::TextMesh>()->color = kTileCount;
-    caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.32f, 0.42f, kDialogOrder + 3);
+    HudButtons::caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.32f, 0.42f,
+                        kDialogOrder + 3);
     gm::SceneObject& picture = HudSprites::picture(std::string(plan.objectName) + " Picture", icon.transform(),
                                                    glm::vec2(-0.55f / kIconSize.x, -0.22f / kIconSize.y),
                                                    glm::vec2(0.85f / kIconSize.x, 0.85f / kIconSize.y), pictures[i],

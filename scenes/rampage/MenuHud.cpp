@@ -1,12 +1,16 @@
 #include "scenes/rampage/MenuHud.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "rampage/DialogButton.h"
+#include "rampage/ScreenFitReference.h"
 #include "scenes/rampage/ButtonAction.h"
+#include "scenes/rampage/HudButtons.h"
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 
@@ -21,10 +25,7 @@ const gm::Color kRim(0.95f, 0.8f, 0.3f);
 // follows the picture when it moves or shrinks under a press.
 void caption(gm::SceneObject& picture, glm::vec2 size, const std::string& text, int sortingOrder) {
   const float characterSize = std::min(0.42f, size.y * 0.36f);
-  gm::SceneObject& label =
-      HudSprites::label(picture.name() + " Label", picture.transform(), glm::vec2(0.0f), text, characterSize,
-                        sortingOrder + 1);
-  label.transform().setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
+  HudButtons::caption(picture, size, picture.name() + " Label", text, characterSize, 0.0f, sortingOrder + 1);
 }
 
 }  // namespace
@@ -111,17 +112,11 @@ gm::SceneObject& MenuHud::button(const std::string& name, gm::Transform& parent,
   HudSprites::reachFinger(object, size);
   const auto normal = object.getComponent<gm::SpriteRenderer>()->sprite;
   const auto pressed = HudTextures::roundedBox(name + " pressed", size, look.pressed, kRim);
-  object.addComponent<DialogButton>([&](DialogButton& button) {
-    button.hasTexture = true;
-    button.texture1 = normal;
-    button.texture2 = pressed;
-    button.cam = camera;
-    button.offsetX = size.x * 0.06f;
-    button.offsetY = size.y * 0.06f;
-    // Spread apart on a phone's wider screen, but no wider than at 16:9: the
-    // caption would stretch with it.
-    button.maxScaleSpread = kSixteenByNineSpread;
-  });
+  // Spread apart on a phone's wider screen, but no wider than at 16:9: the
+  // caption would stretch with it.
+  HudButtons::makePressable(object, size,
+                            {.normal = normal, .pressed = pressed, .shrink = 0.06f,
+                             .maxScaleSpread = kSixteenByNineSpread, .camera = camera});
   return object;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "rampage/Gorrila.h"
 #include "rampage/Way_Points.h"
@@ -262,4 +263,16 @@ gm::Bounds RampageModels::localBounds(gm::SceneObject& object) {
   }
   const glm::vec3 origin = object.transform().position();
   return gm::Bounds{(lo + hi) * 0.5f - origin, hi - lo};
+}
+
+gm::BoxCollider& RampageModels::addBodyBox(gm::SceneObject& object, float groundClearance, float forwardReach) {
+  gm::Bounds body = localBounds(object);
+  body.center.y += groundClearance * 0.5f;
+  body.size.y -= groundClearance;
+  body.center.z += forwardReach * 0.5f;
+  body.size.z += forwardReach;
+  return object.addComponent<gm::BoxCollider>([&](gm::BoxCollider& box) {
+    box.setCenter(body.center);
+    box.setSize(body.size);
+  });
 }

@@ -8,8 +8,9 @@
 #include "platform/math/Bounds.h"
 
 namespace gm {
+class BoxCollider;
 class SceneObject;
-}
+}  // namespace gm
 
 // The models of the rampage level, made by the shared model builder: each
 // object the game made gets its kind's parts and a legacy animation holding,
@@ -43,5 +44,9 @@ class RampageModels {
   // The box around the drawn parts of an object and its children, in the
   // object's own space (the object unrotated and unscaled).
   static gm::Bounds localBounds(gm::SceneObject& object);
+  // The body an animal, an enemy or the player is hit on: a box collider round
+  // those parts, its floor raised `groundClearance` off the ground and its
+  // front reaching `forwardReach` further ahead.
+  static gm::BoxCollider& addBodyBox(gm::SceneObject& object, float groundClearance = 0.0f, float forwardReach = 0.0f);
   static constexpr float kChestBeatSeconds = 2.5f;  // the chest-beat move's close-up lasts as long
 };

@@ -6,23 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/architecture/IncludeGraph.h"
+#include "tests/architecture/SourceText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using gm::test::Include;
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 TEST(IncludeGraph, NoSourceIncludesAFolderAboveItsOwnTheOtherGameOrAHigherFloorOfThePlatform) {
   const auto includes = gm::test::productIncludes(GRAVMOOR_SOURCE_DIR);
   ASSERT_GT(includes.size(), 1000u) << "the tree's sources were not found";
   const auto violations = gm::test::layerViolations(includes);
-  EXPECT_TRUE(violations.empty()) << joined(violations);
+  EXPECT_TRUE(violations.empty()) << gm::test::joinedLines(violations);
 }
 
 TEST(IncludeGraph, EveryUpwardIncludeStillAllowedIsStillThere) {
@@ -53,7 +48,7 @@ TEST_P(PlantedIncludeTest, IsFoundWhenItRunsUpward) {
   ASSERT_EQ(includes.size(), 1u);
   EXPECT_EQ(includes[0].line, 4);
   const auto violations = gm::test::layerViolations(includes);
-  EXPECT_EQ(violations.empty(), planted.allowed) << joined(violations);
+  EXPECT_EQ(violations.empty(), planted.allowed) << gm::test::joinedLines(violations);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,20 +5,15 @@
 
 #include "tests/architecture/ReferenceLists.h"
 #include "tests/architecture/SourceClasses.h"
+#include "tests/architecture/SourceText.h"
 
 namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 TEST(ReferenceLists, EveryComponentNamesEveryReferenceItHoldsForInstantiateToCopy) {
   const auto classes = gm::test::productClasses(GRAVMOOR_SOURCE_DIR);
   ASSERT_GT(classes.size(), 300u) << "the tree's sources were not found";
   const auto unlisted = gm::test::unlistedReferences(classes);
-  EXPECT_TRUE(unlisted.empty()) << joined(unlisted);
+  EXPECT_TRUE(unlisted.empty()) << gm::test::joinedLines(unlisted);
 }
 
 struct PlantedSource {

@@ -73,6 +73,12 @@ std::string codeOnly(const std::string& source) {
   return code;
 }
 
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
 std::vector<std::string> splitAtTopLevelCommas(const std::string& text) {
   std::vector<std::string> pieces(1);
   int depth = 0;

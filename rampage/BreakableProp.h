@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <random>
+#include <tuple>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -26,6 +27,7 @@ class BreakableProp : public gm::Behaviour {
     gm::Ref<gm::Rigidbody> body;    // a box collider the piece's size on the same object
     gm::Ref<gm::MeshRenderer> mesh; // on a child, scaled to the piece's size
     glm::vec3 offset{0.0f};         // its centre in the prop's own space
+    auto references() { return std::tie(body, mesh); }
   };
   std::array<Piece, kPieces> pieces;
   float pieceSeconds = 3.0f;  // scaled time the pieces lie about
@@ -40,6 +42,7 @@ class BreakableProp : public gm::Behaviour {
   void breakOpen(const glm::vec3& from);
   bool broken() const { return broken_; }
   bool piecesOut() const { return age_ >= 0.0f; }
+  auto references() { return std::tie(pieces); }
 
  private:
   void scatter();

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <random>
+#include <tuple>
 
 #include <glm/glm.hpp>
 
@@ -35,6 +36,7 @@ class HitBurst : public gm::Behaviour {
 
   void throwOut(const glm::vec3& centre, const gm::Color& color, float size);
   int flying() const;  // bits drawn now
+  auto references() { return std::tie(splinters, dust); }
 
  private:
   struct Bit {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -29,6 +30,7 @@ class HitFlash : public gm::Behaviour {
 
   void light(gm::SceneObject& object);
   int lit() const;  // meshes flashing now
+  auto references() { return std::tie(slots_); }
 
  private:
   struct Slot {
@@ -36,6 +38,7 @@ class HitFlash : public gm::Behaviour {
     gm::Color own;  // its colour before the flash
     float age = 0.0f;
     bool live = false;
+    auto references() { return std::tie(renderer); }
   };
   void lightTree(gm::Transform& transform);
   void lightOne(gm::MeshRenderer& renderer);

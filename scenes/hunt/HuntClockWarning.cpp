@@ -1,11 +1,8 @@
 #include "scenes/hunt/HuntClockWarning.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/LastSecondsBlink.h"
-
-void HuntClockWarning::onCloned(const gm::CloneMap& map) { game = map.remap(game); }
 
 void HuntClockWarning::onFirstFrame() {
   text_ = getComponent<gm::UiText>();

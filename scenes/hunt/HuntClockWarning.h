@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "hunt/GameController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -11,7 +13,7 @@ class HuntClockWarning : public gm::Behaviour {
  public:
   gm::Ref<Kelvo::GameController> game;
 
-  void onCloned(const gm::CloneMap& map) override;
+  auto references() { return std::tie(game, text_); }
   void onFirstFrame() override;
   void onLateFrame() override;
 

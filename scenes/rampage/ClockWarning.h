@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -17,6 +18,7 @@ class ClockWarning : public gm::Behaviour {
   void onFirstFrame() override;
   void onLateFrame() override;
   void onGui(gm::Gui& gui) override;
+  auto references() { return std::tie(clock_, text_, bar_); }
 
  private:
   gm::Ref<LevelTime> clock_;

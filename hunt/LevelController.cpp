@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "hunt/PlayerController.h"
+#include "platform/audio/Captions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/ui/UiImage.h"
@@ -39,6 +40,7 @@ void LevelController::DoUpdate() {
 
 void LevelController::UpdateResult(AnimalTypes type) {
   roarPlayer();
+  gm::Captions::say(KillCaption(type));
   if (currentIndex < 0) {
     gm::Log::debug("A kill before any level was started is not counted");
     return;
@@ -72,6 +74,8 @@ std::string LevelController::TimerTextOf(TimeCounter& timer) {
   }
   return timer.Output(TimeCounter::Format::milesecesInverse);
 }
+
+std::string LevelController::KillCaption(AnimalTypes type) { return "Kill: " + std::string(AnimalTypeName(type)); }
 
 std::string LevelController::CounterText(const RequireAnimals& line) {
   char text[32];

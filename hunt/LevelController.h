@@ -51,6 +51,8 @@ class LevelController {
   static std::string TimerTextOf(TimeCounter& timer);
   // "03 / 10": counter and requireKill, at least two digits each.
   static std::string CounterText(const RequireAnimals& line);
+  // What a kill's roar says in the caption line: "Kill: Deer".
+  static std::string KillCaption(AnimalTypes type);
 
  private:
   int checkedLevelIndex(int level) const;

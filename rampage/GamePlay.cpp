@@ -1,5 +1,9 @@
 #include "rampage/GamePlay.h"
 
+#include <utility>
+
+#include "platform/audio/Captions.h"
+
 #include <string>
 
 #include "platform/animation/Animation.h"
@@ -72,6 +76,20 @@ void GamePlay::goatCollidedWithObjectType(gm::SceneObject& collisionObject) {
   }
   const auto clip = ReturnClipForCollisionObject(collisionObject);
   if (clip && secondaryAudioSource) secondaryAudioSource->playOneShot(clip, 1.0f);
+  if (const char* caption = killCaptionOf(collisionObject)) gm::Captions::say(caption);
+}
+
+// An animal's cry says the gorilla got it; the words say which.
+const char* GamePlay::killCaptionOf(const gm::SceneObject& object) {
+  if (getObjectType(object) != CollisionObjectType::animals) return nullptr;
+  static constexpr std::pair<const char*, const char*> kKinds[] = {
+      {"ZEBRA", "Kill: zebra"},   {"LION", "Kill: lion"},         {"BEAR", "Kill: bear"},
+      {"GOAT", "Kill: goat"},     {"cheetahh", "Kill: cheetah"},  {"panther", "Kill: panther"},
+      {"HIPPOPOTAMUS", "Kill: hippo"}, {"Deer new2", "Kill: deer"}, {"Wolf", "Kill: wolf"}};
+  for (const auto& [name, caption] : kKinds) {
+    if (object.name() == name) return caption;
+  }
+  return "Kill";
 }
 
 void GamePlay::pauseGame() {

@@ -63,6 +63,8 @@ class GamePlay : public gm::Behaviour {
   std::int32_t getScore() const;
   static CollisionObjectType getObjectType(const gm::SceneObject& object);
   std::shared_ptr<gm::AudioClip> ReturnClipForCollisionObject(const gm::SceneObject& object) const;
+  // The caption of a hit that kills an animal; null for any other hit.
+  static const char* killCaptionOf(const gm::SceneObject& object);
   gm::ResumableTask AnimationButtonDelay();
 
   bool isGamePaused() const { return gamePaused; }

@@ -1,5 +1,7 @@
 #include "rampage_levels/HunterScript.h"
 
+#include "platform/audio/Captions.h"
+
 #include "platform/animation/Animation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -122,6 +124,7 @@ void HunterScript::sense() {
 }
 
 void HunterScript::alert() {
+  if (!Hunter_Bool) gm::Captions::say("A hunter has seen you");
   Hunter_Bool = true;
   if (Gorrila_Object) transform().lookAt(Gorrila_Object->transform());
   if (!isAttacking()) attackTask = startTask(attack());

@@ -4,6 +4,7 @@
 #include "platform/animation/TweenArgs.h"
 #include "platform/animation/TweenFacility.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Captions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -18,7 +19,10 @@ void Soldier_Fire::onFrame() {
   if (!Wolf_) return;
   distance_player = glm::distance(transform().position(), Wolf_->transform().position());
   if (distance_player < radius_player && !targetRuns()) {
-    if (!isAiming()) shot = startTask(pendingShot());
+    if (!isAiming()) {
+      if (chek == 0.0f) gm::Captions::say("A soldier takes aim");  // one that has fired aims on in silence
+      shot = startTask(pendingShot());
+    }
     return;
   }
   if (!isAiming()) return;
@@ -42,6 +46,7 @@ gm::ResumableTask Soldier_Fire::pendingShot() {
 
 void Soldier_Fire::fire() {
   if (auto* source = getComponent<gm::AudioSource>()) source->play();
+  gm::Captions::say("Gunshot");
   if (auto* animation = getComponent<gm::Animation>()) animation->play("FireReady_squat");
   if (player) {
     if (auto* movement = player->getComponent<Gorrila>()) movement->killForGood();

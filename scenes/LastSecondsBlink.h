@@ -8,6 +8,7 @@ struct LastSecondsBlink {
   static constexpr float kPeriod = 0.5f;    // seconds of one blink
   static constexpr float kDimShare = 0.4f;  // of each blink, dimmed
   static constexpr float kDimAlpha = 0.3f;
+  static constexpr const char* kCaption = "10 seconds left";  // said as the warning starts
 
   // The clock's colour with `secondsLeft` to go: `normal` before the last
   // seconds (and once the time is up); `blinkClock` sets the blink's phase (a

@@ -1,5 +1,6 @@
 #include "scenes/hunt/HuntClockWarning.h"
 
+#include "platform/audio/Captions.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenes/LastSecondsBlink.h"
@@ -16,4 +17,8 @@ void HuntClockWarning::onLateFrame() {
   const Kelvo::TimeCounter* counter = game ? game->levelController.Timer.get() : nullptr;
   const float left = counter != nullptr ? counter->seconds - static_cast<float>(counter->incr) : 0.0f;
   text_->color = LastSecondsBlink::look(left, gm::Time::time(), normal_);
+  if (LastSecondsBlink::warns(left) != warned_) {
+    warned_ = !warned_;
+    if (warned_) gm::Captions::say(LastSecondsBlink::kCaption);
+  }
 }

@@ -20,4 +20,5 @@ class HuntClockWarning : public gm::Behaviour {
  private:
   gm::Ref<gm::UiText> text_;
   gm::Color normal_ = gm::Color::white();  // the text's own colour
+  bool warned_ = false;
 };

@@ -15,6 +15,7 @@
 #include "scenes/hunt/HuntSceneParts.h"
 #include "scenes/hunt/RowStack.h"
 #include "scenes/rampage/HudTextures.h"
+#include "scenes/settings/CaptionLine.h"
 #include "scenes/settings/HandedPlacement.h"
 
 namespace {
@@ -161,4 +162,5 @@ void buildHuntHud(gm::Scene& scene, HuntSceneParts& parts) {
   buildStick(scene, canvas.transform(), parts);
   buildAttackButton(scene, canvas.transform(), parts);
   buildObjectivePanel(scene, canvas.transform(), parts);
+  CaptionLine::addTo(scene);
 }

@@ -1,5 +1,6 @@
 #include "scenes/rampage/ClockWarning.h"
 
+#include "platform/audio/Captions.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Resources.h"
 #include "platform/render/gui/Gui.h"
@@ -19,6 +20,10 @@ void ClockWarning::onFirstFrame() {
 void ClockWarning::onLateFrame() {
   if (!clock_) return;
   const float left = clock_->timeLeft();
+  if (LastSecondsBlink::warns(left) != warned_) {
+    warned_ = !warned_;
+    if (warned_) gm::Captions::say(LastSecondsBlink::kCaption);
+  }
   if (text_) text_->color = LastSecondsBlink::look(left, left, normal_);
   // The bar blinks through its alpha; the red is the bar drawn over it.
   if (bar_) bar_->barColor = gm::Color(1.0f, 1.0f, 1.0f, LastSecondsBlink::look(left, left, gm::Color::white()).a);

@@ -26,4 +26,5 @@ class ClockWarning : public gm::Behaviour {
   gm::Ref<GameTimer> bar_;
   std::shared_ptr<gm::Texture> redBar_;
   gm::Color normal_ = gm::Color::white();  // the text's own colour
+  bool warned_ = false;
 };

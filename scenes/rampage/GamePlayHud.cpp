@@ -26,6 +26,7 @@
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/ModalBlocker.h"
 #include "scenes/rampage/RampageSounds.h"
+#include "scenes/settings/CaptionLine.h"
 #include "scenes/settings/SettingsPanel.h"
 #include "scenes/settings/SettingsScreen.h"
 
@@ -286,6 +287,7 @@ void buildGamePlayHud(gm::Scene& scene, GamePlaySceneParts& parts) {
 
   buildPauseDialog(hud, click, parts);
   addPauseSettings(scene, parts);
+  CaptionLine::addTo(scene);
   buildTutorial(hud, parts);
   parts.hudCamera = hudCamera;
 }

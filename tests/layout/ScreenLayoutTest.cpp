@@ -13,6 +13,7 @@
 #include "ads/AdPlacements.h"
 #include "hunt/GameController.h"
 #include "hunt_menus/MenuManager.h"
+#include "platform/audio/Captions.h"
 #include "platform/render/Handedness.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/Clock.h"
@@ -95,6 +96,13 @@ const View kViews[] = {
        gm::PreferenceStore::setInt("tutorial", 1);
        gm::PreferenceStore::setInt(gm::Handedness::kKey, 1);
      }},
+    {"rampage caption line", "rampage", "GamePlay", [](gm::Engine&) { gm::Captions::say("A soldier takes aim"); }, "",
+     "", [] {
+       GameConstants::CurrentGameMode = GameMode::FreeMode;
+       gm::PreferenceStore::setInt("Level", 0);
+       gm::PreferenceStore::setInt("tutorial", 1);
+       gm::Captions::setEnabled(true);
+     }},
     {"rampage how to play", "rampage", "GamePlay", nullptr, "TutorialPanel", "", [] {
        GameConstants::CurrentGameMode = GameMode::FreeMode;
      }},
@@ -128,6 +136,12 @@ const View kViews[] = {
     {"hunt left-handed play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }, "", "", [] {
        gm::PreferenceStore::setInt(gm::Handedness::kKey, 1);
      }},
+    {"hunt caption line", "hunt", "GamePlay",
+     [](gm::Engine& e) {
+       click(e, "OK");
+       gm::Captions::say("10 seconds left");
+     },
+     "", "", [] { gm::Captions::setEnabled(true); }},
     {"hunt pause", "hunt", "GamePlay",
      [](gm::Engine& e) {
        click(e, "OK");

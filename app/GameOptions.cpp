@@ -77,7 +77,8 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--script", o.script, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--record", o.record,
                  "Write the session's whole input to FILE when it ends (or stops on an error), as a script that "
-                 "--script plays back the same");
+                 "--script plays back the same")
+      ->type_name("FILE");
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the XDG data home)");
   cli.add_option("--settings", o.settings, "Settings file (JSON)");
   cli.add_option("--platform", o.platform, "phone or desktop")->check(CLI::IsMember({"phone", "desktop"}));

@@ -6,7 +6,10 @@
 // during the measurement; everything else runs as in play. Heap allocations
 // per frame after warm-up are counted and reported, with the career pieces
 // on (argument 1) and, for comparison, switched off (argument 0): the
-// difference is what they add to a frame.
+// difference is what they add to a frame. The second argument is the hits'
+// effects: 0 with the props' waiting pieces and the effect pools switched off,
+// 1 as built (waiting), 2 on screen (three props just broken, a flash and a
+// shake, measured over the first 150 frames while the pieces fly).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,7 +20,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "rampage/BreakableProp.h"
+#include "rampage/CameraShake.h"
 #include "rampage/DialogButton.h"
+#include "rampage/HitBurst.h"
+#include "rampage/HitFlash.h"
 #include "rampage/GamePlay.h"
 #include "rampage_levels/GameTimer.h"
 #include "rampage_levels/HunterScript.h"
@@ -50,6 +57,24 @@ void switchOffCareerPieces(gm::Engine& engine) {
   switchOff<GameTimer>(engine);
 }
 
+void switchOffEffects(gm::Engine& engine) {
+  for (BreakableProp* prop : engine.findObjectsOfType<BreakableProp>()) {
+    for (const auto& piece : prop->pieces) piece.body->sceneObject().setActive(false);
+  }
+  switchOff<CameraShake>(engine);
+  switchOff<HitFlash>(engine);
+  switchOff<HitBurst>(engine);
+  switchOff<BreakableProp>(engine);
+}
+
+void showEffects(gm::Engine& engine, glm::vec3 from) {
+  for (const char* prop : {"Car", "Crate", "Coffin_Box"}) {
+    engine.find(prop)->getComponent<BreakableProp>()->breakOpen(from);
+  }
+  HitFlash::flash(*engine.find("Car"));
+  CameraShake::shake(1.0f);
+}
+
 void CareerLevel15Frame(benchmark::State& state) {
   gm::Log::setEcho(false);
   gm::Engine engine{gm::EngineConfig{}};
@@ -69,7 +94,9 @@ void CareerLevel15Frame(benchmark::State& state) {
   ringAround(hunters, centre, 5.0f, 7.5f);   // alerted: facing the gorilla, their attack clocks held
   ringAround(soldiers, centre, 3.0f, 4.5f);  // in range: aiming, their clocks held
   if (state.range(0) == 0) switchOffCareerPieces(engine);
+  if (state.range(1) == 0) switchOffEffects(engine);
   engine.runFrames(120);                     // warm-up: every list and buffer at its size
+  if (state.range(1) == 2) showEffects(engine, centre);
   long allocated = 0;
   long frames = 0;
   for (auto _ : state) {
@@ -90,5 +117,10 @@ void CareerLevel15Frame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(CareerLevel15Frame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CareerLevel15Frame)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(CareerLevel15Frame)->Args({1, 2})->Iterations(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

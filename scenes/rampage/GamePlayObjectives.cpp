@@ -70,7 +70,7 @@ gm::SceneObject& boxButton(const std::string& name, gm::Transform& parent, glm::
 // The help button sits on the HUD below the pause button, round like it, clear of the time bar.
 gm::SceneObject& helpButton(gm::Transform& hud, const Click& click) {
   const float diameter = 1.1f;
-  const gm::Color fill(0.25f, 0.6f, 0.85f), rim(0.08f, 0.25f, 0.45f);
+  const gm::Color fill(0.12f, 0.4f, 0.68f), rim(0.06f, 0.2f, 0.38f);  // dark enough for the white "?" to read
   // Spread no wider than at 16:9: clear of the pause button above it on a phone.
   gm::SceneObject& object =
       HudButtons::round("HelpButton", hud, {7.4f, 2.55f}, diameter, {fill, HudButtons::brighter(fill), rim},

@@ -29,10 +29,11 @@ const glm::vec3 kStripStart(-5.6f, 1.6f, 0.0f);  // inside the swipe band at 128
 const gm::Color kRim(0.95f, 0.8f, 0.3f);
 const gm::Color kPlainRim(0.55f, 0.55f, 0.55f);  // a darker edge of the picture's own colour
 
-// Each level's picture in its own colour, from green savanna to red dusk.
+// Each level's picture in its own colour, from green savanna to red dusk, each
+// dark enough for its white number to read.
 gm::Color pictureColor(int index) {
   const float t = static_cast<float>(index) / static_cast<float>(kLevels - 1);
-  return gm::Color(0.2f + 0.6f * t, 0.55f - 0.25f * t, 0.25f - 0.05f * t);
+  return gm::Color(0.2f + 0.6f * t, 0.5f - 0.22f * t, 0.25f - 0.05f * t);
 }
 
 // A tick in the top right corner once the level is completed, and its best

@@ -31,7 +31,7 @@ void caption(gm::SceneObject& picture, glm::vec2 size, const std::string& text, 
 }  // namespace
 
 const glm::vec3 MenuHud::kOrigin(1000.0f, 1000.0f, 0.0f);
-const MenuHud::Look MenuHud::kPrimary{{0.86f, 0.45f, 0.12f}, {1.0f, 0.62f, 0.3f}};
+const MenuHud::Look MenuHud::kPrimary{{0.75f, 0.28f, 0.04f}, {0.92f, 0.45f, 0.14f}};  // white text at 5:1
 const MenuHud::Look MenuHud::kSecondary{{0.28f, 0.32f, 0.42f}, {0.46f, 0.5f, 0.62f}};
 const MenuHud::Look MenuHud::kDanger{{0.7f, 0.18f, 0.15f}, {0.9f, 0.35f, 0.3f}};
 

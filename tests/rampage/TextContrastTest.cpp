@@ -1,6 +1,6 @@
-// Every text the rampage screens put on a tile or a panel stands out from it
+// Every text the rampage screens put on a tile, a panel or a button stands out from it
 // by at least 4.5 : 1, WCAG's figure for text: the objectives' animal tiles,
-// the target chips, the dialogs, the results and the level selection. A
+// the target chips, the round HUD buttons, the dialogs, the results and the level selection. A
 // text's background is the topmost tile or panel drawn under its middle; a
 // see-through one is taken over black and over white, the worse counting.
 #include <gtest/gtest.h>
@@ -48,9 +48,8 @@ std::optional<gm::Color> shownAt(const gm::SpriteRenderer& sprite, glm::vec3 at)
   return gm::Color(p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a);
 }
 
-// Tiles and panels, not round buttons or pictures of animals.
+// Tiles, panels and buttons, not pictures of animals.
 bool isTileOrPanel(const gm::SpriteRenderer& sprite) {
-  if (sprite.getComponent<DialogButton>() != nullptr) return false;
   const std::string& name = sprite.sprite->texture()->name();
   return name.find("ModelIcon") == std::string::npos && sprite.transform().lossyScale().x > 0.9f;
 }

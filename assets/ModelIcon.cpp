@@ -104,7 +104,7 @@ void put(std::vector<std::uint8_t>& rgba, int index, Color c) {
   px[3] = byte(c.a);
 }
 
-std::shared_ptr<Sprite> paint(ModelKind kind) {
+std::vector<std::uint8_t> paintPixels(ModelKind kind) {
   const std::vector<PlacedPart> parts = place(shapeOf(kind));
   const auto [low, high] = sideBounds(parts);
   const glm::vec2 middle = (low + high) * 0.5f;
@@ -135,7 +135,15 @@ std::shared_ptr<Sprite> paint(ModelKind kind) {
       if (near) put(rgba, y * n + x, kOutline);
     }
   }
-  auto texture = std::make_shared<Texture>("ModelIcon " + std::string(modelKindName(kind)), n, n, std::move(rgba));
+  return rgba;
+}
+
+// Painted when its pixels are first read (a renderer uploading it): a run
+// that never draws the picture never works out its silhouette.
+std::shared_ptr<Sprite> paint(ModelKind kind) {
+  constexpr int n = ModelIcon::kPixels;
+  auto texture = Texture::paintedOnFirstUse("ModelIcon " + std::string(modelKindName(kind)), n, n,
+                                            [kind] { return paintPixels(kind); });
   return Sprite::fromTexture(std::move(texture), static_cast<float>(n));
 }
 

@@ -1,7 +1,11 @@
 // The whole gravmoor process up to its first frame of the rampage "GamePlay"
 // scene: process start, dynamic linking, settings, the preferences database,
 // building the scene and one frame, headless and in a window (under Xvfb when
-// no display is set). What a player waits for, not an in-process slice.
+// no display is set). What a player waits for, not an in-process slice. The
+// baselines in the same run: `gravmoor --version` (start, linking, exit) for
+// the headless start; a bare SDL + GL program opening its window, clearing
+// and swapping once, for the windowed one. Goals: headless 30 ms at most,
+// windowed within 1.5x of the bare window.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,6 +16,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/XvfbDisplay.h"
@@ -28,10 +33,8 @@ std::string dataFolder() {
   return folder;
 }
 
-int runGravmoor(bool windowed) {
-  std::vector<std::string> args{GRAVMOOR_APP_PATH, "--game", "rampage", "--scene", "GamePlay", "--frames", "1",
-                                "--data-dir", dataFolder()};
-  if (!windowed) args.emplace_back("--headless");
+// Runs a program to its end, its output thrown away; its exit status, or -1.
+int runQuietly(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -47,6 +50,23 @@ int runGravmoor(bool windowed) {
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int runGravmoor(bool windowed) {
+  std::vector<std::string> args{GRAVMOOR_APP_PATH, "--game", "rampage", "--scene", "GamePlay", "--frames", "1",
+                                "--data-dir", dataFolder()};
+  if (!windowed) args.emplace_back("--headless");
+  return runQuietly(std::move(args));
+}
+
+void ProcessVersionOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    if (runQuietly({GRAVMOOR_APP_PATH, "--version"}) != 0) {
+      state.SkipWithError("gravmoor --version did not exit cleanly");
+      return;
+    }
+  }
+}
+BENCHMARK(ProcessVersionOnly)->Unit(benchmark::kMillisecond);
 
 void ProcessStartToFirstFrameHeadless(benchmark::State& state) {
   for (auto _ : state) {
@@ -72,6 +92,23 @@ void ProcessStartToFirstFrameWindowed(benchmark::State& state) {
   }
 }
 BENCHMARK(ProcessStartToFirstFrameWindowed)->Unit(benchmark::kMillisecond);
+
+#ifdef GRAVMOOR_BARE_GL_LOOP
+void BareSdlGlWindowToFirstSwap(benchmark::State& state) {
+  XvfbDisplay display;
+  if (!display.ok()) {
+    state.SkipWithError("no display and no Xvfb");
+    return;
+  }
+  for (auto _ : state) {
+    if (runQuietly({GRAVMOOR_BARE_GL_LOOP, "1"}) != 0) {
+      state.SkipWithError("the bare SDL + GL window did not exit cleanly");
+      return;
+    }
+  }
+}
+BENCHMARK(BareSdlGlWindowToFirstSwap)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

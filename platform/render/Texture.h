@@ -33,6 +33,8 @@ class Texture {
     if (paint_) paintNow();
     return pixels_;
   }
+  // False while a texture painted on first use waits for its first reading.
+  bool painted() const { return !paint_; }
   // The colour at (x, y), y down from the top; clear outside the image.
   Color pixel(int x, int y) const;
   // Bumped whenever the pixels change, so a backend knows to upload again.

@@ -31,11 +31,12 @@ std::optional<gm::Color> pictureAt(const gm::Texture* picture, float x, float y)
 }
 
 // A light disc rimmed in the kind's body colour, the kind's model pictured on it.
-std::shared_ptr<gm::Sprite> paintIcon(int kindIndex) {
+std::vector<std::uint8_t> paintPixels(int kindIndex) {
   const auto type = static_cast<Kelvo::AnimalTypes>(kindIndex);
   const std::optional<gm::ModelKind> model = HuntModels::modelKindOf(type);
   const gm::Color body = model ? gm::modelBodyColor(*model) : gm::Color(0.5f, 0.5f, 0.5f);
-  const gm::Texture* picture = model ? gm::ModelIcon::sprite(*model)->texture().get() : nullptr;
+  const std::shared_ptr<gm::Sprite> modelPicture = model ? gm::ModelIcon::sprite(*model) : nullptr;
+  const gm::Texture* picture = modelPicture ? modelPicture->texture().get() : nullptr;
   const gm::Color fill(0.95f, 0.93f, 0.86f);
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPixels * kPixels * 4));
   for (int py = 0; py < kPixels; ++py) {
@@ -56,8 +57,14 @@ std::shared_ptr<gm::Sprite> paintIcon(int kindIndex) {
       out[3] = byte(coverage);
     }
   }
-  auto texture =
-      std::make_shared<gm::Texture>("HuntIcon" + std::to_string(kindIndex), kPixels, kPixels, std::move(rgba));
+  return rgba;
+}
+
+// Painted when its pixels are first read (a renderer uploading it), so a run
+// that never shows the icon never paints it nor the model's picture under it.
+std::shared_ptr<gm::Sprite> paintIcon(int kindIndex) {
+  auto texture = gm::Texture::paintedOnFirstUse("HuntIcon" + std::to_string(kindIndex), kPixels, kPixels,
+                                                [kindIndex] { return paintPixels(kindIndex); });
   return gm::Sprite::fromTexture(std::move(texture), static_cast<float>(kPixels));
 }
 

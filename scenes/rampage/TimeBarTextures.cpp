@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +12,15 @@
 
 namespace {
 
-using Shade = std::function<gm::Color(float x, float y)>;  // pixel centre, y down
-
+// Rounds half up as std::lround does for these non-negative values, without a
+// library call a pixel: in double, v + 0.5 is exact, so truncating it is too.
 std::uint8_t byte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  return static_cast<std::uint8_t>(static_cast<double>(std::clamp(channel, 0.0f, 1.0f) * 255.0f) + 0.5);
 }
 
-std::shared_ptr<gm::Texture> paint(const std::string& name, int width, int height, const Shade& shade) {
+// shade(x, y) at each pixel centre, y down; called directly, not through a function object.
+template <class Shade>
+std::vector<std::uint8_t> paintPixels(int width, int height, const Shade& shade) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -31,7 +32,15 @@ std::shared_ptr<gm::Texture> paint(const std::string& name, int width, int heigh
       px[3] = byte(c.a);
     }
   }
-  return std::make_shared<gm::Texture>(name, width, height, std::move(rgba));
+  return rgba;
+}
+
+// Painted when its pixels are first read (a renderer uploading it): a
+// headless run never paints it.
+template <class Shade>
+std::shared_ptr<gm::Texture> paint(const std::string& name, int width, int height, const Shade& shade) {
+  return gm::Texture::paintedOnFirstUse(name, width, height,
+                                        [width, height, shade] { return paintPixels(width, height, shade); });
 }
 
 // Signed distance to a rounded box of the given size, corner radius r; negative inside.

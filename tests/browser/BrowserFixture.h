@@ -27,6 +27,13 @@ class BrowserFixture : public ::testing::Test {
         folder, gm::test::StaticFolderServer::Options{.lifetime = std::chrono::minutes(10), .maxConnections = 4096, .extraHeaders = ""});
     browser_ = std::make_unique<gm::test::HeadlessChromium>(executable);
   }
+  // Ends the page and the browser and starts a fresh browser with these extra switches.
+  void restartBrowser(std::vector<std::string> extraArguments) {
+    page_.reset();
+    browser_.reset();
+    browser_ = std::make_unique<gm::test::HeadlessChromium>(gm::test::HeadlessChromium::find(),
+                                                           std::move(extraArguments));
+  }
   bool ready() const { return browser_ != nullptr; }
 
   gm::test::BrowserPage& openPage(glm::ivec2 viewport) {

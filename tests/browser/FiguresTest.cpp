@@ -2,9 +2,13 @@
 // time from opening the rampage page to its first frame, and the frames per
 // second of the rampage GamePlay at 1280 x 720 in headless Chromium
 // (SwiftShader) and in the desktop window under Xvfb (Mesa's software
-// renderer) in the same run.
+// renderer) in the same run, each measured alone: the desktop window while
+// the browser shows a blank page, the page with no desktop run beside it.
+// The page's rate is measured under Chromium's usual 60 Hz cap and again in
+// a browser started without it.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "tests/browser/GameSiteFixture.h"
@@ -46,25 +50,44 @@ double desktopFrameRate() {
 
 class BrowserFigures : public GameSiteFixture {};
 
-TEST_F(BrowserFigures, FirstFrameTimeAndFrameRatesOfRampageGamePlay) {
-  gm::test::BrowserPage& page = openPage({1280, 720});
+// The page's frame rate once past its first frames, and the time from opening it to its first frame.
+double pageFrameRate(gm::test::BrowserPage& page, double& firstFrameSeconds,
+                     const std::function<void()>& waitForFirstFrame, const std::string& address) {
   const Clock::time_point opened = Clock::now();
-  page.navigate(url("/rampage.html?args=" + escaped("--scene GamePlay")));
-  waitForFirstFrame(0);
-  const double firstFrame = secondsSince(opened);
+  page.navigate(address);
+  waitForFirstFrame();
+  firstFrameSeconds = secondsSince(opened);
   page.waitFrames(30);  // past the first frames' warm-up
-  const double browserFps = page.evaluate(kPageFrameRate, std::chrono::seconds(60)).get<double>();
-  EXPECT_GT(browserFps, 0.0) << "the page drew no frames";
+  return page.evaluate(kPageFrameRate, std::chrono::seconds(60)).get<double>();
+}
 
-  std::printf("page opened to first frame: %.2f s\n", firstFrame);
-  std::printf("rampage GamePlay 1280 x 720, headless Chromium (SwiftShader): %.1f frames/s\n", browserFps);
-  RecordProperty("first_frame_seconds", std::to_string(firstFrame));
-  RecordProperty("browser_fps", std::to_string(browserFps));
-  if (!xvfbAvailable() || gravmoorPath().empty()) GTEST_SKIP() << "no desktop window to compare with";
-  const double desktopFps = desktopFrameRate();
-  EXPECT_GT(desktopFps, 0.0) << "the desktop runs failed";
-  std::printf("rampage GamePlay 1280 x 720, desktop window under Xvfb (llvmpipe): %.1f frames/s\n", desktopFps);
-  RecordProperty("desktop_fps", std::to_string(desktopFps));
+TEST_F(BrowserFigures, FirstFrameTimeAndFrameRatesOfRampageGamePlay) {
+  const std::string address = url("/rampage.html?args=" + escaped("--scene GamePlay"));
+  const auto firstFrame = [this] { waitForFirstFrame(0); };
+  double desktopFps = -1.0;
+  if (xvfbAvailable() && !gravmoorPath().empty()) {
+    desktopFps = desktopFrameRate();  // the browser is up but shows nothing yet
+    EXPECT_GT(desktopFps, 0.0) << "the desktop runs failed";
+    std::printf("rampage GamePlay 1280 x 720, desktop window under Xvfb (llvmpipe), alone: %.1f frames/s\n",
+                desktopFps);
+    RecordProperty("desktop_fps", std::to_string(desktopFps));
+  }
+
+  double firstFrameSeconds = 0.0;
+  const double cappedFps = pageFrameRate(openPage({1280, 720}), firstFrameSeconds, firstFrame, address);
+  EXPECT_GT(cappedFps, 0.0) << "the page drew no frames";
+  std::printf("page opened to first frame: %.2f s\n", firstFrameSeconds);
+  std::printf("rampage GamePlay 1280 x 720, headless Chromium (SwiftShader), 60 Hz cap: %.1f frames/s\n", cappedFps);
+  RecordProperty("first_frame_seconds", std::to_string(firstFrameSeconds));
+  RecordProperty("browser_fps", std::to_string(cappedFps));
+
+  restartBrowser({"--disable-frame-rate-limit", "--disable-gpu-vsync"});
+  double uncappedFirstFrame = 0.0;
+  const double uncappedFps = pageFrameRate(openPage({1280, 720}), uncappedFirstFrame, firstFrame, address);
+  EXPECT_GT(uncappedFps, 0.0) << "the uncapped page drew no frames";
+  std::printf("rampage GamePlay 1280 x 720, headless Chromium (SwiftShader), uncapped: %.1f frames/s\n", uncappedFps);
+  RecordProperty("browser_uncapped_fps", std::to_string(uncappedFps));
+  if (desktopFps < 0.0) GTEST_SKIP() << "no desktop window to compare with";
 }
 
 }  // namespace

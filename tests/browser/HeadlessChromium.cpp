@@ -29,7 +29,8 @@ std::string onPath(const std::string& name) {
   return {};
 }
 
-std::vector<std::string> browserArguments(const std::string& executable, const fs::path& profile) {
+std::vector<std::string> browserArguments(const std::string& executable, const fs::path& profile,
+                                          const std::vector<std::string>& extra) {
   std::vector<std::string> arguments{executable,
                                      "--headless=new",
                                      "--use-angle=swiftshader",
@@ -44,8 +45,9 @@ std::vector<std::string> browserArguments(const std::string& executable, const f
                                      "--mute-audio",
                                      "--autoplay-policy=no-user-gesture-required",
                                      "--user-data-dir=" + profile.string(),
-                                     "--remote-debugging-pipe",
-                                     "about:blank"};
+                                     "--remote-debugging-pipe"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  arguments.emplace_back("about:blank");
   // The sandbox needs an unprivileged user; as root Chromium refuses to start with it.
   if (geteuid() == 0) arguments.insert(arguments.begin() + 1, "--no-sandbox");
   return arguments;
@@ -65,7 +67,8 @@ std::string HeadlessChromium::find() {
   return {};
 }
 
-HeadlessChromium::HeadlessChromium(const std::string& executable) {
+HeadlessChromium::HeadlessChromium(const std::string& executable, std::vector<std::string> extraArguments)
+    : extraArguments_(std::move(extraArguments)) {
   std::string folder = (fs::temp_directory_path() / "gravmoor-chromium-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) throw DevToolsError("no profile folder for the browser");
   profile_ = folder;
@@ -90,7 +93,7 @@ void HeadlessChromium::launch(const std::string& executable) {
     close(toBrowser[1]);
     throw DevToolsError("no pipe for the browser");
   }
-  const std::vector<std::string> arguments = browserArguments(executable, profile_);
+  const std::vector<std::string> arguments = browserArguments(executable, profile_, extraArguments_);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/browser/DevToolsPipe.h"
 
@@ -18,8 +19,9 @@ class HeadlessChromium {
   // (or chromium-browser, google-chrome) on the PATH; empty when there is none.
   static std::string find();
 
-  // Starts the browser; throws DevToolsError when it cannot be started or does not answer.
-  explicit HeadlessChromium(const std::string& executable);
+  // Starts the browser, with any extra command-line switches; throws
+  // DevToolsError when it cannot be started or does not answer.
+  explicit HeadlessChromium(const std::string& executable, std::vector<std::string> extraArguments = {});
   ~HeadlessChromium();
   HeadlessChromium(const HeadlessChromium&) = delete;
   HeadlessChromium& operator=(const HeadlessChromium&) = delete;
@@ -32,6 +34,7 @@ class HeadlessChromium {
   void launch(const std::string& executable);
   void stop();
 
+  std::vector<std::string> extraArguments_;
   std::filesystem::path profile_;
   pid_t pid_ = -1;
   std::unique_ptr<DevToolsPipe> pipe_;

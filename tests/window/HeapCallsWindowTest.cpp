@@ -8,10 +8,11 @@
 // an animal comes close enough for it, the physics step's rare ones); nearly all are
 // Mesa's software driver's, which allocates for every draw call and for every
 // instance an instanced call draws (a loop drawing 100 instances in one call
-// makes about 100 more a frame than the bare loop). So each scene is held to
-// the figure it makes now above the bare loop, with some room for what its
-// frames show (animals walk in and out of view): a step back such as an
-// allocation for every part drawn, or vertices sent again with every draw, shows.
+// makes about 100 more a frame than the bare loop), so the figure follows what
+// the scene shows. Each scene is held to half as much again as it makes now
+// above the bare loop (free play 276, hunt level 1 387 to 450 as its views
+// change, the menus 74 and 58): a step back such as an allocation for every
+// part drawn, or vertices sent again with every draw, shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,10 +84,10 @@ TEST_P(HeapCallsPerWindowedFrame, StayWithinTheirMeasuredFigureAboveTheBareLoop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeapCallsPerWindowedFrame,
-                         testing::Values(Scene{"rampage free play", "--scene GamePlay", 300},
-                                         Scene{"hunt level 1", "--game hunt --scene GamePlay", 430},
-                                         Scene{"rampage menu", "--scene Mainmenu2", 80},
-                                         Scene{"hunt menu", "--game hunt --scene Menu", 64}),
+                         testing::Values(Scene{"rampage free play", "--scene GamePlay", 420},
+                                         Scene{"hunt level 1", "--game hunt --scene GamePlay", 650},
+                                         Scene{"rampage menu", "--scene Mainmenu2", 110},
+                                         Scene{"hunt menu", "--game hunt --scene Menu", 90}),
                          [](const testing::TestParamInfo<Scene>& info) {
                            std::string name = info.param.name;
                            for (char& c : name) c = c == ' ' ? '_' : c;

@@ -33,6 +33,8 @@
 #include "rampage_levels/Soldier_Fire.h"
 #include "tests/support/CareerLevel.h"
 
+using namespace rampage;
+
 namespace {
 
 // Places objects in a ring round the gorilla at the given distances.

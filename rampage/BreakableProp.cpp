@@ -9,6 +9,8 @@
 #include "rampage/HitBurst.h"
 #include "rampage/HitFlash.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kShrinkSeconds = 0.5f;  // at the end of the pieces' time
@@ -102,3 +104,5 @@ void BreakableProp::park() {
   }
   age_ = -1.0f;
 }
+
+}  // namespace rampage

@@ -13,6 +13,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace rampage {
+
 // On a prop the gorilla smashes (a pole, a fence board, a crate, a car). Its
 // pieces are made with the scene and wait asleep, weightless and unseen below
 // the ground, so a break creates nothing: the prop's own mesh and collider go,
@@ -57,3 +59,5 @@ class BreakableProp : public gm::Behaviour {
   bool broken_ = false;
   std::minstd_rand random_{7};  // its own: the game's random sequence stays as it was
 };
+
+}  // namespace rampage

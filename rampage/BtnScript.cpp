@@ -6,6 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
+namespace rampage {
+
 void BtnScript::onFrame() {
   if (const gm::Camera* main = gm::Camera::main()) {
     ray = main->screenPointToRay(gm::Input::mousePosition());
@@ -20,3 +22,5 @@ void BtnScript::onFrame() {
 void BtnScript::show(const std::shared_ptr<gm::Sprite>& sprite) {
   if (auto* renderer = getComponent<gm::SpriteRenderer>()) renderer->sprite = sprite;
 }
+
+}  // namespace rampage

@@ -6,6 +6,8 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Sprite.h"
 
+namespace rampage {
+
 // Swaps the sprite of an object clicked through the main camera with the mouse.
 class BtnScript : public gm::Behaviour {
  public:
@@ -20,3 +22,5 @@ class BtnScript : public gm::Behaviour {
   gm::Ray ray;
   gm::RaycastHit hit;
 };
+
+}  // namespace rampage

@@ -1,5 +1,7 @@
 #include "rampage/ButtonPress.h"
 
+namespace rampage {
+
 void ButtonPress::onEnable() {
   if (!obj && transform().childCount() > 0) obj = transform().child(0)->sceneObject();
   if (obj) obj->setActive(false);
@@ -15,3 +17,4 @@ void ButtonPress::onPointerUp(const gm::PointerEvent& event) {
   if (obj) obj->setActive(false);
 }
 
+}  // namespace rampage

@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/ui/PointerHandler.h"
 
+namespace rampage {
+
 // Shows a pressed-state object while the pointer is down on a screen-space button.
 class ButtonPress : public gm::Behaviour, public gm::PointerHandler {
  public:
@@ -17,3 +19,5 @@ class ButtonPress : public gm::Behaviour, public gm::PointerHandler {
 
   auto references() { return std::tie(obj); }
 };
+
+}  // namespace rampage

@@ -4,6 +4,8 @@
 #include "platform/input/Input.h"
 #include "rampage/DialogButton.h"
 
+namespace rampage {
+
 namespace {
 
 // The frame in which a press of each virtual button last tapped a button: a
@@ -43,3 +45,5 @@ void ButtonShortcut::onFrame() {
   if (!firstTapThisFrame(buttonName)) return;
   if (!button->TouchDown_Click_Event.empty()) button->TouchDown_Click_Event.invoke(sceneObject());
 }
+
+}  // namespace rampage

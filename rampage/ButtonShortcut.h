@@ -3,6 +3,8 @@
 
 #include "platform/core/Behaviour.h"
 
+namespace rampage {
+
 // Lets a virtual button of the input ("Back" for Escape, a gamepad's B, Back
 // or Start; "Beat" for a gamepad's X or Y) tap the DialogButton on the same
 // object, as a finger would: the button's listeners run as for a tap. Only a
@@ -14,3 +16,5 @@ class ButtonShortcut : public gm::Behaviour {
 
   void onFrame() override;
 };
+
+}  // namespace rampage

@@ -7,6 +7,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/ReducedMotion.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kLongestSeconds = 1.0f;  // no camera shakes longer than this, however set
@@ -63,3 +65,5 @@ void CameraShake::apply(const glm::quat& offset) {
   transform().setLocalRotation(glm::normalize(base * offset));
   applied_ = offset;
 }
+
+}  // namespace rampage

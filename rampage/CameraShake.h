@@ -4,6 +4,8 @@
 
 #include "platform/core/Behaviour.h"
 
+namespace rampage {
+
 // The one way a hit shakes the view. CameraShake::shake starts a short,
 // fading wobble that every enabled camera carrying this component shows: the
 // camera turns a degree or so about its own axes. The wobble is taken off
@@ -29,3 +31,5 @@ class CameraShake : public gm::Behaviour {
 
   glm::quat applied_{1.0f, 0.0f, 0.0f, 0.0f};
 };
+
+}  // namespace rampage

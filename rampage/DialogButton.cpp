@@ -12,6 +12,8 @@
 #include "platform/services/Application.h"
 #include "platform/physics/Physics.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kHitTestLength = 100.0f;  // world units from the hit-test camera
@@ -225,3 +227,5 @@ void DialogButton::scaleTo(float x, float y) {
   settings.easeType = gm::EaseType::EaseOutElastic;
   gm::TweenFacility::scaleTo(sceneObject(), gm::TweenVector(x, y), settings);
 }
+
+}  // namespace rampage

@@ -13,6 +13,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "rampage/ScreenFitReference.h"
 
+namespace rampage {
+
 // The rampage game's touch button: a sprite with a collider in front of the HUD
 // camera. A tap that begins on it and ends on it raises TouchDown_Click_Event;
 // a press shows the pressed sprite and an elastic shrink.
@@ -85,3 +87,5 @@ class DialogButton : public gm::Behaviour {
   ScreenFitReference fitReference_;
   gm::Event<>::ListenerId screenListener_ = 0;
 };
+
+}  // namespace rampage

@@ -7,6 +7,8 @@
 #include "platform/core/Transform.h"
 #include "rampage/GroundProbe.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kAirborne = 0.3f;   // the feet this far above the ground are in the air
@@ -87,3 +89,5 @@ void DustPuffs::age(float dt) {
     renderer->color.a = alpha_ * (1.0f - t) * std::min(1.0f, t * 6.0f);
   }
 }
+
+}  // namespace rampage

@@ -8,6 +8,8 @@
 #include "platform/core/Ref.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace rampage {
+
 // On the gorilla's model: puffs of dust kicked up behind its feet while it
 // runs on dry ground, and a ring of them where it lands from a jump. Each
 // puff rises a little, swells and fades; only the drawing changes.
@@ -45,3 +47,5 @@ class DustPuffs : public gm::Behaviour {
   float alpha_ = 0.5f;
   float scale_ = 1.0f;
 };
+
+}  // namespace rampage

@@ -7,6 +7,8 @@
 #include "rampage/PointsTable.h"
 #include "rampage/SceneQueries.h"
 
+namespace rampage {
+
 void FlashText::onFirstFrame() {
   GorrilaCollisionScript::GoatCollisionWithObjectType_.add(this, &FlashText::goatCollidedWithObjectType);
 }
@@ -20,3 +22,5 @@ void FlashText::goatCollidedWithObjectType(gm::SceneObject& collisionObject) {
   PointsTable::lookup(SceneQueries::parentTagOf(collisionObject), score);
   if (auto* text = getComponent<gm::TextMesh>()) text->text = std::to_string(score);
 }
+
+}  // namespace rampage

@@ -4,6 +4,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 
+namespace rampage {
+
 // Shows, on its own text mesh, the points of the latest scoring hit.
 class FlashText : public gm::Behaviour {
  public:
@@ -15,3 +17,5 @@ class FlashText : public gm::Behaviour {
  private:
   std::int32_t score = 0;
 };
+
+}  // namespace rampage

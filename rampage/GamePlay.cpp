@@ -19,6 +19,8 @@
 #include "rampage/ScoreScript.h"
 #include "state/ObjectivesState.h"
 
+namespace rampage {
+
 void GamePlay::onFirstFrame() {
   time_chek = 0;
   GorrilaCollisionScript::GoatCollisionWithObjectType_.add(this, &GamePlay::goatCollidedWithObjectType);
@@ -189,3 +191,5 @@ void GamePlay::setJoystickEnabled(bool enabled) {
 void GamePlay::setShown(const gm::Ref<gm::SceneObject>& object, bool shown) {
   if (object) object->setActive(shown);
 }
+
+}  // namespace rampage

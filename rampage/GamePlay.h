@@ -13,6 +13,8 @@
 #include "platform/render/Camera.h"
 #include "platform/tasks/ResumableTask.h"
 
+namespace rampage {
+
 // Runs the rampage "GamePlay" scene around the gorilla: the touch buttons
 // (pause, resume, restart, main menu, chest beat), the hit sounds, pause and
 // resume, the one-time tutorial and the chest-beat move.
@@ -83,3 +85,5 @@ class GamePlay : public gm::Behaviour {
   bool gamePaused = false;
   std::vector<gm::Connection> buttonConnections_;  // the HUD buttons' taps, off when this goes
 };
+
+}  // namespace rampage

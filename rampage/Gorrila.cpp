@@ -13,6 +13,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "rampage/Way_Points.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kAwarenessRadius = 15.0f;  // world units around the model
@@ -230,3 +232,5 @@ bool Gorrila::castRay(const glm::vec3& origin, const glm::vec3& direction, float
   hit = *nearest;
   return true;
 }
+
+}  // namespace rampage

@@ -15,6 +15,8 @@
 #include "rampage/DialogButton.h"
 #include "rampage/JoyStick.h"
 
+namespace rampage {
+
 // The player's gorilla, on the root that carries the character mover: moves and
 // turns it tank-style under the joystick, jumps, picks its walk / run / idle
 // clip, attacks what is straight ahead, slows the game over water, and wakes or
@@ -69,3 +71,5 @@ class Gorrila : public gm::Behaviour {
   gm::Animation* modelAnimation() const;
   bool castRay(const glm::vec3& origin, const glm::vec3& direction, float length);
 };
+
+}  // namespace rampage

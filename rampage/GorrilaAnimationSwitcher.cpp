@@ -5,6 +5,8 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 
+namespace rampage {
+
 void GorrilaAnimationSwitcher::onAnimationEvent(const std::string& function, const std::string& argument) {
   (void)argument;
   if (function == "onAnimationCompleteEvent") onAnimationCompleteEvent();
@@ -16,3 +18,5 @@ void GorrilaAnimationSwitcher::onAnimationCompleteEvent() {
   // The game's seeded source, so a seeded or replayed run picks the same clips.
   if (auto* animation = getComponent<gm::Animation>()) animation->play(RandomAnimationNames[pick(gm::Random::source())]);
 }
+
+}  // namespace rampage

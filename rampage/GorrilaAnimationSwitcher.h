@@ -4,6 +4,8 @@
 
 #include "platform/core/Behaviour.h"
 
+namespace rampage {
+
 // Lets the gorilla model play a random clip of a list whenever an animation
 // event of one of its clips calls onAnimationCompleteEvent.
 class GorrilaAnimationSwitcher : public gm::Behaviour {
@@ -14,3 +16,5 @@ class GorrilaAnimationSwitcher : public gm::Behaviour {
 
   void onAnimationCompleteEvent();
 };
+
+}  // namespace rampage

@@ -20,6 +20,8 @@
 #include "rampage/SceneQueries.h"
 #include "rampage/Way_Points.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kCloseUpSeconds = 5.0f;     // scaled time the attack close-up lasts
@@ -169,3 +171,5 @@ void GorrilaCollisionScript::setMovementEnabled(bool enabled) {
     }
   }
 }
+
+}  // namespace rampage

@@ -9,6 +9,8 @@
 #include "platform/render/Camera.h"
 #include "platform/tasks/ResumableTask.h"
 
+namespace rampage {
+
 // Everything the gorilla runs into goes through here: the tag filter, the
 // close-up attack on enemies, the points of the hit, the floating points popup,
 // the death of a hit animal, and the announcement of every new hit.
@@ -42,3 +44,5 @@ class GorrilaCollisionScript : public gm::Behaviour {
   std::int32_t score = 0;  // points of the latest hit worth any; not reset by hits worth none
   gm::Ref<gm::SceneObject> lastHitObject;
 };
+
+}  // namespace rampage

@@ -4,6 +4,8 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kAbove = 0.5f;  // the ray starts a little above the point: feet may sink into the ground
@@ -27,3 +29,5 @@ bool GroundProbe::waterBelow(const glm::vec3& point, float reach) {
   const gm::SceneObject* struck = hit ? hit->sceneObject() : nullptr;
   return struck != nullptr && struck->compareTag("water");
 }
+
+}  // namespace rampage

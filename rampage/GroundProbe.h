@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+namespace rampage {
+
 // Finds the ground under a point: the top of the level's ground, water or an
 // obstacle (the default layer, triggers included, so water counts), never an
 // animal or the gorilla itself.
@@ -17,3 +19,5 @@ class GroundProbe {
   // Whether the ground under `point` is tagged "water".
   static bool waterBelow(const glm::vec3& point, float reach);
 };
+
+}  // namespace rampage

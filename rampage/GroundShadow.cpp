@@ -6,6 +6,8 @@
 #include "platform/core/Transform.h"
 #include "rampage/GroundProbe.h"
 
+namespace rampage {
+
 void GroundShadow::onFirstFrame() {
   disc_ = getComponent<gm::MeshRenderer>();
   restPosition_ = transform().localPosition();
@@ -30,3 +32,5 @@ void GroundShadow::onLateFrame() {
   transform().setLocalScale(glm::vec3(restScale_.x * share, restScale_.y, restScale_.z * share));
   if (disc_) disc_->color.a = restAlpha_ * share;
 }
+
+}  // namespace rampage

@@ -6,6 +6,8 @@
 #include "platform/core/Ref.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace rampage {
+
 // Keeps a model's shadow disc on the ground while the model is off it (a
 // jump): the disc stays below on the ground, shrinking and fading with the
 // height, so the player sees how high the model is.
@@ -27,3 +29,5 @@ class GroundShadow : public gm::Behaviour {
   glm::vec3 lastPlaced_{-1e9f};
   float lastHeight_ = -1.0f;
 };
+
+}  // namespace rampage

@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr int kSplintersPerBurst = 8;
@@ -139,3 +141,5 @@ void HitBurst::moveDust(Bit& bit, gm::MeshRenderer& renderer, float dt) {
   renderer.transform().setLocalScale(glm::vec3(dustScale_ * bit.size * (0.5f + 1.1f * t)));
   renderer.color.a = dustAlpha_ * (1.0f - t) * std::min(1.0f, t * 8.0f);
 }
+
+}  // namespace rampage

@@ -11,6 +11,8 @@
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace rampage {
+
 // Dust and splinters thrown out where a prop breaks. The scene holds one of
 // these with a fixed set of bits (thin boxes for splinters, soft balls for
 // dust) that wait switched off; a burst takes the oldest. Splinters fly,
@@ -61,3 +63,5 @@ class HitBurst : public gm::Behaviour {
   std::size_t nextDust_ = 0;
   std::minstd_rand random_{23};  // its own: the game's random sequence stays as it was
 };
+
+}  // namespace rampage

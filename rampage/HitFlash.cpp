@@ -6,6 +6,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/ReducedMotion.h"
 
+namespace rampage {
+
 namespace {
 
 HitFlash*& live() {
@@ -87,3 +89,5 @@ void HitFlash::endAll() {
     slot = Slot{};
   }
 }
+
+}  // namespace rampage

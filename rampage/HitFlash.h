@@ -9,6 +9,8 @@
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace rampage {
+
 // The one way a hit flashes what it struck. HitFlash::flash brightens every
 // mesh of the struck object and its children for a moment, then fades them
 // back to their own colours. The scene holds one of these; its slots are
@@ -47,3 +49,5 @@ class HitFlash : public gm::Behaviour {
   std::array<Slot, kSlots> slots_;
   std::size_t next_ = 0;
 };
+
+}  // namespace rampage

@@ -6,6 +6,8 @@
 #include "rampage/MultiResGameObject.h"
 #include "rampage/MultiresolutionObject.h"
 
+namespace rampage {
+
 float hudUiScaleFor(const gm::Transform& fitted) {
   for (const gm::Transform* t = fitted.parent(); t != nullptr; t = t->parent()) {
     const gm::SceneObject& object = t->sceneObject();
@@ -16,3 +18,5 @@ float hudUiScaleFor(const gm::Transform& fitted) {
   }
   return gm::UiScale::value();
 }
+
+}  // namespace rampage

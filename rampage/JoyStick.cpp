@@ -5,6 +5,8 @@
 #include "platform/services/Application.h"
 #include "platform/physics/Physics.h"
 
+namespace rampage {
+
 float JoyStick::DragPlane::raycast(const gm::Ray& r) const {
   const float along = glm::dot(r.direction, normal);
   if (std::abs(along) < 1e-6f) return 0.0f;
@@ -117,3 +119,5 @@ void JoyStick::dragMove(glm::vec2 point) {
 }
 
 void JoyStick::dragEnd() { transform().setPosition(oldPosition); }
+
+}  // namespace rampage

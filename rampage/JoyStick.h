@@ -11,6 +11,8 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 
+namespace rampage {
+
 // The on-screen movement knob. The player drags it with one finger (or the
 // mouse) within `radius` of its rest position; its offset over `radius` is the
 // movement input the gorilla reads every frame. The knob's collider is its
@@ -69,3 +71,5 @@ class JoyStick : public gm::Behaviour {
   float sceneRadius_ = 0.0f;   // radius as the scene gave it, for an unscaled parent
   std::uint64_t fittedFor_ = ~std::uint64_t{0};
 };
+
+}  // namespace rampage

@@ -5,6 +5,8 @@
 #include "platform/core/Transform.h"
 #include "rampage/GroundProbe.h"
 
+namespace rampage {
+
 void JumpCamera::onFirstFrame() { restPosition_ = transform().localPosition(); }
 
 void JumpCamera::onLateFrame() {
@@ -21,3 +23,5 @@ void JumpCamera::onLateFrame() {
   const float scaleY = std::max(root->localScale().y, 1e-4f);
   transform().setLocalPosition(restPosition_ - glm::vec3(0.0f, (1.0f - follow) * jumped / scaleY, 0.0f));
 }
+
+}  // namespace rampage

@@ -3,6 +3,8 @@
 
 #include "platform/core/Behaviour.h"
 
+namespace rampage {
+
 // On the follow camera, a child of the gorilla's root: in a jump the camera
 // rises only part of the way with the gorilla, so the gorilla climbs up the
 // view and the ground drops away less than it would with a fixed camera.
@@ -19,3 +21,5 @@ class JumpCamera : public gm::Behaviour {
   bool measured_ = false;
   float lastJumped_ = -1.0f;
 };
+
+}  // namespace rampage

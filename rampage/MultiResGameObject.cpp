@@ -8,6 +8,8 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 
+namespace rampage {
+
 void MultiResGameObject::onEnable() {
   screenListener_ = gm::Screen::sizeChanged().add([this] { refitToScreen(); });
   if (fitReference_.stale()) refitToScreen();
@@ -95,3 +97,5 @@ void MultiResGameObject::growToUprightWidth(float largest) {
   if (s.x <= 0.0f || filling <= s.x) return;
   t.setLocalScale(glm::vec3(filling, s.y * filling / s.x, s.z));
 }
+
+}  // namespace rampage

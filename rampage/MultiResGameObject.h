@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "rampage/ScreenFitReference.h"
 
+namespace rampage {
+
 // Adapts a HUD or background sprite to the screen: spread across the width like
 // the buttons, or, for a background, stretched to fill the camera's view. It
 // adapts on its first frame and again whenever the screen changes size.
@@ -50,3 +52,5 @@ class MultiResGameObject : public gm::Behaviour {
   ScreenFitReference fitReference_;
   gm::Event<>::ListenerId screenListener_ = 0;
 };
+
+}  // namespace rampage

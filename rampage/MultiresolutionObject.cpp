@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 
+namespace rampage {
+
 void MultiresolutionObject::onEnable() {
   screenListener_ = gm::Screen::sizeChanged().add([this] { refitToScreen(); });
   if (fitReference_.stale()) refitToScreen();
@@ -43,3 +45,4 @@ void MultiresolutionObject::fitToScreen() {
   fitReference_.markFitted();
 }
 
+}  // namespace rampage

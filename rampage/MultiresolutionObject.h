@@ -7,6 +7,8 @@
 #include "platform/core/Event.h"
 #include "rampage/ScreenFitReference.h"
 
+namespace rampage {
+
 // Spreads a sprite across the screen's width from the 800 x 480 reference on
 // its first frame, and again whenever the screen changes size.
 class MultiresolutionObject : public gm::Behaviour {
@@ -27,3 +29,5 @@ class MultiresolutionObject : public gm::Behaviour {
   ScreenFitReference fitReference_;
   gm::Event<>::ListenerId screenListener_ = 0;
 };
+
+}  // namespace rampage

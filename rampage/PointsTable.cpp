@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace rampage {
+
 namespace {
 
 // The scenes' tag spellings, misspellings included.
@@ -35,3 +37,5 @@ bool PointsTable::lookup(std::string_view parentTag, std::int32_t& target) {
   if (points) target = *points;
   return points.has_value();
 }
+
+}  // namespace rampage

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace rampage {
+
 // Points of a hit by the tag of the hit body's parent: the one table that the
 // collision handler, the score and the points label share, and whose tags the
 // objectives count kills by. Tags compare exactly, case-sensitively.
@@ -15,3 +17,5 @@ class PointsTable {
   // Sets target to the tag's points; leaves it unchanged for any other tag.
   static bool lookup(std::string_view parentTag, std::int32_t& target);
 };
+
+}  // namespace rampage

@@ -5,6 +5,8 @@ namespace gm {
 class SceneObject;
 }
 
+namespace rampage {
+
 // Small questions the rampage components ask about the objects they hit.
 class SceneQueries {
  public:
@@ -15,3 +17,5 @@ class SceneQueries {
   // The name of the object's parent; empty for an object without a parent.
   static std::string parentNameOf(const gm::SceneObject& object);
 };
+
+}  // namespace rampage

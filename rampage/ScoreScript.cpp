@@ -8,6 +8,8 @@
 #include "rampage/PointsTable.h"
 #include "rampage/SceneQueries.h"
 
+namespace rampage {
+
 void ScoreScript::onFirstFrame() {
   GorrilaCollisionScript::GoatCollisionWithObjectType_.add(this, &ScoreScript::goatCollidedWithObjectType);
   gm::PreferenceStore::setInt("scoreValue", 0);
@@ -24,3 +26,5 @@ void ScoreScript::goatCollidedWithObjectType(gm::SceneObject& collisionObject) {
   gm::PreferenceStore::setInt("scoreValue", score);
   gm::PreferenceStore::save();
 }
+
+}  // namespace rampage

@@ -4,6 +4,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 
+namespace rampage {
+
 // The running score of the level: adds the points of every announced hit,
 // shows the total on its own text mesh and stores it under "scoreValue".
 class ScoreScript : public gm::Behaviour {
@@ -15,3 +17,5 @@ class ScoreScript : public gm::Behaviour {
 
   void goatCollidedWithObjectType(gm::SceneObject& collisionObject);
 };
+
+}  // namespace rampage

@@ -7,6 +7,8 @@
 #include "platform/render/Handedness.h"
 #include "platform/render/Screen.h"
 
+namespace rampage {
+
 // The spread's factor on a 16:9 screen (from the 800 x 480 reference): the
 // size that HUD panels and close-set buttons are laid out for.
 inline constexpr float kSixteenByNineSpread = 480.0f / 800.0f * 16.0f / 9.0f;
@@ -43,3 +45,5 @@ class ScreenFitReference {
   bool taken_ = false;
   std::uint64_t fittedFor_ = 0;
 };
+
+}  // namespace rampage

@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Contact.h"
 
+namespace rampage {
+
 void StaticGoatCollision::onContactBegin(const gm::Contact& contact) {
   const gm::SceneObject* body = contact.bodyObject();
   if (body == nullptr || !body->compareTag("Goat")) return;
@@ -16,3 +18,5 @@ void StaticGoatCollision::onContactBegin(const gm::Contact& contact) {
   animation->setClip(*dieAnimation);
   animation->play();
 }
+
+}  // namespace rampage

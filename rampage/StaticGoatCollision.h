@@ -4,6 +4,8 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Behaviour.h"
 
+namespace rampage {
+
 // A prop that plays its death clip when a body tagged "Goat" touches it.
 class StaticGoatCollision : public gm::Behaviour {
  public:
@@ -11,3 +13,5 @@ class StaticGoatCollision : public gm::Behaviour {
 
   void onContactBegin(const gm::Contact& contact) override;
 };
+
+}  // namespace rampage

@@ -7,6 +7,8 @@
 #include "platform/core/Transform.h"
 #include "rampage/GroundProbe.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kNearSurface = 0.6f;  // the feet this close above the water count as in it
@@ -81,3 +83,5 @@ void WaterSplash::flyDrops(float surface, bool wading) {
                                   glm::vec3(0.0f, up, 0.0f));
   }
 }
+
+}  // namespace rampage

@@ -9,6 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace rampage {
+
 // On the gorilla's model: where it stands in water a darker ripple spreads
 // round its feet on the surface, and while it wades, drops splash up and out.
 // On dry ground (or high above the water in a jump) neither is drawn.
@@ -38,3 +40,5 @@ class WaterSplash : public gm::Behaviour {
   glm::vec3 rippleScale_{1.0f};
   float rippleAlpha_ = 0.5f;
 };
+
+}  // namespace rampage

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace rampage {
+
 namespace {
 
 using K = ObjectiveKind;
@@ -42,3 +44,5 @@ std::optional<float> CareerLevels::timeLimitOf(int level) {
   if (level < 0 || level > kLevelCount) return std::nullopt;
   return kTimeLimits[static_cast<std::size_t>(level)];
 }
+
+}  // namespace rampage

@@ -6,6 +6,8 @@
 
 #include "rampage_levels/ObjectiveKind.h"
 
+namespace rampage {
+
 // The career's per-level kill targets and every level's time limit.
 class CareerLevels {
  public:
@@ -25,3 +27,5 @@ class CareerLevels {
   // Seconds to play level 0 (free play) to 15; none for other numbers.
   static std::optional<float> timeLimitOf(int level);
 };
+
+}  // namespace rampage

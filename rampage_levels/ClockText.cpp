@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace rampage {
+
 std::string_view ClockText::format(float secondsLeft, Buffer& out) {
   // Not-a-number and negative times read as the end of the clock.
   const long total = secondsLeft > 0.0f ? static_cast<long>(std::min(secondsLeft, 1.0e9f)) : 0L;
@@ -14,3 +16,5 @@ std::string_view ClockText::format(float secondsLeft, Buffer& out) {
                                : std::snprintf(out.data(), out.size(), "%ld:%02ld", minutes, seconds);
   return std::string_view(out.data(), static_cast<std::size_t>(length));
 }
+
+}  // namespace rampage

@@ -14,6 +14,8 @@
 #include "rampage_levels/HunterScript.h"
 #include "rampage_levels/Soldier_Fire.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kArrowGap = 0.3f;       // HUD units from the ring's edge to the arrow's centre
@@ -148,3 +150,5 @@ bool DangerMarkers::downed() const {
   const Gorrila* gorilla = player ? player->getComponent<Gorrila>() : nullptr;
   return gorilla != nullptr && gorilla->isKilled();
 }
+
+}  // namespace rampage

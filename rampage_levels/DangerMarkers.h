@@ -12,6 +12,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 
+namespace rampage {
+
 class Gorrila;
 class HunterScript;
 class Soldier_Fire;
@@ -78,3 +80,5 @@ class DangerMarkers : public gm::Behaviour {
   std::array<const gm::SceneObject*, kMarkerCount> marked_{};
   std::array<float, kMarkerCount> left_{};
 };
+
+}  // namespace rampage

@@ -5,6 +5,8 @@
 #include "rampage_levels/HunterScript.h"
 #include "rampage_levels/Soldier_Fire.h"
 
+namespace rampage {
+
 void DownedMessage::onFirstFrame() {
   for (HunterScript* hunter : engine().findObjectsOfType<HunterScript>()) hunters_.emplace_back(hunter);
   for (Soldier_Fire* soldier : engine().findObjectsOfType<Soldier_Fire>()) {
@@ -42,3 +44,5 @@ void DownedMessage::say(const char* message) {
   if (auto* text = label ? label->getComponent<gm::TextMesh>() : nullptr) text->text = message;
   if (panel) panel->setActive(true);
 }
+
+}  // namespace rampage

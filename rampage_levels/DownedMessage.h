@@ -9,6 +9,8 @@
 #include "rampage_levels/HunterScript.h"
 #include "rampage_levels/Soldier_Fire.h"
 
+namespace rampage {
+
 // Says what downed the gorilla while its death plays out in slow motion:
 // "Shot by a soldier" once a soldier has fired, "Caught by a hunter" once a
 // hunter has killed it. The first enemy to down it is named; the message
@@ -38,3 +40,5 @@ class DownedMessage : public gm::Behaviour {
   std::vector<float> soldierStart_;  // a soldier's shot mark at the start: one set in the scene never fires
   const char* said_ = nullptr;
 };
+
+}  // namespace rampage

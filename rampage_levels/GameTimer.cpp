@@ -6,6 +6,8 @@
 #include "platform/render/gui/Gui.h"
 #include "rampage_levels/Utils.h"
 
+namespace rampage {
+
 namespace {
 constexpr const char* kClockTexture = "GamePlay/timebar_clock";
 constexpr float kClockY = 0.0f;         // reference pixels from the top
@@ -108,3 +110,5 @@ void GameTimer::shrinkBar() {
   const float width = Utils::getX(barWidth()) - Utils::getX(offsetx) * static_cast<float>(elapsed);
   timebar_rect.width = std::max(0.0f, width);
 }
+
+}  // namespace rampage

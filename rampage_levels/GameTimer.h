@@ -7,6 +7,8 @@
 #include "platform/render/Texture.h"
 #include "rampage_levels/PausableClock.h"
 
+namespace rampage {
+
 // A time bar drawn in the immediate-mode GUI pass: a back, the bar shrinking
 // from the right over `timeDelay` seconds once started, and a clock picture,
 // placed on the 960 x 640 reference screen (never stretched taller than
@@ -43,3 +45,5 @@ class GameTimer : public gm::Behaviour, public PausableClock {
   void drawAt(gm::Gui& gui, const std::shared_ptr<gm::Texture>& texture, float x, float y, float offsetY);
   void shrinkBar();
 };
+
+}  // namespace rampage

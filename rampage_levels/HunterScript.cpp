@@ -17,6 +17,8 @@
 #include "rampage/Way_Points.h"
 #include "rampage_levels/PlayClock.h"
 
+namespace rampage {
+
 void HunterScript::onFirstFrame() {
   Hunter_Bool = false;
   Hunter_Collision_Chek = 0;
@@ -145,3 +147,5 @@ void HunterScript::switchToCloseUp() {
 Gorrila* HunterScript::gorilla() const {
   return Gorrila_Object ? Gorrila_Object->getComponentInParent<Gorrila>() : nullptr;
 }
+
+}  // namespace rampage

@@ -11,6 +11,8 @@
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/TaskHandle.h"
 
+namespace rampage {
+
 class Gorrila;
 
 // A hunter: senses the gorilla on the "ShipsLayer_Hunter" layer within 15
@@ -58,3 +60,5 @@ class HunterScript : public gm::Behaviour {
   gm::TaskHandle attackTask;
   std::vector<gm::Collider*> found;  // reused by the per-frame query
 };
+
+}  // namespace rampage

@@ -9,6 +9,8 @@
 #include "rampage/GamePlay.h"
 #include "rampage_levels/CareerLevels.h"
 
+namespace rampage {
+
 void LevelTime::onFirstFrame() {
   textMesh = getComponent<gm::TextMesh>();
   setLevelTime();
@@ -46,3 +48,5 @@ void LevelTime::showTime() {
   const std::string_view text = ClockText::format(levelTime, clock);
   if (textMesh->text != text) textMesh->text.assign(text);
 }
+
+}  // namespace rampage

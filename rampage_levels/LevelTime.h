@@ -6,6 +6,8 @@
 #include "platform/render/TextMesh.h"
 #include "rampage_levels/ClockText.h"
 
+namespace rampage {
+
 // The level's countdown: starts on the first frame its object is shown (when
 // play is pressed), stands still while the game is paused, shows the time
 // left on the object's text mesh, and ends the run with "TimeUp".
@@ -31,3 +33,5 @@ class LevelTime : public gm::Behaviour {
   bool timeUp = false;     // the outcome is stored once
   ClockText::Buffer clock{};
 };
+
+}  // namespace rampage

@@ -15,6 +15,8 @@
 #include "rampage/ScoreScript.h"
 #include "rampage_levels/CareerLevels.h"
 
+namespace rampage {
+
 namespace {
 
 using Counter = std::int32_t Objectives::*;
@@ -188,3 +190,5 @@ bool Objectives::anyTargetLeft() const {
   }
   return false;
 }
+
+}  // namespace rampage

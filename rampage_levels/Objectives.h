@@ -11,6 +11,8 @@
 #include "rampage_levels/ObjectiveKind.h"
 #include "state/ObjectivesState.h"
 
+namespace rampage {
+
 class GamePlay;
 
 // The kill targets of a career level: shows them in a dialog that holds the
@@ -71,3 +73,5 @@ class Objectives : public gm::Behaviour {
   bool completed = false;  // the outcome is stored once
   std::vector<gm::Connection> buttonConnections_;  // the dialog buttons' taps, off when this goes
 };
+
+}  // namespace rampage

@@ -2,6 +2,8 @@
 
 #include "platform/core/Time.h"
 
+namespace rampage {
+
 double PausableClock::now() { return static_cast<double>(gm::Time::timeSinceLevelLoad()); }
 
 void PausableClock::reset() {
@@ -41,3 +43,5 @@ bool PausableClock::toggleDue() {
   startTime = seconds;
   return true;
 }
+
+}  // namespace rampage

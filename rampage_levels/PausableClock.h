@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rampage {
+
 // The bookkeeping GameTimer and Timer share: seconds of game time since the
 // scene was loaded, counted from `start`, less the time spent paused.
 class PausableClock {
@@ -34,3 +36,5 @@ class PausableClock {
   // Measures; true once `timeDelay` seconds have passed since the last true.
   bool toggleDue();
 };
+
+}  // namespace rampage

@@ -4,6 +4,8 @@
 #include "platform/tasks/Waits.h"
 #include "rampage/GamePlay.h"
 
+namespace rampage {
+
 namespace {
 // Frame deltas summed in double lose nothing that matters; the margin keeps
 // 300 frames of 1/60 s from reading as a hair under 5 seconds.
@@ -17,3 +19,5 @@ gm::ResumableTask PlayClock::waitPlaying(float seconds) {
     if (GamePlay::time_chek != 1) played += static_cast<double>(gm::Time::deltaTime());
   }
 }
+
+}  // namespace rampage

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/tasks/ResumableTask.h"
 
+namespace rampage {
+
 // Waits in scaled time that stand still while the rampage game is paused
 // (GamePlay::time_chek 1): the player cannot act then, so no enemy's clock may
 // run out on them.
@@ -11,3 +13,5 @@ class PlayClock {
   // Ends on the first frame by which `seconds` of unpaused scaled time have passed.
   static gm::ResumableTask waitPlaying(float seconds);
 };
+
+}  // namespace rampage

@@ -15,6 +15,8 @@
 #include "rampage/Gorrila.h"
 #include "rampage_levels/PlayClock.h"
 
+namespace rampage {
+
 void Soldier_Fire::onFrame() {
   if (!Wolf_) return;
   distance_player = glm::distance(transform().position(), Wolf_->transform().position());
@@ -106,3 +108,5 @@ bool Soldier_Fire::gorillaKilled() const {
   const Gorrila* movement = player ? player->getComponent<Gorrila>() : nullptr;
   return chek != 0.0f || (movement != nullptr && movement->isKilled());
 }
+
+}  // namespace rampage

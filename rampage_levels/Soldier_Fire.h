@@ -8,6 +8,8 @@
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/TaskHandle.h"
 
+namespace rampage {
+
 // A soldier at a post: fires once at the player's animal when it has stayed
 // within range, not running, for 2 seconds of play; the shot drops the game
 // into slow motion and ends the run with "over" 2 game seconds later.
@@ -50,3 +52,5 @@ class Soldier_Fire : public gm::Behaviour {
 
   gm::TaskHandle shot;
 };
+
+}  // namespace rampage

@@ -7,6 +7,8 @@
 #include "platform/render/TextMesh.h"
 #include "rampage_levels/Objectives.h"
 
+namespace rampage {
+
 namespace {
 
 // "k/n" into a short text, with no allocation beyond the string's own buffer.
@@ -69,3 +71,5 @@ void TargetChips::refresh(int chip) {
   if (auto* text = c.count ? c.count->getComponent<gm::TextMesh>() : nullptr) writeCount(text->text, kills, total);
   if (c.tick) c.tick->setActive(kills >= total);
 }
+
+}  // namespace rampage

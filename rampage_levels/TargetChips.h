@@ -10,6 +10,8 @@
 #include "platform/render/Sprite.h"
 #include "rampage_levels/ObjectiveKind.h"
 
+namespace rampage {
+
 class Objectives;
 
 // The career HUD's row of target chips: one per kind the level asks for, in
@@ -52,3 +54,5 @@ class TargetChips : public gm::Behaviour {
   std::array<int, kChipCount> kinds_{};
   std::array<std::int32_t, kChipCount> shownKills_{};
 };
+
+}  // namespace rampage

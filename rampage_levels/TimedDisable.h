@@ -3,6 +3,8 @@
 #include "platform/tasks/ResumableTask.h"
 #include "platform/tasks/TaskHandle.h"
 
+namespace rampage {
+
 // Hides its object `timeToDisable` seconds of scaled time after every enable,
 // for messages, effects and hints that vanish by themselves.
 class TimedDisable : public gm::Behaviour {
@@ -16,3 +18,5 @@ class TimedDisable : public gm::Behaviour {
  private:
   gm::TaskHandle pending;
 };
+
+}  // namespace rampage

@@ -1,5 +1,7 @@
 #include "rampage_levels/Timer.h"
 
+namespace rampage {
+
 void Timer::Stop() { reset(); }
 
 void Timer::StartTimer() {
@@ -22,3 +24,5 @@ float Timer::GetElapsedSeconds() {
 }
 
 bool Timer::Toggle() { return measuring() && toggleDue(); }
+
+}  // namespace rampage

@@ -2,6 +2,8 @@
 #include "platform/core/Behaviour.h"
 #include "rampage_levels/PausableClock.h"
 
+namespace rampage {
+
 // A stopwatch in seconds of game time since the scene was loaded; measures
 // only while started and not paused. Nothing in the game drives it.
 class Timer : public gm::Behaviour, public PausableClock {
@@ -19,3 +21,5 @@ class Timer : public gm::Behaviour, public PausableClock {
  private:
   bool measuring() const { return isStarted && !isPaused; }
 };
+
+}  // namespace rampage

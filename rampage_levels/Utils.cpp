@@ -7,6 +7,8 @@
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 
+namespace rampage {
+
 namespace {
 
 float screenWidth() { return static_cast<float>(gm::Screen::width()); }
@@ -43,3 +45,5 @@ bool Utils::isInternetConnected() {
   const gm::NetworkReachability reach = gm::Application::internetReachability();
   return reach != gm::NetworkReachability::NotReachable;
 }
+
+}  // namespace rampage

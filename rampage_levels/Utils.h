@@ -5,6 +5,8 @@ namespace gm {
 class Transform;
 }
 
+namespace rampage {
+
 // Screen scaling from the 960 x 640 reference screen of the immediate-mode
 // drawings, and two device questions.
 class Utils {
@@ -27,3 +29,5 @@ class Utils {
   // True when the network is reachable through a local-area network or carrier data.
   static bool isInternetConnected();
 };
+
+}  // namespace rampage

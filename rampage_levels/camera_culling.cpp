@@ -4,6 +4,8 @@
 
 #include "platform/core/SceneObject.h"
 
+namespace rampage {
+
 void camera_culling::onFirstFrame() { _camera = getComponent<gm::Camera>(); }
 
 // 0 leaves layers 0 to 26 to the far plane. Set every frame, so a changed
@@ -19,3 +21,4 @@ void camera_culling::onFrame() {
   _camera->layerCullDistances = distances;
 }
 
+}  // namespace rampage

@@ -5,6 +5,8 @@
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
 
+namespace rampage {
+
 // Shorter drawing distances for the five scenery layers (27 to 31), so small
 // scenery stops being drawn before the camera's far plane.
 class camera_culling : public gm::Behaviour {
@@ -21,3 +23,5 @@ class camera_culling : public gm::Behaviour {
 
   auto references() { return std::tie(_camera); }
 };
+
+}  // namespace rampage

@@ -5,6 +5,8 @@
 #include "platform/render/Rect.h"
 #include "platform/render/gui/Gui.h"
 
+namespace rampage {
+
 void AppPaused::onFirstFrame() {
   if (gm::PreferenceStore::getInt("FirstTime") != 1) gm::PreferenceStore::setInt("FirstTime", 1);
 }
@@ -19,3 +21,5 @@ void AppPaused::onPauseChanged(bool paused) {
 void AppPaused::onGui(gm::Gui& gui) {
   if (isPaused) gui.label(gm::Rect{100.0f, 100.0f, 50.0f, 30.0f}, "Game paused");
 }
+
+}  // namespace rampage

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 
+namespace rampage {
+
 // Says "Game paused" while the app is paused or without focus, and marks the
 // app's first start.
 class AppPaused : public gm::Behaviour {
@@ -12,3 +14,5 @@ class AppPaused : public gm::Behaviour {
   void onPauseChanged(bool paused) override;
   void onGui(gm::Gui& gui) override;
 };
+
+}  // namespace rampage

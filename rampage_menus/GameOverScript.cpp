@@ -10,6 +10,8 @@
 #include "rampage_menus/MainCameraAudio.h"
 #include "rampage_menus/PointerRay.h"
 
+namespace rampage {
+
 namespace {
 
 using Prefs = gm::PreferenceStore;
@@ -155,3 +157,5 @@ void GameOverScript::answerRateDialog(bool agreed) {
 }
 
 void GameOverScript::click() { MainCameraAudio::playOneShot(clciksound); }
+
+}  // namespace rampage

@@ -13,6 +13,8 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/TextMesh.h"
 
+namespace rampage {
+
 // The results screen after every run: the outcome's panel and sound, the
 // next level unlocked after a completion, the earning added to the total,
 // and the restart, level-selection, next and rate-us buttons (hit by rays
@@ -74,3 +76,5 @@ class GameOverScript : public gm::Behaviour {
   void answerRateDialog(bool agreed);
   void click();
 };
+
+}  // namespace rampage

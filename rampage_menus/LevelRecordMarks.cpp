@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "rampage_menus/LevelRecords.h"
 
+namespace rampage {
+
 void LevelRecordMarks::onFirstFrame() {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int level = static_cast<int>(i) + 1;
@@ -17,3 +19,4 @@ void LevelRecordMarks::onFirstFrame() {
   }
 }
 
+}  // namespace rampage

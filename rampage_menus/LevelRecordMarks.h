@@ -7,6 +7,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/TextMesh.h"
 
+namespace rampage {
+
 // On the level selection: each level's picture shows a tick once the level
 // has been completed and its best score once it has one.
 class LevelRecordMarks : public gm::Behaviour {
@@ -23,3 +25,5 @@ class LevelRecordMarks : public gm::Behaviour {
   void onFirstFrame() override;
   auto references() { return std::tie(levels, bands); }
 };
+
+}  // namespace rampage

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace rampage {
+
 // What the player has done in each rampage level, kept in the preference
 // store under keys of its own ("LevelCompleted3", "BestScore3"; 0 is free
 // play): whether the level was ever completed and its best score.
@@ -16,3 +18,5 @@ class LevelRecords {
   // A run of `level` scored `score`; `won` when it completed the level.
   static void recordRun(int level, int score, bool won);
 };
+
+}  // namespace rampage

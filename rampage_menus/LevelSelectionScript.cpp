@@ -12,6 +12,8 @@
 #include "platform/services/Application.h"
 #include "rampage_menus/ReferenceScreen.h"
 
+namespace rampage {
+
 void LevelSelectionScript::onFirstFrame() {
   if (gm::PreferenceStore::getInt("UnlockedLevel") == 0) gm::PreferenceStore::setInt("UnlockedLevel", 1);
   unlockLevelNum = gm::PreferenceStore::getInt("UnlockedLevel");
@@ -95,3 +97,5 @@ void LevelSelectionScript::fling(float units) {
   const float x = imagesObj->transform().position().x + units;
   gm::TweenFacility::moveTo(*imagesObj, gm::TweenVector(x, std::nullopt, std::nullopt), settings);
 }
+
+}  // namespace rampage

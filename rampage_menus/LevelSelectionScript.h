@@ -10,6 +10,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Rect.h"
 
+namespace rampage {
+
 // The career's level strip: swiped sideways, a picture per level with a lock
 // marker as its first child; choosing an unlocked level and pressing play
 // opens the intro of that level.
@@ -53,3 +55,5 @@ class LevelSelectionScript : public gm::Behaviour {
   glm::vec2 lastMouse_{0.0f};
   BackKeyHold backKey_;
 };
+
+}  // namespace rampage

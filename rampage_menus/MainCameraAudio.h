@@ -5,6 +5,8 @@ namespace gm {
 class AudioClip;
 }
 
+namespace rampage {
+
 // The menus click and roar through the audio source of the main camera.
 class MainCameraAudio {
  public:
@@ -13,3 +15,5 @@ class MainCameraAudio {
   // Nothing when there is no main camera, it has no source or the clip is empty.
   static void playOneShot(const std::shared_ptr<gm::AudioClip>& clip);
 };
+
+}  // namespace rampage

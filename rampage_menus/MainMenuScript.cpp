@@ -12,6 +12,8 @@
 #include "platform/tasks/Waits.h"
 #include "rampage/DialogButton.h"
 
+namespace rampage {
+
 namespace {
 
 constexpr float kFightDelaySeconds = 7.0f;  // scaled time after the scene starts
@@ -148,3 +150,5 @@ void MainMenuScript::enableMenuButtons() {
 }
 
 void MainMenuScript::playClick() { MainCameraAudio::playOneShot(clickSound); }
+
+}  // namespace rampage

@@ -13,6 +13,8 @@
 #include "platform/tasks/ResumableTask.h"
 #include "rampage_menus/mMailMessenger.h"
 
+namespace rampage {
+
 class DialogButton;
 
 // The rampage main menu: play, feedback mail, more apps, the exit dialog on
@@ -66,3 +68,5 @@ class MainMenuScript : public gm::Behaviour {
   BackKeyHold backKey_;
   std::vector<gm::Connection> buttonConnections_;  // the menu buttons' taps, off when this goes
 };
+
+}  // namespace rampage

@@ -7,6 +7,8 @@
 #include "platform/services/Application.h"
 #include "rampage_menus/MainCameraAudio.h"
 
+namespace rampage {
+
 namespace {
 constexpr int kLoadingSortingOrder = 100;  // above every sprite of the scene
 }
@@ -40,3 +42,5 @@ void ModeSelectionScript::Back() {
 
 
 void ModeSelectionScript::playClick() { MainCameraAudio::playOneShot(clickSound); }
+
+}  // namespace rampage

@@ -9,6 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Sprite.h"
 
+namespace rampage {
+
 // Career or free mode: the choice travels on in "Level" (1 career, 0 free).
 class ModeSelectionScript : public gm::Behaviour {
  public:
@@ -29,3 +31,5 @@ class ModeSelectionScript : public gm::Behaviour {
   void playClick();
   BackKeyHold backKey_;
 };
+
+}  // namespace rampage

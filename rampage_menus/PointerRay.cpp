@@ -4,6 +4,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
+namespace rampage {
+
 gm::Ray PointerRay::through(const gm::Camera* camera) {
   if (camera == nullptr) return gm::Ray{};
   return camera->screenPointToRay(gm::Input::pointerPosition());
@@ -17,3 +19,5 @@ std::optional<gm::RaycastHit> PointerRay::tappedThisFrame(const gm::Camera* came
   if (camera == nullptr || !gm::Input::getPointerUp()) return std::nullopt;
   return cast(through(camera));
 }
+
+}  // namespace rampage

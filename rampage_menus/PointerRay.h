@@ -8,6 +8,8 @@ namespace gm {
 class Camera;
 }
 
+namespace rampage {
+
 // Taps on objects with colliders, found by a ray from a camera through the pointer.
 class PointerRay {
  public:
@@ -20,3 +22,5 @@ class PointerRay {
   // The nearest collider under the pointer when it was released this frame.
   static std::optional<gm::RaycastHit> tappedThisFrame(const gm::Camera* camera);
 };
+
+}  // namespace rampage

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rampage {
+
 // Positions on the 960 x 640 reference screen, scaled to the real screen.
 class ReferenceScreen {
  public:
@@ -8,3 +10,5 @@ class ReferenceScreen {
   static float getX(float v);  // pixels across
   static float getY(float v);  // pixels down
 };
+
+}  // namespace rampage

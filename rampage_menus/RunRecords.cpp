@@ -6,6 +6,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "rampage_menus/LevelRecords.h"
 
+namespace rampage {
+
 void RunRecords::onFirstFrame() {
   const int level = gm::PreferenceStore::getInt("Level");
   const int score = gm::PreferenceStore::getInt("scoreValue");
@@ -17,3 +19,4 @@ void RunRecords::onFirstFrame() {
   if (newBest) newBest->sceneObject().setActive(score > before && score > 0);
 }
 
+}  // namespace rampage

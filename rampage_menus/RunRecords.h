@@ -5,6 +5,8 @@
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
 
+namespace rampage {
+
 // On the results screen: keeps the run in the level's records (completed,
 // best score) and shows the level's best score, marking a new one.
 class RunRecords : public gm::Behaviour {
@@ -15,3 +17,5 @@ class RunRecords : public gm::Behaviour {
   void onFirstFrame() override;
   auto references() { return std::tie(bestScore, newBest); }
 };
+
+}  // namespace rampage

@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "rampage_menus/PointerRay.h"
 
+namespace rampage {
+
 void Skip_Text::onFrame() {
   const auto hit = PointerRay::tappedThisFrame(cam ? cam.get() : gm::Camera::main());
   if (hit && hit->sceneObject() == &sceneObject()) skip();
@@ -13,3 +15,5 @@ void Skip_Text::skip() {
   if (loading) loading->setActive(true);
   engine().scenes().loadScene("GamePlay");
 }
+
+}  // namespace rampage

@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
+namespace rampage {
+
 // A tappable label with a collider: skips the intro and starts the level.
 class Skip_Text : public gm::Behaviour {
  public:
@@ -17,3 +19,5 @@ class Skip_Text : public gm::Behaviour {
 
   void skip();
 };
+
+}  // namespace rampage

@@ -5,6 +5,8 @@
 #include "platform/tasks/Waits.h"
 #include "rampage_menus/MainCameraAudio.h"
 
+namespace rampage {
+
 void ViewScene::onFirstFrame() {
   startTask(growl());
   if (auto* animation = panther ? panther->getComponent<gm::Animation>() : nullptr) {
@@ -26,3 +28,5 @@ gm::ResumableTask ViewScene::growl() {
   co_await gm::waitSeconds(kSoundDelaySeconds);
   MainCameraAudio::playOneShot(pantherSound);
 }
+
+}  // namespace rampage

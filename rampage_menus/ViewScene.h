@@ -8,6 +8,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tasks/ResumableTask.h"
 
+namespace rampage {
+
 // The intro before a career level: a panther sleeps, wakes and squares up;
 // the level starts when the intro's own animation or the panther's ends.
 class ViewScene : public gm::Behaviour {
@@ -25,3 +27,5 @@ class ViewScene : public gm::Behaviour {
  private:
   gm::ResumableTask growl();
 };
+
+}  // namespace rampage

@@ -4,6 +4,8 @@
 #include "platform/services/UrlEncoding.h"
 #include "rampage_menus/MainMenuScript.h"
 
+namespace rampage {
+
 void mMailMessenger::SendEmail() {
   const std::string subject = MyEscapeURL("FEEDBACK/SUGGESTION - " + MainMenuScript::EMAIL_SUBJECT);
   const std::string body =
@@ -33,3 +35,5 @@ std::string mMailMessenger::feedbackBody(std::string_view model, std::string_vie
   body += "\n\n________";
   return body;
 }
+
+}  // namespace rampage

@@ -4,6 +4,8 @@
 
 #include "platform/core/Behaviour.h"
 
+namespace rampage {
+
 // Composes the feedback mail of the main menu and hands it to the mail app.
 class mMailMessenger : public gm::Behaviour {
  public:
@@ -14,3 +16,5 @@ class mMailMessenger : public gm::Behaviour {
   // The body before escaping: a blank for the message, then the device lines.
   static std::string feedbackBody(std::string_view model, std::string_view operatingSystem);
 };
+
+}  // namespace rampage

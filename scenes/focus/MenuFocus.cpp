@@ -12,6 +12,8 @@
 #include "scenes/focus/FocusRest.h"
 #include "scenes/focus/FocusRing.h"
 
+using namespace rampage;
+
 MenuFocus& MenuFocus::addTo(gm::Scene& scene, std::vector<std::string> startOrder, std::vector<std::string> skipped) {
   gm::SceneObject& holder = scene.createObject("MenuFocus");
   holder.addComponent<gm::FocusNavigator>();

@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "rampage/DialogButton.h"
 
+using namespace rampage;
+
 void ButtonAction::onFirstFrame() {
   auto* button = getComponent<DialogButton>();
   if (button == nullptr) {

@@ -2,6 +2,8 @@
 
 #include "rampage/DialogButton.h"
 
+using namespace rampage;
+
 void ButtonClickSound::onFirstFrame() {
   if (auto* button = getComponent<DialogButton>()) button->TouchDown_Click_Event.add(this, &ButtonClickSound::clicked);
 }

@@ -7,6 +7,8 @@
 #include "scenes/LastSecondsBlink.h"
 #include "scenes/rampage/TimeBarTextures.h"
 
+using namespace rampage;
+
 void ClockWarning::onFirstFrame() {
   clock_ = getComponent<LevelTime>();
   text_ = getComponent<gm::TextMesh>();

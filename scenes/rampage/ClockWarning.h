@@ -21,9 +21,9 @@ class ClockWarning : public gm::Behaviour {
   auto references() { return std::tie(clock_, text_, bar_); }
 
  private:
-  gm::Ref<LevelTime> clock_;
+  gm::Ref<rampage::LevelTime> clock_;
   gm::Ref<gm::TextMesh> text_;
-  gm::Ref<GameTimer> bar_;
+  gm::Ref<rampage::GameTimer> bar_;
   std::shared_ptr<gm::Texture> redBar_;
   gm::Color normal_ = gm::Color::white();  // the text's own colour
   bool warned_ = false;

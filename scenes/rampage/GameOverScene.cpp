@@ -21,6 +21,8 @@
 #include "scenes/rampage/TotalEarningLabel.h"
 #include "rampage_menus/RunRecords.h"
 
+using namespace rampage;
+
 namespace {
 
 const gm::Color kGold(1.0f, 0.85f, 0.3f);

@@ -13,6 +13,8 @@
 #include "scenes/rampage/HudTextures.h"
 #include "scenes/rampage/ObjectivePictures.h"
 
+using namespace rampage;
+
 namespace {
 
 // Below the time bar, between the score panel and the pause button.

@@ -12,6 +12,8 @@
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 
+using namespace rampage;
+
 namespace {
 
 const gm::Color kDangerRed(0.9f, 0.12f, 0.08f);

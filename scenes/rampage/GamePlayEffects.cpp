@@ -15,6 +15,8 @@
 #include "rampage/HitFlash.h"
 #include "scenes/rampage/GamePlaySceneParts.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr float kParkDepth = 20.0f;  // how far below the ground waiting pieces sleep

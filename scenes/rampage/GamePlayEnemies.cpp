@@ -15,6 +15,8 @@
 #include "scenes/rampage/RampageModels.h"
 #include "scenes/rampage/RampageSounds.h"
 
+using namespace rampage;
+
 namespace {
 
 // A hunter's post and the way it runs off after a kill, outward.

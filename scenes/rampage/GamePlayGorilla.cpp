@@ -20,6 +20,8 @@
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/RampageModels.h"
 
+using namespace rampage;
+
 namespace {
 
 // The gorilla is on "Ignore Raycast": its own rays and the HUD's never stop at it.

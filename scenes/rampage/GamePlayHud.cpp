@@ -30,6 +30,8 @@
 #include "scenes/settings/SettingsPanel.h"
 #include "scenes/settings/SettingsScreen.h"
 
+using namespace rampage;
+
 namespace {
 
 using Glyph = HudTextures::Glyph;

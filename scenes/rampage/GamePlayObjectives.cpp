@@ -25,6 +25,8 @@
 #include "scenes/rampage/TimeBarStart.h"
 #include "scenes/rampage/TimeBarTextures.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr int kDialogOrder = 10;  // over the HUD, like the pause dialog

@@ -12,6 +12,8 @@
 #include "scenes/rampage/GamePlaySceneParts.h"
 #include "scenes/rampage/RampageSounds.h"
 
+using namespace rampage;
+
 namespace {
 
 // Each animal cries with the roar pitched to its size: the big ones low, the small ones high.

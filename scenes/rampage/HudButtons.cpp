@@ -7,6 +7,8 @@
 #include "scenes/rampage/ButtonClickSound.h"
 #include "scenes/rampage/HudSprites.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr int kRoundButtonOrder = 2;  // over the HUD's plain pictures

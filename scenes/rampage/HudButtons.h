@@ -16,7 +16,9 @@ class SceneObject;
 class Transform;
 }  // namespace gm
 
+namespace rampage {
 class DialogButton;
+}
 
 // The rampage HUDs' touch buttons: a hittable picture made pressable, its
 // caption and its click, built the same way in play, in the objectives and on
@@ -49,7 +51,7 @@ class HudButtons {
   HudButtons() = delete;
 
   // Makes a hittable picture of `size` HUD units a DialogButton.
-  static DialogButton& makePressable(gm::SceneObject& picture, glm::vec2 size, const Press& press);
+  static rampage::DialogButton& makePressable(gm::SceneObject& picture, glm::vec2 size, const Press& press);
   // A round button of disc pictures, drawn over the HUD's pictures.
   static gm::SceneObject& round(const std::string& name, gm::Transform& parent, glm::vec2 at, float diameter,
                                 const RoundLook& look, float maxScaleSpread = 0.0f);

@@ -20,6 +20,8 @@
 #include "scenes/rampage/MenuHud.h"
 #include "scenes/rampage/RampageMenuScenes.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr int kLevels = 15;

@@ -11,7 +11,7 @@
 // fling has carried it past either end.
 class LevelStripMarkers : public gm::Behaviour {
  public:
-  gm::Ref<LevelSelectionScript> levels;
+  gm::Ref<rampage::LevelSelectionScript> levels;
   gm::Ref<gm::SceneObject> frame;  // drawn round the chosen picture
   float maxX = 0.0f;               // world x of the strip with its first picture in place
   static constexpr int kPicturesAtTheEnd = 3;  // the strip stops with the last ones in view

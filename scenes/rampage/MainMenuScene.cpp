@@ -18,6 +18,8 @@
 #include "scenes/settings/SettingsScreen.h"
 #include "assets/TitleLogo.h"
 
+using namespace rampage;
+
 namespace {
 
 

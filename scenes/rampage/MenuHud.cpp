@@ -14,6 +14,8 @@
 #include "scenes/rampage/HudSprites.h"
 #include "scenes/rampage/HudTextures.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr float kHalfHeight = 5.0f;  // HUD units from the centre to the top edge

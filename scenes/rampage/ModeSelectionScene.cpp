@@ -10,6 +10,8 @@
 #include "scenes/rampage/RampageMenuScenes.h"
 #include "scenes/rampage/RampageSounds.h"
 
+using namespace rampage;
+
 namespace {
 
 const gm::Color kTitle(1.0f, 0.85f, 0.3f);

@@ -2,6 +2,8 @@
 
 #include "assets/ModelIcon.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr std::array<gm::ModelKind, kObjectiveKindCount> kModels{

@@ -12,6 +12,6 @@ class ObjectivePictures {
  public:
   ObjectivePictures() = delete;
 
-  static gm::ModelKind modelOf(ObjectiveKind kind);
-  static std::array<std::shared_ptr<gm::Sprite>, kObjectiveKindCount> byKind();
+  static gm::ModelKind modelOf(rampage::ObjectiveKind kind);
+  static std::array<std::shared_ptr<gm::Sprite>, rampage::kObjectiveKindCount> byKind();
 };

@@ -17,6 +17,8 @@
 #include "rampage/Gorrila.h"
 #include "rampage/Way_Points.h"
 
+using namespace rampage;
+
 namespace {
 
 using gm::WrapMode;

@@ -3,6 +3,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Screen.h"
 
+using namespace rampage;
+
 void TimeBarRow::onEnable() { screenListener_ = gm::Screen::sizeChanged().add([this] { place(); }); }
 
 void TimeBarRow::onFirstFrame() { place(); }

@@ -3,6 +3,8 @@
 #include "platform/core/SceneObject.h"
 #include "rampage/GamePlay.h"
 
+using namespace rampage;
+
 void TimeBarStart::onFirstFrame() {
   bar = getComponent<GameTimer>();
   const LevelTime* clock = getComponent<LevelTime>();

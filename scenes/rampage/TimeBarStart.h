@@ -16,5 +16,5 @@ class TimeBarStart : public gm::Behaviour {
   auto references() { return std::tie(bar); }
 
  private:
-  gm::Ref<GameTimer> bar;
+  gm::Ref<rampage::GameTimer> bar;
 };

@@ -12,6 +12,8 @@
 #include "scenes/ads/RampageAdverts.h"
 #include "scenes/rampage/RampageSounds.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr float kFlightSeconds = 10.0f;  // the camera's own clip; the panther's sequence ends first

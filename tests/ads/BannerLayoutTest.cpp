@@ -22,6 +22,8 @@
 #include "scenes/GameScenes.h"
 #include "state/ObjectivesState.h"
 
+using namespace rampage;
+
 namespace {
 
 struct View {

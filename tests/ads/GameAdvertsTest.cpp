@@ -13,6 +13,8 @@
 #include "rampage_menus/MainMenuScript.h"
 #include "scenes/GameScenes.h"
 
+using namespace rampage;
+
 namespace {
 
 using Kind = gm::LocalAdService::CallKind;

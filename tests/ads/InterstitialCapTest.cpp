@@ -11,6 +11,8 @@
 #include "rampage/GamePlay.h"
 #include "scenes/GameScenes.h"
 
+using namespace rampage;
+
 namespace {
 
 class InterstitialCapTest : public AdsTest {

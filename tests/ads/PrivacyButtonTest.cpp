@@ -10,6 +10,8 @@
 #include "scenes/GameScenes.h"
 #include "state/ObjectivesState.h"
 
+using namespace rampage;
+
 namespace {
 
 enum class Shows { Never, Always, WithPause };

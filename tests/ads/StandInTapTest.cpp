@@ -20,6 +20,8 @@
 #include "scenes/GameScenes.h"
 #include "state/ObjectivesState.h"
 
+using namespace rampage;
+
 namespace {
 
 struct TapCase {

@@ -18,6 +18,8 @@
 #include "tests/AllocationCounter.h"
 #include "tests/support/CareerLevel.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr int kWarmUpFrames = 120;

@@ -25,6 +25,8 @@
 #include "tests/ads/AdsFixture.h"
 #include "tests/layout/ScreenItems.h"
 
+using namespace rampage;
+
 namespace {
 
 struct View {

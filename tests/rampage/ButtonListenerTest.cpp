@@ -5,6 +5,8 @@
 #include "rampage/DialogButton.h"
 #include "scenes/rampage/ButtonAction.h"
 
+using namespace rampage;
+
 namespace {
 
 // The button outlives the behaviour that listens to it: the tap must not

@@ -15,6 +15,8 @@
 #include "scenes/rampage/TimeBarStart.h"
 #include "scenes/rampage/TimeBarTextures.h"
 
+using namespace rampage;
+
 namespace {
 
 const gm::Color kYellow(1.0f, 0.92f, 0.35f);

@@ -8,6 +8,8 @@
 #include "rampage/JoyStick.h"
 #include "rampage/ScoreScript.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr float kPixelsPerHudUnit = 72.0f;  // 720 pixels over the HUD's 10 units

@@ -15,6 +15,8 @@
 #include "tests/rampage/GamePlaySceneFixture.h"
 #include "tests/support/KeyPress.h"
 
+using namespace rampage;
+
 namespace {
 
 class GamePlayGamepadTest : public GamePlaySceneTest {

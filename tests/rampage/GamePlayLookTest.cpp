@@ -20,6 +20,8 @@
 #include "rampage/Way_Points.h"
 #include "tests/rampage/GamePlaySceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 // The death clips the collision handler plays by an animal's name.

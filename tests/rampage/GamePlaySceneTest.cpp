@@ -14,6 +14,8 @@
 #include "rampage/ScoreScript.h"
 #include "rampage/Way_Points.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr float kPixelsPerHudUnit = 72.0f;  // 720 pixels over the HUD's 10 units

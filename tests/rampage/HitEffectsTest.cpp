@@ -15,6 +15,8 @@
 #include "rampage/HitFlash.h"
 #include "tests/rampage/GamePlaySceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 class HitEffectsTest : public GamePlaySceneTest {

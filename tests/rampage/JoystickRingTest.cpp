@@ -11,6 +11,8 @@
 #include "rampage/JoyStick.h"
 #include "tests/support/RampageSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 struct RingCase {

@@ -4,6 +4,8 @@
 
 #include "rampage/PointsTable.h"
 
+using namespace rampage;
+
 TEST(PointsTableTest, GivesEachParentTagItsPoints) {
   const std::pair<std::string, int> table[] = {
       {"cheetah", 25}, {"hipo", 35},      {"panther", 15}, {"zebra", 10},         {"uncatagory", 30}, {"wolf", 15},

@@ -13,6 +13,8 @@
 #include "rampage/StaticGoatCollision.h"
 #include "platform/physics/Contact.h"
 
+using namespace rampage;
+
 namespace {
 
 // The score and points labels, fed hits through the collision event.

@@ -9,6 +9,8 @@
 #include "rampage/MultiResGameObject.h"
 #include "rampage/MultiresolutionObject.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr float kWide = 1280.0f * 480.0f / (800.0f * 720.0f);  // 1.0666667 on a 1280 x 720 screen

@@ -18,6 +18,8 @@
 #include "rampage_menus/LevelRecords.h"
 #include "tests/support/RampageSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 float linear(float channel) {

@@ -23,13 +23,13 @@
 class CareerLevelOnePlayer {
  public:
   explicit CareerLevelOnePlayer(gm::Engine& engine) : engine_(engine) {
-    listener_ = GorrilaCollisionScript::GoatCollisionWithObjectType_.add([this](gm::SceneObject& body) {
+    listener_ = rampage::GorrilaCollisionScript::GoatCollisionWithObjectType_.add([this](gm::SceneObject& body) {
       const gm::Transform* parent = body.transform().parent();
       kills.push_back(parent != nullptr ? parent->sceneObject().tag() : "");
       std::printf("frame %d: killed %s (%s)\n", gm::Time::frameCount(), body.name().c_str(), kills.back().c_str());
     });
   }
-  ~CareerLevelOnePlayer() { GorrilaCollisionScript::GoatCollisionWithObjectType_.remove(listener_); }
+  ~CareerLevelOnePlayer() { rampage::GorrilaCollisionScript::GoatCollisionWithObjectType_.remove(listener_); }
   CareerLevelOnePlayer(const CareerLevelOnePlayer&) = delete;
   CareerLevelOnePlayer& operator=(const CareerLevelOnePlayer&) = delete;
 
@@ -101,7 +101,7 @@ class CareerLevelOnePlayer {
     const float angle = glm::degrees(std::atan2(glm::cross(facing, to).y, glm::dot(facing, to)));
     const float turn = std::round(std::clamp(angle / 10.0f, -1.0f, 1.0f) * 4.0f) / 4.0f;
     const float push = std::abs(angle) > 25.0f ? 0.35f : 1.0f;
-    const float radius = find("JoyStick").getComponent<JoyStick>()->radius * kPixelsPerHudUnit;
+    const float radius = find("JoyStick").getComponent<rampage::JoyStick>()->radius * kPixelsPerHudUnit;
     return glm::vec2(turn * 0.8f, push) * radius * 0.99f;
   }
   void steerTo(glm::vec3 target, const std::function<bool()>& done) {

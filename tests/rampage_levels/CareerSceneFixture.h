@@ -32,7 +32,7 @@ class CareerSceneTest : public RampageSceneTest {
   // A button's tap, as DialogButton reports it.
   void press(const std::string& button) {
     gm::SceneObject& o = object(button);
-    o.getComponent<DialogButton>()->TouchDown_Click_Event.invoke(o);
+    o.getComponent<rampage::DialogButton>()->TouchDown_Click_Event.invoke(o);
     engine.step();
   }
   // The gorilla runs into a body, as the physics reports the contact to its handler.
@@ -40,7 +40,7 @@ class CareerSceneTest : public RampageSceneTest {
     gm::Contact contact;
     contact.collider = body.getComponent<gm::Collider>();
     contact.sceneObject = &body;
-    component<GorrilaCollisionScript>("Gorilla").onContactBegin(contact);
+    component<rampage::GorrilaCollisionScript>("Gorilla").onContactBegin(contact);
   }
   // The first animal of the scene whose group carries this parent tag.
   gm::SceneObject& animalTagged(const std::string& parentTag, int skip = 0) {
@@ -51,9 +51,9 @@ class CareerSceneTest : public RampageSceneTest {
     ADD_FAILURE() << "no animal under " << parentTag;
     return object("GamePlay");
   }
-  Objectives& objectives() { return component<Objectives>("GamePlay"); }
-  GamePlay& gamePlay() { return component<GamePlay>("GamePlay"); }
-  Gorrila& gorilla() { return component<Gorrila>("Gorilla Player"); }
+  rampage::Objectives& objectives() { return component<rampage::Objectives>("GamePlay"); }
+  rampage::GamePlay& gamePlay() { return component<rampage::GamePlay>("GamePlay"); }
+  rampage::Gorrila& gorilla() { return component<rampage::Gorrila>("Gorilla Player"); }
   // Puts the gorilla where a sensor measures `distance` to `at`, level with it.
   void placeGorilla(glm::vec3 at, glm::vec3 direction, float distance) {
     gm::Transform& root = object("Gorilla Player").transform();

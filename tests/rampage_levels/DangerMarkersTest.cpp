@@ -14,6 +14,8 @@
 #include "rampage_levels/Soldier_Fire.h"
 #include "tests/rampage_levels/CareerSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 class DangerMarkersTest : public CareerSceneTest {

@@ -15,6 +15,8 @@
 #include "rampage_levels/Soldier_Fire.h"
 #include "tests/rampage_levels/CareerSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 class EnemiesSceneTest : public CareerSceneTest {

@@ -16,6 +16,8 @@
 #include "rampage_levels/Utils.h"
 #include "tests/support/SceneSteps.h"
 
+using namespace rampage;
+
 namespace {
 
 TEST(ClockTextTest, ReadsAsAClockWithZeroPaddedSeconds) {

@@ -10,6 +10,8 @@
 #include "tests/rampage_levels/CareerSceneFixture.h"
 #include "tests/support/KeyPress.h"
 
+using namespace rampage;
+
 namespace {
 
 const char* const kHudButtons[] = {"JumpButton", "BeetAnimationButton", "PauseButton", "HelpButton"};

@@ -5,6 +5,8 @@
 #include "tests/rampage_levels/CareerSceneFixture.h"
 #include "tests/support/KeyPress.h"
 
+using namespace rampage;
+
 namespace {
 
 class ObjectivesFocusTest : public CareerSceneTest {

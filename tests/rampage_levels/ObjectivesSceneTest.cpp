@@ -10,6 +10,8 @@
 #include "rampage_levels/LevelTime.h"
 #include "tests/rampage_levels/CareerSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 // The icon objects in the objectives' kind order.

@@ -8,6 +8,8 @@
 #include "rampage_levels/camera_culling.h"
 #include "tests/support/SceneSteps.h"
 
+using namespace rampage;
+
 namespace {
 
 class TimedDisableTest : public ::testing::Test {

@@ -8,6 +8,8 @@
 #include "rampage_levels/TargetChips.h"
 #include "tests/rampage_levels/CareerSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 class TargetChipsTest : public CareerSceneTest {

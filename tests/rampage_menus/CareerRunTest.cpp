@@ -19,6 +19,8 @@
 #include "rampage_levels/Soldier_Fire.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

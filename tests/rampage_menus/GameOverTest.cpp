@@ -12,6 +12,8 @@
 #include "rampage_menus/GameOverScript.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

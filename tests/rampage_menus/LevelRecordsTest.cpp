@@ -10,6 +10,8 @@
 #include "rampage_menus/LevelRecords.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

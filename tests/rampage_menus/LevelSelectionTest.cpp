@@ -5,6 +5,8 @@
 #include "rampage_menus/LevelSelectionScript.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

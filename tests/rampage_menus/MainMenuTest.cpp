@@ -9,6 +9,8 @@
 #include "tests/rampage_menus/MenuSceneFixture.h"
 #include "tests/support/SceneSteps.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

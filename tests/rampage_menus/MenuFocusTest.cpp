@@ -12,6 +12,8 @@
 #include "tests/rampage_menus/MenuSceneFixture.h"
 #include "tests/support/KeyPress.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

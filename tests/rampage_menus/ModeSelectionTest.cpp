@@ -2,6 +2,8 @@
 #include "rampage_menus/ModeSelectionScript.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

@@ -12,6 +12,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 constexpr const char* kMenus[] = {"Mainmenu2", "Mode Selection", "Level Selection"};

@@ -31,6 +31,8 @@
 #include "rampage_menus/Skip_Text.h"
 #include "scenes/GameScenes.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

@@ -2,6 +2,8 @@
 #include "rampage_menus/ViewScene.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 class ViewSceneTest : public MenuSceneTest {

@@ -18,6 +18,8 @@
 #include "tests/hunt_menus/HuntSceneFixture.h"
 #include "tests/rampage_levels/CareerSceneFixture.h"
 
+using namespace rampage;
+
 namespace {
 
 class RampageCaptionsTest : public CareerSceneTest {

@@ -34,7 +34,7 @@ class SettingsTest : public HuntSceneTest {
   // A click where the HUD camera shows a sprite button.
   void clickSprite(const std::string& name) {
     const gm::SceneObject& button = object(name);
-    const auto* dialog = button.getComponent<DialogButton>();
+    const auto* dialog = button.getComponent<rampage::DialogButton>();
     ASSERT_TRUE(dialog != nullptr && dialog->cam) << name;
     const glm::vec2 at(dialog->cam->worldToScreenPoint(button.transform().position()));
     send(gm::InputEvent{.kind = gm::InputEvent::Kind::MouseDown, .position = at});

@@ -18,6 +18,8 @@
 #include "tests/settings/SettingsFixture.h"
 #include "tests/support/KeyPress.h"
 
+using namespace rampage;
+
 namespace {
 
 using Prefs = gm::PreferenceStore;

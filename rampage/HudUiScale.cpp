@@ -1,5 +1,7 @@
 #include "rampage/HudUiScale.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 #include "platform/render/UiScale.h"
 #include "rampage/DialogButton.h"
@@ -7,6 +9,12 @@
 #include "rampage/MultiresolutionObject.h"
 
 namespace rampage {
+namespace {
+// The screen-fit HUD is laid out to the screen's edges at every shape (the
+// menus' buttons a gap apart, play's corners at the edges): grown about their
+// own places its pieces would overlap and leave the screen, so it only shrinks.
+constexpr float kMostThatFits = 1.0f;
+}  // namespace
 
 float hudUiScaleFor(const gm::Transform& fitted) {
   for (const gm::Transform* t = fitted.parent(); t != nullptr; t = t->parent()) {
@@ -16,7 +24,7 @@ float hudUiScaleFor(const gm::Transform& fitted) {
       return 1.0f;
     }
   }
-  return gm::UiScale::value();
+  return std::min(gm::UiScale::value(), kMostThatFits);
 }
 
 }  // namespace rampage

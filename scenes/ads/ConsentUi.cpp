@@ -106,6 +106,7 @@ Spot privacySpot(ConsentUi::PrivacyPlace place, glm::vec2 size) {
 void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::PrivacyPlace place) {
   gm::SceneObject& canvas = AdsUi::canvas(scene, "PrivacyCanvas", 49);  // under the question it opens
   canvas.getComponent<gm::Canvas>()->matchWidthOrHeight = gm::AdStandIn::kMatchWidthOrHeight;
+  canvas.getComponent<gm::Canvas>()->overGui = true;  // shown with the pause, over the play screen's time bar
   const gm::Ref<UserConsentManager> consent = manager;
   const glm::vec2 size{120.0f, 32.0f};
   // Beside the banner only where the screen is wide enough for both (not on an upright phone).
@@ -149,6 +150,7 @@ UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene, PrivacyP
   gm::SceneObject& canvas = AdsUi::canvas(scene, "ConsentCanvas", 50);
   // An upright window scales the question to its width, so it stays whole.
   canvas.getComponent<gm::Canvas>()->narrowestAspect = (kPanelSize.x + 40.0f) / 480.0f;
+  canvas.getComponent<gm::Canvas>()->overGui = true;  // a dialog over the play screen's time bar too
   UserConsentManager& manager = scene.createObject("UserConsentManager").addComponent<UserConsentManager>(
       [](UserConsentManager& m) { m.admobTestDeviceID = gm::Settings::current().adTestDeviceId; });
   if (startScene) addBackground(scene, canvas.transform(), manager);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCanvasOrder = 45;  // over the HUD, the menus and the promotion; under the privacy question
+constexpr int kCanvasOrder = 45;  // over the HUD, the menus and the promotion; under the privacy question (over the GUI too)
 const gm::Color kShade(0.0f, 0.0f, 0.0f, 0.6f);
 const gm::Color kCard(0.08f, 0.09f, 0.14f, 0.97f);
 const gm::Color kGrey(0.42f, 0.45f, 0.5f);
@@ -147,6 +147,10 @@ gm::SceneObject& SettingsPanel::canvas(gm::Scene& scene) {
   // Laid out for 16:9: a wider phone keeps that height, a narrower window (upright too) that width.
   canvas.getComponent<gm::Canvas>()->widestAspect = 16.0f / 9.0f;
   canvas.getComponent<gm::Canvas>()->narrowestAspect = 16.0f / 9.0f;
+  // The card grows with the interface size only while it stays on screen.
+  canvas.getComponent<gm::Canvas>()->fitSize = kCardSize;
+  // Over the play screen's immediate-mode pictures too (the clock and its time bar).
+  canvas.getComponent<gm::Canvas>()->overGui = true;
   return canvas;
 }
 

@@ -4,6 +4,7 @@
 // controls are big enough for a phone at arm's length (the advert stand-ins'
 // texts too), no control lies under another, under the banner or under a
 // panel's picture, and pictures that carry meaning (a logo, a tile) fit.
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/audio/Captions.h"
 #include "platform/render/Handedness.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/UiScale.h"
 #include "platform/services/Clock.h"
 #include "rampage/GamePlay.h"
 #include "scenes/settings/SettingsScreen.h"
@@ -37,6 +39,7 @@ struct View {
   const char* panel = "";                 // only this object's tree is checked (a dialog over its scene)
   const char* strip = "";                 // a strip scrolling past the screen's edges
   std::function<void()> prepare = {};     // saved values besides the usual ones
+  bool overHud = false;                   // the panel lies over the HUD's immediate-mode pictures (career's time bar)
 };
 
 template <class T>
@@ -122,7 +125,16 @@ const View kViews[] = {
        settingsOf(e).open();
      },
      "SettingsPanel", "",
-     [] { GameConstants::CurrentGameMode = GameMode::FreeMode; }},
+     [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }, true},
+    {"rampage pause settings privacy question", "rampage", "GamePlay",
+     [](gm::Engine& e) {
+       ObjectivesState::objective_chek = 1;
+       the<GamePlay>(e).pauseGame();
+       settingsOf(e).open();
+       object(e, "TermsPanel").setActive(true);
+     },
+     "TermsPanel", "",
+     [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }, true},
     {"rampage level complete", "rampage", "Game Over", nullptr, "", "",
      [] { gm::PreferenceStore::setString("GameOver", "LevelComplete"); }},
     {"rampage time up", "rampage", "Game Over", nullptr, "", "", [] { gm::PreferenceStore::setString("GameOver", "TimeUp"); }},
@@ -209,11 +221,18 @@ bool overlap(const gm::Rect& a, const gm::Rect& b) {
          b.y + kEdgeTolerance < a.yMax();
 }
 
-class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<glm::ivec2> {
+// A window shape and the player's interface size: a larger size grows the
+// interface only as far as it still fits that shape.
+struct Shape {
+  glm::ivec2 size;
+  float uiScale = 1.0f;
+};
+
+class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {
     AdsTest::SetUp();
-    gm::Screen::setResolution(GetParam().x, GetParam().y);
+    gm::Screen::setResolution(GetParam().size.x, GetParam().size.y);
     ads->setShowStandIns(true);
     registerGameScenes(engine.scenes());
   }
@@ -221,12 +240,14 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
     ObjectivesState::objective_chek = 0;
     GameConstants::CurrentGameMode = GameMode::CareerMode;
     AdsTest::TearDown();
+    gm::UiScale::reset();
     gm::Screen::reset();
   }
 
   void open(const View& view) {
     ads->hideBanner();
     gm::PreferenceStore::openInMemory();
+    gm::UiScale::set(GetParam().uiScale);
     gm::PreferenceStore::setInt("TermsShown", 1);
     gm::PreferenceStore::setInt("userConsent", 1);
     gm::PreferenceStore::setInt("tutorial", 0);
@@ -252,6 +273,7 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
     checkTexts(view, items);
     checkControls(view, items);
     checkNoPictureHidesAControl(items);
+    if (view.overHud) checkOverTheGui(view, frame);
     for (const ScreenPicture& picture : items.pictures) {
       if (!onStrip(view, picture.object) && !isBackdrop(picture.rect, screen())) {
         EXPECT_TRUE(inside(picture.rect, screen())) << picture.object << " at " << describe(picture.rect) << " leaves the screen";
@@ -259,9 +281,9 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
     }
   }
 
-  glm::vec2 screen() const { return glm::vec2(GetParam()); }
+  glm::vec2 screen() const { return glm::vec2(GetParam().size); }
   // Pixels per CSS pixel of a phone held sideways; 0 where no figure holds.
-  float phone() const { return isPhoneShape(GetParam()) ? screen().y / kPhoneCssHeight : 0.0f; }
+  float phone() const { return isPhoneShape(GetParam().size) ? screen().y / kPhoneCssHeight : 0.0f; }
   bool onStrip(const View& view, const std::string& object) {
     return *view.strip != '\0' && isUnder(engine, object, view.strip);
   }
@@ -304,6 +326,13 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
     }
   }
 
+  void checkOverTheGui(const View& view, const gm::FrameRecord& frame) {
+    for (std::size_t i = 0; i < std::min(frame.uiUnderGuiCount, frame.ui.size()); ++i) {
+      EXPECT_FALSE(isUnder(engine, std::string(frame.ui[i].object), view.panel))
+          << frame.ui[i].object << " is drawn under the HUD's immediate-mode pictures";
+    }
+  }
+
   // A panel's back or icon drawn over where a control still takes presses
   // (the view's own, or the scene's behind a panel that lets presses through).
   void checkNoPictureHidesAControl(const ScreenItems& items) {
@@ -323,20 +352,40 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
   }
 };
 
+// The views checked at every interface size; the others only at 1 so far.
+bool followsEveryInterfaceSize(std::string_view view) {
+  for (const std::string_view scaled : {"rampage main menu", "rampage settings", "rampage controls page",
+                                        "rampage career play", "rampage free play", "rampage left-handed play",
+                                        "rampage pause settings"}) {
+    if (view == scaled) return true;
+  }
+  return false;
+}
+
 TEST_P(ScreenLayoutTest, EveryTextAndControlFitsAndCanBeReadAndPressed) {
   for (const View& view : kViews) {
+    if (GetParam().uiScale != 1.0f && !followsEveryInterfaceSize(view.name)) continue;
     SCOPED_TRACE(view.name);
     open(view);
     check(view);
   }
 }
 
+std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
+  std::string name = std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
+  if (info.param.uiScale != 1.0f) name += "_scale" + std::to_string(static_cast<int>(info.param.uiScale * 100.0f));
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayoutTest,
-                         ::testing::Values(glm::ivec2{720, 1280}, glm::ivec2{390, 844}, glm::ivec2{844, 390},
-                                           glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{2340, 1080},
-                                           glm::ivec2{1000, 700}),
-                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
-                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+                         ::testing::Values(Shape{{720, 1280}}, Shape{{390, 844}}, Shape{{844, 390}}, Shape{{1280, 720}},
+                                           Shape{{1920, 1080}}, Shape{{2340, 1080}}, Shape{{1000, 700}}),
+                         shapeName);
+
+INSTANTIATE_TEST_SUITE_P(InterfaceSizes, ScreenLayoutTest,
+                         ::testing::Values(Shape{{844, 390}, 1.5f}, Shape{{1280, 720}, 0.75f},
+                                           Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 0.75f},
+                                           Shape{{720, 1280}, 1.5f}),
+                         shapeName);
 
 }  // namespace

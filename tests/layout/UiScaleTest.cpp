@@ -6,6 +6,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiScale.h"
+#include "platform/render/ui/Canvas.h"
 #include "scenes/GameScenes.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -61,21 +62,35 @@ TEST_F(UiScaleTest, ACanvasGrowsByItAndLaysOutAgainAtOnce) {
   EXPECT_NEAR(after.height, before.height * 1.25f, 0.5f);
 }
 
-// The menu's buttons grow about their own places; a caption on a button grows
-// with it, not twice.
-TEST_F(UiScaleTest, TheRampageHudGrowsByItOnce) {
+// The menu's buttons shrink about their own places, a caption on a button
+// with it, not twice; laid out to the screen's edges, they never grow.
+TEST_F(UiScaleTest, TheRampageHudShrinksByItOnceAndNeverGrows) {
   open("rampage", "Mainmenu2");
   const glm::vec3 button = spriteSize("PlayButton"), caption = object("PlayButton Label").getComponent<gm::Renderer>()->bounds().size;
   const glm::vec3 at = object("PlayButton").transform().position();
-  gm::UiScale::set(1.25f);
+  gm::UiScale::set(0.75f);
   engine.step();
-  EXPECT_NEAR(spriteSize("PlayButton").x, button.x * 1.25f, 1e-3f);
-  EXPECT_NEAR(spriteSize("PlayButton").y, button.y * 1.25f, 1e-3f);
-  EXPECT_NEAR(object("PlayButton Label").getComponent<gm::Renderer>()->bounds().size.y, caption.y * 1.25f, 1e-3f);
+  EXPECT_NEAR(spriteSize("PlayButton").x, button.x * 0.75f, 1e-3f);
+  EXPECT_NEAR(spriteSize("PlayButton").y, button.y * 0.75f, 1e-3f);
+  EXPECT_NEAR(object("PlayButton Label").getComponent<gm::Renderer>()->bounds().size.y, caption.y * 0.75f, 1e-3f);
   EXPECT_NEAR(glm::distance(object("PlayButton").transform().position(), at), 0.0f, 1e-3f);
-  gm::UiScale::set(1.0f);
+  gm::UiScale::set(1.5f);
   engine.step();
-  EXPECT_NEAR(spriteSize("PlayButton").x, button.x, 1e-3f) << "back where it was";
+  EXPECT_NEAR(spriteSize("PlayButton").x, button.x, 1e-3f) << "no bigger than it fits";
+}
+
+// A canvas with a panel that must stay whole grows only as far as it fits.
+TEST_F(UiScaleTest, ACanvasWithAFitSizeGrowsOnlyWhileItFits) {
+  gm::Canvas& canvas = engine.createObject("Canvas").addComponent<gm::Canvas>([](gm::Canvas& c) {
+    c.constantScaleFactor = 1.0f;
+    c.fitSize = {400.0f, 300.0f};  // 844 x 390 leaves room for 1.3
+  });
+  for (const auto& [wanted, taken] : {std::pair{0.75f, 0.75f}, std::pair{1.2f, 1.2f}, std::pair{1.5f, 1.3f}}) {
+    gm::UiScale::set(wanted);
+    EXPECT_NEAR(canvas.scaleFactor(), taken, 1e-4f) << wanted;
+  }
+  canvas.fitSize = {900.0f, 300.0f};
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f) << "never below the size it was made for";
 }
 
 }  // namespace

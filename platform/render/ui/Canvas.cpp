@@ -18,7 +18,19 @@ void Canvas::onDisable() {
   if (auto* render = engine().findSystem<RenderSystem>()) render->canvases().remove(*this);
 }
 
-float Canvas::scaleFactor() const { return layoutScale() * UiScale::value(); }
+float Canvas::scaleFactor() const {
+  const float layout = layoutScale();
+  return layout * interfaceScale(layout);
+}
+
+float Canvas::interfaceScale(float layout) const {
+  const float wanted = UiScale::value();
+  if (wanted <= 1.0f || fitSize.x <= 0.0f || fitSize.y <= 0.0f) return wanted;
+  const float fits = std::min(static_cast<float>(Screen::width()) / (layout * fitSize.x),
+                              static_cast<float>(Screen::height()) / (layout * fitSize.y));
+  // Never below the size the layout was made for: that one fits by design.
+  return std::clamp(fits, 1.0f, wanted);
+}
 
 float Canvas::layoutScale() const {
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;

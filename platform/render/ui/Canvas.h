@@ -28,6 +28,10 @@ class Canvas : public Behaviour {
   // scales as one of this aspect and the same width, so such a layout keeps
   // its width and nothing is cut off at the sides; 0 for no limit.
   float narrowestAspect = 0.0f;
+  // Canvas units that must stay on screen (a panel's card, say): a larger
+  // interface size grows the canvas only as far as this still fits the
+  // screen; 0 for none, as for a HUD held by the screen's edges.
+  glm::vec2 fitSize{0.0f, 0.0f};
   int sortingOrder = 0;
   // Drawn after the immediate-mode GUI too, over every HUD layer (an
   // advert's stand-in); such canvases come after all others, whatever their order.
@@ -41,6 +45,7 @@ class Canvas : public Behaviour {
 
  private:
   float layoutScale() const;  // before the player's interface size
+  float interfaceScale(float layout) const;  // the player's, as far as fitSize allows
 };
 
 }  // namespace gm

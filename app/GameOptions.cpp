@@ -9,6 +9,7 @@
 
 #include "app/ExitCodes.h"
 #include "app/RecordingFile.h"
+#include "platform/window/WindowConfig.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int readCommandLine(CLI::App& cli, int argc, char** argv, GameOptions& options) 
     if (option->count() > 0) options.given.insert(option->get_name(false, true));
   }
   std::string error = combinationError(options);
-  if (error.empty() && !options.record.empty()) error = recordingPathRefusal(options.record);
+  if (error.empty() && options.given.count("--record") > 0) error = recordingPathRefusal(options.record);
   if (error.empty()) return -1;
   std::fprintf(stderr, "gravmoor: %s\n", error.c_str());
   return exit_code::kBadInput;
@@ -82,15 +83,15 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the XDG data home)");
   cli.add_option("--settings", o.settings, "Settings file (JSON)");
   cli.add_option("--platform", o.platform, "phone or desktop")->check(CLI::IsMember({"phone", "desktop"}));
-  cli.add_option("--width", o.width, "Window width")->check(wholeNumber(320, 7680));
-  cli.add_option("--height", o.height, "Window height")->check(wholeNumber(240, 4320));
+  cli.add_option("--width", o.width, "Window width")->check(wholeNumber(gm::kMinWindowWidth, 7680));
+  cli.add_option("--height", o.height, "Window height")->check(wholeNumber(gm::kMinWindowHeight, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
   cli.add_option("--resize", o.resize, "Resize the window to WxH before frame N (WxH@N), as a user would")
       ->check([](const std::string& value) {
         int w = 0, h = 0, frame = 0;
         char end = 0;
-        const bool ok = std::sscanf(value.c_str(), "%dx%d@%d%c", &w, &h, &frame, &end) == 3 && w >= 320 &&
-                        h >= 240 && frame >= 0;
+        const bool ok = std::sscanf(value.c_str(), "%dx%d@%d%c", &w, &h, &frame, &end) == 3 &&
+                        w >= gm::kMinWindowWidth && h >= gm::kMinWindowHeight && frame >= 0;
         return ok ? std::string() : std::string("--resize wants WIDTHxHEIGHT@FRAME, e.g. 1000x700@30");
       });
   cli.add_option("--seed", o.seed, "Seed the game's random source, so a scripted run repeats exactly")

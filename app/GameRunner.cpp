@@ -11,6 +11,7 @@
 #include "app/GameOptions.h"
 #include "app/HeadlessRun.h"
 #include "app/PreparedGame.h"
+#include "app/RecordingFile.h"
 #include "app/ReplayCheck.h"
 #include "app/ReplayClock.h"
 #include "app/SessionRecording.h"
@@ -89,6 +90,10 @@ bool configureApplication(const GameOptions& options) {
   gm::ApplicationConfig app;
   app.identifier = settings.settings->identifierFor(options.game);
   app.dataFolder = gm::Application::resolveDataFolder(options.dataDir, app.identifier);
+  if (const std::string clash = recordingDataFolderRefusal(options.record, app.dataFolder); !options.record.empty() && !clash.empty()) {
+    std::fprintf(stderr, "gravmoor: %s\n", clash.c_str());
+    return false;
+  }
   app.platform = options.platform == "phone" ? gm::RuntimePlatform::Phone : gm::RuntimePlatform::Desktop;
   gm::Application::configure(app);
   // Headless runs record the addresses they would open; a window opens them.
@@ -100,7 +105,7 @@ bool configureApplication(const GameOptions& options) {
   // Installed, not started: adverts start once the consent question has been answered.
   installAdverts(options);
   gm::AnalyticsService::install(
-      std::make_shared<gm::LocalAnalyticsService>(gm::Application::dataFolder() / "analytics.jsonl"));
+      std::make_shared<gm::LocalAnalyticsService>(gm::Application::dataFolder() / kAnalyticsFileName));
   return true;
 }
 

@@ -4,9 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/prefs/PreferenceFileCheck.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/services/DataFolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -28,12 +34,35 @@ std::string probeFolder(const std::string& folder) {
   return {};
 }
 
+// What the game keeps in its data folder: a recording written over one loses the player's progress.
+const std::string kOwnFiles[] = {
+    gm::PreferenceStore::kFileName,
+    std::string(gm::PreferenceStore::kFileName) + gm::PreferenceFileCheck::kCompanions[0],
+    std::string(gm::PreferenceStore::kFileName) + gm::PreferenceFileCheck::kCompanions[1],
+    std::string(gm::PreferenceStore::kFileName) + gm::PreferenceFileCheck::kCompanions[2],
+    gm::DataFolderLock::kFileName,
+    kAnalyticsFileName,
+};
+
+// The folder with every link and "..", or empty when it does not exist.
+std::string resolved(const std::string& folder) {
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string out = real;
+  std::free(real);
+  return out;
+}
+
 }  // namespace
 
 std::string recordingPathRefusal(const fs::path& file) {
   const std::string name = "--record " + file.string();
   if (file.empty()) return "--record needs a file name";
   struct stat st {};
+  // A link would be replaced by the file, not followed: say so before any play.
+  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    return name + ": is a symbolic link; give the name of a regular file";
+  }
   if (::stat(file.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return name + ": is a folder; give a file name in it";
     if (!S_ISREG(st.st_mode)) return name + ": is not a regular file (a pipe or a device); give a file name";
@@ -50,8 +79,18 @@ std::string recordingPathRefusal(const fs::path& file) {
   return {};
 }
 
+std::string recordingDataFolderRefusal(const fs::path& file, const fs::path& dataFolder) {
+  const std::string name = file.filename().string();
+  const bool ownName = std::find(std::begin(kOwnFiles), std::end(kOwnFiles), name) != std::end(kOwnFiles);
+  if (!ownName) return {};
+  const std::string folder = resolved(folderOf(file));
+  if (folder.empty() || folder != resolved(dataFolder.string())) return {};
+  return "--record " + file.string() + ": is the game's own " + name + " in its data folder; give another name";
+}
+
 bool writeRecordingFile(const fs::path& file, std::string_view text, std::string& error) {
-  std::string partial = folderOf(file) + "/." + file.filename().string() + ".XXXXXX";
+  // Short, whatever the name's length: a legal name plus a prefix can pass the limit on a name.
+  std::string partial = folderOf(file) + "/.gravmoor-rec.XXXXXX";
   const int fd = ::mkstemp(partial.data());
   if (fd < 0) {
     error = std::strerror(errno);

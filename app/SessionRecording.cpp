@@ -73,7 +73,8 @@ SessionRecording::SessionRecording(gm::Engine& engine, const GameOptions& option
     : recordFile_(options.record) {
   recorder_ = &engine.addSystem<gm::InputRecorder>(session, gm::Application::platform(), engine.config().frameDelta);
   engine.addSystem<ErrorWatch>(*this);
-  errorFile_ = recordFile_.empty() ? errorFileIn(gm::Application::dataFolder()) : recordFile_;
+  dataFolderFile_ = errorFileIn(gm::Application::dataFolder());
+  errorFile_ = recordFile_.empty() ? dataFolderFile_ : recordFile_;
   sink_ = gm::Log::addSink([this](const gm::LogLine& line) {
     if (line.level == gm::LogLevel::Error && !writing_) errorLogged_ = true;
   });
@@ -89,7 +90,9 @@ SessionRecording::~SessionRecording() {
 void SessionRecording::installSignalHandlers() {
   signalRecording.recorder = recorder_;
   copyInto(signalRecording.file, sizeof signalRecording.file, errorFile_.string());
-  copyInto(signalRecording.partial, sizeof signalRecording.partial, errorFile_.string() + ".partial");
+  // A short name beside the file: the file's own name plus a suffix may pass the limit on a name.
+  const std::filesystem::path folder = errorFile_.parent_path().empty() ? "." : errorFile_.parent_path();
+  copyInto(signalRecording.partial, sizeof signalRecording.partial, (folder / ".gravmoor-rec.partial").string());
   copyInto(signalRecording.line, sizeof signalRecording.line,
            "gravmoor: stopped by a fatal signal; the recording so far is in " + errorFile_.string() + "\n");
   for (const int signal : kFatalSignals) std::signal(signal, onFatalSignal);
@@ -123,9 +126,27 @@ bool SessionRecording::finish(const gm::Engine& engine) {
   const std::string end = gm::sessionSnapshot(engine);
   bool ok = true;
   if (!recordFile_.empty()) {
-    ok = write(recordFile_, end, nullptr);
-    if (ok) gm::Log::debug("Recording: " + std::to_string(recorder_->frames()) + " frames written to " + recordFile_.string());
+    std::string error;
+    writing_ = true;
+    ok = writeRecordingFile(recordFile_, recorder_->text(end), error);
+    writing_ = false;
+    if (ok) {
+      gm::Log::debug("Recording: " + std::to_string(recorder_->frames()) + " frames written to " + recordFile_.string());
+    } else {
+      keepInDataFolder(end, error);
+    }
   }
   if (errorWritten_ && errorFile_ != recordFile_) write(errorFile_, end, nullptr);
   return ok;
+}
+
+// --record's file refused the whole recording at the end: the session is not lost, it goes to the data folder.
+void SessionRecording::keepInDataFolder(const std::string& endState, const std::string& error) {
+  const std::string failed = "Recording: could not write " + recordFile_.string() + " (" + error + ")";
+  std::string kept;
+  writing_ = true;
+  const bool inDataFolder =
+      recordFile_ != dataFolderFile_ && writeRecordingFile(dataFolderFile_, recorder_->text(endState), kept);
+  writing_ = false;
+  gm::Log::error(inDataFolder ? failed + "; the recording is in " + dataFolderFile_.string() : failed);
 }

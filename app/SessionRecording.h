@@ -39,9 +39,11 @@ class SessionRecording {
  private:
   bool write(const std::filesystem::path& file, const std::string& endState, const char* why);
   void installSignalHandlers();
+  void keepInDataFolder(const std::string& endState, const std::string& error);
 
   gm::InputRecorder* recorder_;
   std::filesystem::path recordFile_;
+  std::filesystem::path dataFolderFile_;  // the data folder's error-recording.json
   std::filesystem::path errorFile_;  // where an error writes: recordFile_, or the data folder's
   int sink_ = -1;
   std::atomic<bool> errorLogged_{false};  // set by the log sink, from any thread

@@ -6,6 +6,7 @@
 
 #include "platform/input/KeyNames.h"
 #include "platform/services/JsonText.h"
+#include "platform/window/WindowConfig.h"
 
 namespace gm {
 namespace {
@@ -159,9 +160,10 @@ class EventReader {
     if (json_.contains("screen")) {
       allowOnly(json_, {"frame", "screen"}, where_);
       const Json& v = json_.at("screen");
-      const auto fits = [](const Json& a) { return a.is_number_integer() && a.get<long long>() >= 1 && a.get<long long>() <= 100000; };
-      if (!v.is_array() || v.size() != 2 || !fits(v[0]) || !fits(v[1])) {
-        fail(field("screen"), "must be [width, height] in whole pixels from 1 to 100000");
+      const auto fits = [](const Json& a, int low) { return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= 100000; };
+      if (!v.is_array() || v.size() != 2 || !fits(v[0], kMinWindowWidth) || !fits(v[1], kMinWindowHeight)) {
+        fail(field("screen"), "must be [width, height] in whole pixels from " + std::to_string(kMinWindowWidth) + "x" +
+                                  std::to_string(kMinWindowHeight) + " to 100000");
       }
       change.screen = glm::ivec2(v[0].get<int>(), v[1].get<int>());
     } else {
@@ -208,8 +210,8 @@ class SessionReader {
     session_.game = text("game");
     session_.scene = text("scene");
     session_.version = text("version");
-    session_.window = size("window", 1, 100000);
-    session_.screen = size("screen", 1, 100000);
+    session_.window = size("window");
+    session_.screen = size("screen");
     if (script_.contains("clock")) {
       session_.clock = LocalDateTime::parse(text("clock"));
       if (!session_.clock) fail("clock", "must be a local time as \"MM/dd/yyyy HH:mm:ss\"");
@@ -243,12 +245,15 @@ class SessionReader {
     return v.get<long long>();
   }
 
-  std::optional<glm::ivec2> size(const char* name, int low, int high) const {
+  // No smaller than a real window: a tiny screen makes the stick's reach unbounded.
+  std::optional<glm::ivec2> size(const char* name) const {
     if (!script_.contains(name)) return std::nullopt;
     const Json& v = script_.at(name);
-    const auto fits = [&](const Json& a) { return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= high; };
-    if (!v.is_array() || v.size() != 2 || !fits(v[0]) || !fits(v[1])) {
-      fail(name, "must be [width, height] in whole numbers from " + std::to_string(low) + " to " + std::to_string(high));
+    constexpr long long kHigh = 100000;
+    const auto fits = [&](const Json& a, int low) { return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= kHigh; };
+    if (!v.is_array() || v.size() != 2 || !fits(v[0], kMinWindowWidth) || !fits(v[1], kMinWindowHeight)) {
+      fail(name, "must be [width, height] in whole numbers from " + std::to_string(kMinWindowWidth) + "x" +
+                     std::to_string(kMinWindowHeight) + " to " + std::to_string(kHigh));
     }
     return glm::ivec2(v[0].get<int>(), v[1].get<int>());
   }

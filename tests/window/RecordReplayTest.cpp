@@ -205,31 +205,94 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
   fs::permissions(data, fs::perms::all);
   fs::permissions(folder.path(), fs::perms::all);
   const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env" : "";
+  // The player's save and what the store keeps beside it, named through a "." and a link to the folder.
+  std::ofstream(data / "preferences.sqlite") << "the player's progress";
+  const fs::path dataLink = folder.path() / "link to data";
+  fs::create_directory_symlink(data, dataLink);
+  // A link at the path would be replaced by the file, not followed.
+  std::ofstream(folder.path() / "target.json") << "the link's file";
+  const fs::path toFile = folder.path() / "to-file.json";
+  const fs::path dangling = folder.path() / "dangling.json";
+  const fs::path loop = folder.path() / "loop.json";
+  fs::create_symlink(folder.path() / "target.json", toFile);
+  fs::create_symlink(folder.path() / "nowhere.json", dangling);
+  fs::create_symlink(loop, loop);
+  const auto refused = [](const fs::path& file, const std::string& why) { return "--record " + file.string() + ": " + why; };
+  const auto ownFile = [&](const fs::path& file) {
+    return refused(file, "is the game's own " + file.filename().string() + " in its data folder; give another name");
+  };
   struct Case {
     fs::path file;
     std::string says;
     std::string environment;
   };
   const Case cases[] = {
-      {dir, "is a folder", ""},
-      {fifo, "is not a regular file", ""},
-      {folder.path() / "missing" / "session.json", "cannot be created: the folder " + (folder.path() / "missing").string() + " does not exist", ""},
-      {readOnly / "kept.json", "cannot be created in " + readOnly.string() + " (Permission denied)", asUser},
+      {dir, refused(dir, "is a folder"), ""},
+      {fifo, refused(fifo, "is not a regular file"), ""},
+      {folder.path() / "missing" / "session.json",
+       refused(folder.path() / "missing" / "session.json",
+               "cannot be created: the folder " + (folder.path() / "missing").string() + " does not exist"), ""},
+      {readOnly / "kept.json", refused(readOnly / "kept.json", "cannot be created in " + readOnly.string() + " (Permission denied)"), asUser},
+      {"", "--record needs a file name", ""},
+      {data / "." / "preferences.sqlite", ownFile(data / "." / "preferences.sqlite"), ""},
+      {dataLink / "preferences.sqlite-wal", ownFile(dataLink / "preferences.sqlite-wal"), ""},
+      {data / "preferences.sqlite-shm", ownFile(data / "preferences.sqlite-shm"), ""},
+      {data / "preferences.sqlite-journal", ownFile(data / "preferences.sqlite-journal"), ""},
+      {data / "gravmoor.lock", ownFile(data / "gravmoor.lock"), ""},
+      {toFile, refused(toFile, "is a symbolic link"), ""},
+      {dangling, refused(dangling, "is a symbolic link"), ""},
+      {loop, refused(loop, "is a symbolic link"), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
-    const AppRun run = runGravmoor("--headless --frames 5 --data-dir " + quotedPath(data) + " --record " +
-                                       quotedPath(c.file), false, c.environment);
+    const AppRun run = runGravmoor("--headless --scene GamePlay --frames 5 --data-dir " + quotedPath(data) +
+                                       " --record " + quotedPath(c.file), false, c.environment);
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_EQ(lineCount(run.output), 1) << run.output;
-    EXPECT_NE(run.output.find("gravmoor: --record " + c.file.string() + ": " + c.says), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("gravmoor: " + c.says), std::string::npos) << run.output;
   }
+  EXPECT_EQ(readText(data / "preferences.sqlite"), "the player's progress");
+  EXPECT_EQ(readText(folder.path() / "target.json"), "the link's file");
+  EXPECT_TRUE(fs::is_symlink(toFile) && fs::is_symlink(dangling) && fs::is_symlink(loop));
+  EXPECT_FALSE(fs::exists(data / "error-recording.json"));
   EXPECT_TRUE(fs::is_empty(dir));
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_FALSE(fs::exists(folder.path() / "missing"));
   EXPECT_EQ(readText(readOnly / "kept.json"), "an earlier recording");
   EXPECT_EQ(std::distance(fs::directory_iterator(readOnly), fs::directory_iterator()), 1);
+}
+
+TEST(RecordReplay, ALongLegalNameIsWrittenWhole) {
+  const gm::test::TempFolder folder;
+  const fs::path file = folder.path() / (std::string(250, 'a') + ".json");
+  const AppRun run = runGravmoor("--headless --frames 5 --data-dir " + quotedPath(folder.path() / "data") +
+                                     " --record " + quotedPath(file), false);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(readJson(file)["frames"], 5) << run.output;
+}
+
+// The folder let the check's probe in but refuses the rename at the end: the
+// session goes to the data folder, and the exit code says the file was not written.
+TEST(RecordReplay, ARecordingRefusedAtTheEndIsKeptInTheDataFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave another user's file in a sticky folder";
+  const gm::test::TempFolder folder;
+  const fs::path shared = folder.path() / "shared";
+  const fs::path data = folder.path() / "data";
+  fs::create_directories(shared);
+  fs::create_directories(data);
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(data, fs::perms::all);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path theirs = shared / "theirs.json";
+  std::ofstream(theirs) << "another user's file";
+  const AppRun run = runGravmoor("--headless --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs),
+                                 false, "setpriv --reuid=65534 --regid=65534 --clear-groups env");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("could not write " + theirs.string() + " (Operation not permitted); the recording is in " +
+                            (data / "error-recording.json").string()),
+            std::string::npos) << run.output;
+  EXPECT_EQ(readJson(data / "error-recording.json")["frames"], 5);
+  EXPECT_EQ(readText(theirs), "another user's file");
 }
 
 }  // namespace

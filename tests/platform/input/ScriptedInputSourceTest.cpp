@@ -191,6 +191,10 @@ TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
       {R"({"events": [], "seed": 4294967296})", "seed: must be a whole number from 0 to 4294967295"},
       {R"({"events": [], "window": [1280]})", "window: must be [width, height]"},
       {R"({"events": [], "screen": [0, 720]})", "screen: must be [width, height]"},
+      // Below a real window's size the stick's reach is unbounded.
+      {R"({"events": [], "screen": [1280, 1]})", "screen: must be [width, height] in whole numbers from 320x240"},
+      {R"({"events": [], "window": [319, 240]})", "window: must be [width, height] in whole numbers from 320x240"},
+      {R"({"events": [{"frame": 3, "screen": [1280, 239]}]})", "events[0].screen: must be [width, height]"},
       {R"({"events": [], "windowed": "yes"})", "windowed: must be true or false"},
       {R"({"events": [], "clock": "yesterday"})", "clock: must be a local time"},
       {R"({"events": [], "end": [1]})", "end: must be an object"},

@@ -9,7 +9,7 @@
 
 #include "app/ExitCodes.h"
 #include "app/RecordingFile.h"
-#include "platform/window/WindowConfig.h"
+#include "platform/input/MinWindowSize.h"
 
 namespace {
 

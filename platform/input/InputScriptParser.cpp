@@ -6,7 +6,7 @@
 
 #include "platform/input/KeyNames.h"
 #include "platform/services/JsonText.h"
-#include "platform/window/WindowConfig.h"
+#include "platform/input/MinWindowSize.h"
 
 namespace gm {
 namespace {

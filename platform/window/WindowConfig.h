@@ -3,11 +3,6 @@
 
 namespace gm {
 
-// The smallest window the game lays out for (points; a script's drawable pixels too):
-// below it the touch controls' reach has no sensible bound.
-constexpr int kMinWindowWidth = 320;
-constexpr int kMinWindowHeight = 240;
-
 // How the game window opens. Sizes are in screen points; on high-DPI screens the
 // drawable has more pixels than that.
 struct WindowConfig {

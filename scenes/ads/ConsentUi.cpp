@@ -104,7 +104,7 @@ Spot privacySpot(ConsentUi::PrivacyPlace place, glm::vec2 size) {
 
 // On a canvas scaled as the banner stand-in's, so the two stay apart at any window shape.
 void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::PrivacyPlace place) {
-  gm::SceneObject& canvas = AdsUi::canvas(scene, "PrivacyCanvas", 49);  // under the question it opens
+  gm::SceneObject& canvas = AdsUi::canvas(scene, "PrivacyCanvas", 44);  // under the settings panel and the question it opens
   canvas.getComponent<gm::Canvas>()->matchWidthOrHeight = gm::AdStandIn::kMatchWidthOrHeight;
   canvas.getComponent<gm::Canvas>()->overGui = true;  // shown with the pause, over the play screen's time bar
   const gm::Ref<UserConsentManager> consent = manager;

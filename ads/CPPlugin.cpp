@@ -71,9 +71,8 @@ void CPPlugin::OpenURL() {
     return;
   }
   const gm::Settings& settings = gm::Settings::current();
-  gm::Application::openURL((store == CPPluginInitializer::Store::Amazon ? settings.amazonProductPrefix
-                                                                         : settings.storeDetailsPrefix) +
-                           id);
+  gm::Application::openURL(
+      (store == CPPluginInitializer::Store::Amazon ? settings.amazonProductPrefix : settings.storeDetailsPrefix) + id);
 }
 
 void CPPlugin::ShowAdButton() {

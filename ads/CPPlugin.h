@@ -21,10 +21,10 @@ class CPPlugin : public gm::Behaviour {
 
   static gm::Ref<CPPlugin> instance;
 
-  gm::Ref<gm::UiRawImage> adImage;      // set in the scene
-  gm::Ref<gm::SceneObject> adButton;    // the parent of adImage's object, found on creation
-  std::vector<std::string> fileNames;   // picture file names in the promotion folder
-  int random = 0;                       // index of the picture shown
+  gm::Ref<gm::UiRawImage> adImage;     // set in the scene
+  gm::Ref<gm::SceneObject> adButton;   // the parent of adImage's object, found on creation
+  std::vector<std::string> fileNames;  // picture file names in the promotion folder
+  int random = 0;                      // index of the picture shown
   bool filesLoadedAndReady = false;
 
   void onCreate() override;

@@ -27,10 +27,10 @@ class PromotionDownload {
     std::filesystem::path zipFile;  // inside it
   };
   struct Limits {
-    std::chrono::milliseconds deadline{120'000};     // the whole GET, however the bytes trickle
-    std::uint64_t maxUnpackedBytes = 32ull << 20;   // all entries together
-    std::uint64_t maxEntries = 256;                 // a few dozen pictures at most
-    std::uint64_t maxRatio = 200;                   // unpacked to packed size of one entry
+    std::chrono::milliseconds deadline{120'000};   // the whole GET, however the bytes trickle
+    std::uint64_t maxUnpackedBytes = 32ull << 20;  // all entries together
+    std::uint64_t maxEntries = 256;                // a few dozen pictures at most
+    std::uint64_t maxRatio = 200;                  // unpacked to packed size of one entry
   };
 
   PromotionDownload(Target target, Limits limits, gm::WebClient& client);

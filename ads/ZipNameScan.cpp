@@ -13,7 +13,9 @@ constexpr std::size_t kLongestComment = 0xffff;
 std::uint32_t read16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
 }
-std::uint32_t read32(const std::vector<std::uint8_t>& b, std::size_t at) { return read16(b, at) | read16(b, at + 2) << 16; }
+std::uint32_t read32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return read16(b, at) | read16(b, at + 2) << 16;
+}
 
 // The end record, searched from the back over the longest comment it may carry.
 std::size_t findEnd(const std::vector<std::uint8_t>& zip) {

@@ -70,11 +70,10 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_flag("--headless", o.headless, "Run without a window");
   cli.add_option("--game", o.game, "Which game: rampage or hunt")->check(CLI::IsMember({"rampage", "hunt"}));
   cli.add_option("--scene", o.scene, "Scene to start on");
-  CLI::Option* frames =
-      cli.add_option("--frames", o.frames,
-                     "Frames to run, then exit (default: until the window closes; headless: " +
-                         std::to_string(kHeadlessFrames) + ")")
-          ->check(wholeNumber(0, INT_MAX));
+  CLI::Option* frames = cli.add_option("--frames", o.frames,
+                                       "Frames to run, then exit (default: until the window closes; headless: " +
+                                           std::to_string(kHeadlessFrames) + ")")
+                            ->check(wholeNumber(0, INT_MAX));
   cli.add_option("--script", o.script, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--record", o.record,
                  "Write the session's whole input to FILE when it ends (or stops on an error), as a script that "
@@ -97,8 +96,9 @@ void addGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--seed", o.seed, "Seed the game's random source, so a scripted run repeats exactly")
       ->check(wholeNumber(0, 4294967295LL));
   cli.add_flag("--verbose", o.verbose, "Show debug log lines (also GRAVMOOR_LOG=debug)");
-  CLI::Option* shot =
-      cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --frames frames (not with --headless)")->needs(frames);
+  CLI::Option* shot = cli.add_option("--screenshot", o.screenshot,
+                                     "Write a PNG of the window after --frames frames (not with --headless)")
+                          ->needs(frames);
   cli.add_option("--shots-at", o.shotsAt, "Also write FILE-fN.png at each of these frames (with --screenshot FILE)")
       ->delimiter(',')
       ->check(CLI::NonNegativeNumber)

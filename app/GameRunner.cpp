@@ -90,7 +90,8 @@ bool configureApplication(const GameOptions& options) {
   gm::ApplicationConfig app;
   app.identifier = settings.settings->identifierFor(options.game);
   app.dataFolder = gm::Application::resolveDataFolder(options.dataDir, app.identifier);
-  if (const std::string clash = recordingDataFolderRefusal(options.record, app.dataFolder); !options.record.empty() && !clash.empty()) {
+  if (const std::string clash = recordingDataFolderRefusal(options.record, app.dataFolder);
+      !options.record.empty() && !clash.empty()) {
     std::fprintf(stderr, "gravmoor: %s\n", clash.c_str());
     return false;
   }

@@ -32,7 +32,7 @@ class PlayClip : public gm::Behaviour {
 struct Portrait {
   gm::ModelKind kind = gm::ModelKind::Gorilla;
   std::string clip;
-  float yaw = 215.0f;  // three quarters towards the camera
+  float yaw = 215.0f;     // three quarters towards the camera
   float distance = 1.0f;  // the camera's distance, times the kind's own
 };
 
@@ -53,12 +53,16 @@ void addCamera(gm::Scene& scene, float size, float height) {
 
 float sizeOf(gm::ModelKind kind) {
   switch (kind) {
-    case gm::ModelKind::Elephant: return 1.7f;
+    case gm::ModelKind::Elephant:
+      return 1.7f;
     case gm::ModelKind::Hippo:
-    case gm::ModelKind::Bear: return 1.3f;
+    case gm::ModelKind::Bear:
+      return 1.3f;
     case gm::ModelKind::Hunter:
-    case gm::ModelKind::Soldier: return 0.9f;
-    default: return 1.1f;
+    case gm::ModelKind::Soldier:
+      return 0.9f;
+    default:
+      return 1.1f;
   }
 }
 
@@ -84,7 +88,8 @@ int main(int argc, char** argv) {
   GameOptions options;
   Portrait portrait;
   std::string kind = "Gorilla";
-  cli.add_option("--kind", kind, "Gorilla, Lion, Wolf, Bear, Hippo, Zebra, Deer, Cheetah, Panther, Elephant, Hunter, Soldier");
+  cli.add_option("--kind", kind,
+                 "Gorilla, Lion, Wolf, Bear, Hippo, Zebra, Deer, Cheetah, Panther, Elephant, Hunter, Soldier");
   cli.add_option("--clip", portrait.clip, "the clip to play");
   cli.add_option("--yaw", portrait.yaw, "the model's turn, degrees");
   cli.add_option("--distance", portrait.distance, "the camera's distance, times the kind's own");

@@ -59,9 +59,7 @@ class ErrorWatch : public gm::EngineSystem {
   SessionRecording& recording_;
 };
 
-void copyInto(char* to, std::size_t size, const std::string& text) {
-  std::snprintf(to, size, "%s", text.c_str());
-}
+void copyInto(char* to, std::size_t size, const std::string& text) { std::snprintf(to, size, "%s", text.c_str()); }
 
 }  // namespace
 
@@ -131,7 +129,8 @@ bool SessionRecording::finish(const gm::Engine& engine) {
     ok = writeRecordingFile(recordFile_, recorder_->text(end), error);
     writing_ = false;
     if (ok) {
-      gm::Log::debug("Recording: " + std::to_string(recorder_->frames()) + " frames written to " + recordFile_.string());
+      gm::Log::debug("Recording: " + std::to_string(recorder_->frames()) + " frames written to " +
+                     recordFile_.string());
     } else {
       keepInDataFolder(end, error);
     }

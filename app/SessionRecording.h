@@ -44,7 +44,7 @@ class SessionRecording {
   gm::InputRecorder* recorder_;
   std::filesystem::path recordFile_;
   std::filesystem::path dataFolderFile_;  // the data folder's error-recording.json
-  std::filesystem::path errorFile_;  // where an error writes: recordFile_, or the data folder's
+  std::filesystem::path errorFile_;       // where an error writes: recordFile_, or the data folder's
   int sink_ = -1;
   std::atomic<bool> errorLogged_{false};  // set by the log sink, from any thread
   bool errorWritten_ = false;

@@ -126,8 +126,7 @@ void WindowedRun::startSound() {
     gm::Log::debug("Sound: " + error);
     return;
   }
-  mixer->setGenerator(
-      [](const std::string& id, int frequency) { return gm::SoundMaker::samples(id, frequency); });
+  mixer->setGenerator([](const std::string& id, int frequency) { return gm::SoundMaker::samples(id, frequency); });
   audio->setBackend(std::move(mixer));
 }
 
@@ -150,8 +149,7 @@ gm::WindowLoop::Hooks WindowedRun::makeHooks() {
   };
   hooks.beforeFrame = [this](int frame) {
     int w = 0, h = 0, at = 0;
-    if (!options_.resize.empty() && std::sscanf(options_.resize.c_str(), "%dx%d@%d", &w, &h, &at) == 3 &&
-        frame == at) {
+    if (!options_.resize.empty() && std::sscanf(options_.resize.c_str(), "%dx%d@%d", &w, &h, &at) == 3 && frame == at) {
       window_->resize({w, h});
     }
   };
@@ -160,14 +158,16 @@ gm::WindowLoop::Hooks WindowedRun::makeHooks() {
   // microseconds a recording keeps, so its replay steps the very same floats.
   hooks.frameSeconds = [this](int frame, float measured) {
     const std::vector<int>& recorded = options_.replayFrameMicros;
-    if (frame < static_cast<int>(recorded.size())) return gm::frameSecondsFromMicros(recorded[static_cast<std::size_t>(frame)]);
+    if (frame < static_cast<int>(recorded.size()))
+      return gm::frameSecondsFromMicros(recorded[static_cast<std::size_t>(frame)]);
     return fixedStep_ ? engine_.config().frameDelta : gm::roundedFrameSeconds(measured);
   };
   hooks.beforeSwap = [this](int frame) {
     if (options_.screenshot.empty()) return;
     if (std::find(options_.shotsAt.begin(), options_.shotsAt.end(), frame + 1) != options_.shotsAt.end()) {
       const std::filesystem::path file(options_.screenshot);
-      gl_->screenshot((file.parent_path() / (file.stem().string() + "-f" + std::to_string(frame + 1) + ".png")).string());
+      gl_->screenshot(
+          (file.parent_path() / (file.stem().string() + "-f" + std::to_string(frame + 1) + ".png")).string());
     }
     if (frame + 1 == options_.frames) shotTaken_ = gl_->screenshot(options_.screenshot);
   };

@@ -49,7 +49,7 @@ class WindowedRun {
   std::unique_ptr<gm::SdlWindow> window_;
   gm::GlRenderBackend* gl_ = nullptr;  // inside timing_
   const gm::TimedRenderBackend* timing_ = nullptr;
-  gm::RenderSystem* render_ = nullptr;  // owns timing_ when there is one
+  gm::RenderSystem* render_ = nullptr;                     // owns timing_ when there is one
   std::unique_ptr<gm::TimedRenderBackend> unusedBackend_;  // the backend, when no render system takes it
   std::shared_ptr<gm::SdlInputSource> input_;
   std::unique_ptr<gm::WindowLoop> loop_;

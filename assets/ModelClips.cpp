@@ -52,10 +52,9 @@ struct ClipMaker {
   glm::vec3 rest() const { return shape.bodyRest; }
   // Legs (and arms, against them) swing; diagonal pairs move together on four legs.
   void swingLimbs(AnimationClip& clip, float length, float degrees, int cycles = 1) const {
-    const std::map<std::string, float> phase{{"leg_front_left", 0.0f}, {"leg_back_right", 0.0f},
-                                             {"leg_front_right", 0.5f}, {"leg_back_left", 0.5f},
-                                             {"leg_left", 0.0f},        {"leg_right", 0.5f},
-                                             {"arm_left", 0.5f},        {"arm_right", 0.0f}};
+    const std::map<std::string, float> phase{
+        {"leg_front_left", 0.0f}, {"leg_back_right", 0.0f}, {"leg_front_right", 0.5f}, {"leg_back_left", 0.5f},
+        {"leg_left", 0.0f},       {"leg_right", 0.5f},      {"arm_left", 0.5f},        {"arm_right", 0.0f}};
     for (const auto& [part, p] : phase) {
       rotate(clip, part, wave(length, glm::vec3(0.0f), pitch(degrees), p, cycles));
     }
@@ -94,8 +93,8 @@ struct ClipMaker {
     AnimationClip c = make(name, length, WrapMode::Loop);
     rotate(c, "body", wave(length, pitch(kLean), pitch(4), 0.25f, 2));
     move(c, "body", wave(length, rest() - glm::vec3(0, 0.12f, 0), {0, 0.08f, 0}, 0.0f, 2));
-    const std::map<std::string, float> phase{{"arm_left", 0.0f}, {"leg_right", 0.0f}, {"arm_right", 0.5f},
-                                             {"leg_left", 0.5f}};
+    const std::map<std::string, float> phase{
+        {"arm_left", 0.0f}, {"leg_right", 0.0f}, {"arm_right", 0.5f}, {"leg_left", 0.5f}};
     for (const auto& [part, p] : phase) {
       // Arms hang plumb against the lean and reach ahead of it; legs push behind.
       const float base = part.rfind("arm", 0) == 0 ? -kLean - 8.0f : -kLean * 0.6f;
@@ -112,11 +111,14 @@ struct ClipMaker {
   AnimationClip jump(const std::string& name, float forward = 0.0f) const {
     AnimationClip c = make(name, 0.8f, WrapMode::Once);
     const glm::vec3 r = rest();
-    move(c, "body", steps({{0, r}, {0.4f, r + glm::vec3(0, 0.8f, forward * 0.5f)}, {0.8f, r + glm::vec3(0, 0, forward)}}));
+    move(c, "body",
+         steps({{0, r}, {0.4f, r + glm::vec3(0, 0.8f, forward * 0.5f)}, {0.8f, r + glm::vec3(0, 0, forward)}}));
     for (const std::string& leg : shape.legs()) {
-      rotate(c, leg, steps({{0, pitch(0)}, {0.3f, pitch(leg.find("back") != std::string::npos ? -35 : 35)}, {0.8f, pitch(0)}}));
+      rotate(c, leg,
+             steps({{0, pitch(0)}, {0.3f, pitch(leg.find("back") != std::string::npos ? -35 : 35)}, {0.8f, pitch(0)}}));
     }
-    for (const std::string& arm : shape.arms()) rotate(c, arm, steps({{0, pitch(0)}, {0.4f, pitch(-150)}, {0.8f, pitch(0)}}));
+    for (const std::string& arm : shape.arms())
+      rotate(c, arm, steps({{0, pitch(0)}, {0.4f, pitch(-150)}, {0.8f, pitch(0)}}));
     return c;
   }
   AnimationClip attack(const std::string& name) const {
@@ -125,7 +127,8 @@ struct ClipMaker {
     move(c, "body", steps({{0, r}, {0.2f, r + glm::vec3(0, 0.05f, 0.3f)}, {0.6f, r}}));
     rotate(c, "body", steps({{0, pitch(0)}, {0.2f, pitch(12)}, {0.6f, pitch(0)}}));
     rotate(c, "head", steps({{0, pitch(0)}, {0.25f, pitch(25)}, {0.6f, pitch(0)}}));
-    for (const std::string& arm : shape.arms()) rotate(c, arm, steps({{0, pitch(0)}, {0.25f, pitch(-95)}, {0.6f, pitch(0)}}));
+    for (const std::string& arm : shape.arms())
+      rotate(c, arm, steps({{0, pitch(0)}, {0.25f, pitch(-95)}, {0.6f, pitch(0)}}));
     for (const char* leg : {"leg_front_left", "leg_front_right"}) {
       rotate(c, leg, steps({{0, pitch(0)}, {0.2f, pitch(-45)}, {0.6f, pitch(0)}}));
     }
@@ -133,8 +136,13 @@ struct ClipMaker {
   }
   AnimationClip bite(const std::string& name) const {
     AnimationClip c = make(name, 0.8f, WrapMode::Once);
-    rotate(c, "head", steps({{0, pitch(0)}, {0.15f, pitch(-25)}, {0.3f, pitch(20)}, {0.5f, pitch(-20)}, {0.65f, pitch(20)},
-                             {0.8f, pitch(0)}}));
+    rotate(c, "head",
+           steps({{0, pitch(0)},
+                  {0.15f, pitch(-25)},
+                  {0.3f, pitch(20)},
+                  {0.5f, pitch(-20)},
+                  {0.65f, pitch(20)},
+                  {0.8f, pitch(0)}}));
     return c;
   }
   // Falls and stays down: tipped by the given body rotation.
@@ -151,14 +159,17 @@ struct ClipMaker {
   AnimationClip roar(const std::string& name, float rearDegrees) const {
     AnimationClip c = make(name, 1.6f, WrapMode::Loop);
     const glm::vec3 r = rest();
-    rotate(c, "body", steps({{0, pitch(0)}, {0.4f, pitch(-rearDegrees)}, {1.2f, pitch(-rearDegrees)}, {1.6f, pitch(0)}}));
-    move(c, "body", steps({{0, r}, {0.4f, r + glm::vec3(0, 0.25f, -0.2f)}, {1.2f, r + glm::vec3(0, 0.25f, -0.2f)}, {1.6f, r}}));
+    rotate(c, "body",
+           steps({{0, pitch(0)}, {0.4f, pitch(-rearDegrees)}, {1.2f, pitch(-rearDegrees)}, {1.6f, pitch(0)}}));
+    move(c, "body",
+         steps({{0, r}, {0.4f, r + glm::vec3(0, 0.25f, -0.2f)}, {1.2f, r + glm::vec3(0, 0.25f, -0.2f)}, {1.6f, r}}));
     rotate(c, "head", steps({{0, pitch(0)}, {0.4f, pitch(-25)}, {1.2f, pitch(-25)}, {1.6f, pitch(0)}}));
     return c;
   }
   AnimationClip clawAttack(const std::string& name) const {
     AnimationClip c = roar(name, 35.0f);
-    rotate(c, "leg_front_left", steps({{0, pitch(0)}, {0.5f, pitch(-80)}, {0.8f, pitch(10)}, {1.1f, pitch(-80)}, {1.6f, pitch(0)}}));
+    rotate(c, "leg_front_left",
+           steps({{0, pitch(0)}, {0.5f, pitch(-80)}, {0.8f, pitch(10)}, {1.1f, pitch(-80)}, {1.6f, pitch(0)}}));
     return c;
   }
   AnimationClip lieDown(const std::string& name) const {
@@ -206,7 +217,8 @@ struct ClipMaker {
   AnimationClip punches(const std::string& name, float length) const {
     AnimationClip c = make(name, length, WrapMode::Once);
     const int hits = static_cast<int>(length / 0.3f);
-    for (const auto& [arm, phase] : std::array<std::pair<const char*, float>, 2>{{{"arm_left", 0.0f}, {"arm_right", 0.5f}}}) {
+    for (const auto& [arm, phase] :
+         std::array<std::pair<const char*, float>, 2>{{{"arm_left", 0.0f}, {"arm_right", 0.5f}}}) {
       Keys keys;
       for (int i = 0; i <= hits * 2; ++i) {
         const float t = length * static_cast<float>(i) / static_cast<float>(hits * 2);
@@ -223,8 +235,10 @@ struct ClipMaker {
     AnimationClip c = make(name, 0.6f, WrapMode::ClampForever);
     const glm::vec3 low = rest() - glm::vec3(0, 0.35f, 0);
     move(c, "body", steps({{0, rest()}, {0.4f, low}, {0.6f, low}}));
-    for (const char* leg : {"leg_left", "leg_right"}) rotate(c, leg, steps({{0, pitch(0)}, {0.4f, pitch(-60)}, {0.6f, pitch(-60)}}));
-    for (const char* arm : {"arm_left", "arm_right"}) rotate(c, arm, steps({{0, pitch(0)}, {0.4f, pitch(-90)}, {0.6f, pitch(-90)}}));
+    for (const char* leg : {"leg_left", "leg_right"})
+      rotate(c, leg, steps({{0, pitch(0)}, {0.4f, pitch(-60)}, {0.6f, pitch(-60)}}));
+    for (const char* arm : {"arm_left", "arm_right"})
+      rotate(c, arm, steps({{0, pitch(0)}, {0.4f, pitch(-90)}, {0.6f, pitch(-90)}}));
     return c;
   }
 };
@@ -253,7 +267,8 @@ std::vector<std::pair<std::string, Recipe>> recipesFor(ModelKind kind) {
   switch (kind) {
     case ModelKind::Gorilla:
       for (auto& [clip, recipe] : r) {
-        if (clip == "Run" || clip == "run") recipe = [](const ClipMaker& m, const std::string& n) { return m.knuckleRun(n); };
+        if (clip == "Run" || clip == "run")
+          recipe = [](const ClipMaker& m, const std::string& n) { return m.knuckleRun(n); };
       }
       add("Fight Idle", fight);
       add("Fight Idle 01", fight);

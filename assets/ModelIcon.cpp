@@ -16,7 +16,7 @@
 namespace gm {
 namespace {
 
-constexpr float kMargin = 0.08f;         // of the picture, round the silhouette
+constexpr float kMargin = 0.08f;  // of the picture, round the silhouette
 constexpr int kOutlinePixels = 2;
 const Color kOutline(0.05f, 0.04f, 0.03f, 1.0f);
 
@@ -120,7 +120,9 @@ std::vector<std::uint8_t> paintPixels(ModelKind kind) {
     }
   }
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(n * n * 4), 0);
-  auto filled = [&](int x, int y) { return x >= 0 && y >= 0 && x < n && y < n && owner[static_cast<std::size_t>(y * n + x)] >= 0; };
+  auto filled = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < n && y < n && owner[static_cast<std::size_t>(y * n + x)] >= 0;
+  };
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
       const int who = owner[static_cast<std::size_t>(y * n + x)];

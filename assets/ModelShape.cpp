@@ -10,8 +10,8 @@ bool ModelShape::has(const std::string& part) const {
 
 std::vector<std::string> ModelShape::legs() const {
   std::vector<std::string> out;
-  for (const char* leg : {"leg_front_left", "leg_front_right", "leg_back_left", "leg_back_right", "leg_left",
-                          "leg_right"}) {
+  for (const char* leg :
+       {"leg_front_left", "leg_front_right", "leg_back_left", "leg_back_right", "leg_left", "leg_right"}) {
     if (has(leg)) out.emplace_back(leg);
   }
   return out;

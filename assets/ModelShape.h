@@ -16,11 +16,11 @@ namespace gm {
 struct ModelPart {
   std::string name;
   std::string parent;
-  glm::vec3 pivot{0.0f};       // local position under the parent, units
+  glm::vec3 pivot{0.0f};  // local position under the parent, units
   PrimitiveMesh mesh = PrimitiveMesh::Box;
   glm::vec3 meshOffset{0.0f};  // from the pivot to the mesh centre
   glm::vec3 meshScale{1.0f};
-  glm::vec3 meshEuler{0.0f};   // degrees
+  glm::vec3 meshEuler{0.0f};  // degrees
   Color color;
 };
 
@@ -28,9 +28,9 @@ struct ModelPart {
 struct ModelShape {
   bool biped = false;
   std::vector<ModelPart> parts;
-  glm::vec3 bodyRest{0.0f};    // the body pivot's rest position
-  float bodyDepth = 1.0f;      // body thickness: how low it lies when down
-  float stride = 25.0f;        // walking leg swing, degrees
+  glm::vec3 bodyRest{0.0f};  // the body pivot's rest position
+  float bodyDepth = 1.0f;    // body thickness: how low it lies when down
+  float stride = 25.0f;      // walking leg swing, degrees
 
   bool has(const std::string& part) const;
   std::vector<std::string> legs() const;  // named leg pivots

@@ -11,13 +11,13 @@ using P = PrimitiveMesh;
 
 struct FourLegs {
   Color body, head, legs, accent;
-  float length = 1.8f;      // body, nose to tail root
+  float length = 1.8f;  // body, nose to tail root
   float width = 0.7f;
   float thick = 0.7f;
   float legLength = 0.8f;
   float legThick = 0.22f;
   glm::vec3 headSize{0.45f, 0.45f, 0.55f};
-  float neckUp = 0.25f;     // head centre above the shoulder
+  float neckUp = 0.25f;  // head centre above the shoulder
   float tailLength = 0.7f;
   P headMesh = P::Box;
 };
@@ -80,8 +80,8 @@ ModelShape twoLegged(const TwoLegs& t) {
   add(s, "arm_left", "body", {-armX, shoulderY, leanZ}, P::Capsule, {0, -t.armLength * 0.5f, 0},
       {t.armThick, t.armLength * 0.5f, t.armThick}, t.arms);
   add(s, "arm_right", "body", {armX, shoulderY, leanZ}, P::Capsule, {0, -t.armLength * 0.5f, 0}, armScale, t.arms);
-  add(s, "head", "body", {0, t.torsoSize.y * 0.5f, leanZ}, P::Sphere, {0, t.headSize * 0.55f, 0},
-      glm::vec3(t.headSize), t.head);
+  add(s, "head", "body", {0, t.torsoSize.y * 0.5f, leanZ}, P::Sphere, {0, t.headSize * 0.55f, 0}, glm::vec3(t.headSize),
+      t.head);
   return s;
 }
 
@@ -268,8 +268,8 @@ ModelShape elephant() {
       {-10, 0, 0});
   add(s, "ear_left", "head", {-0.6f, f.neckUp + 0.1f, 0.1f}, P::Box, {0, 0, 0}, {0.1f, 0.9f, 0.7f}, {0.55f, 0.5f, 0.5f},
       {0, 25, 0});
-  add(s, "ear_right", "head", {0.6f, f.neckUp + 0.1f, 0.1f}, P::Box, {0, 0, 0}, {0.1f, 0.9f, 0.7f},
-      {0.55f, 0.5f, 0.5f}, {0, -25, 0});
+  add(s, "ear_right", "head", {0.6f, f.neckUp + 0.1f, 0.1f}, P::Box, {0, 0, 0}, {0.1f, 0.9f, 0.7f}, {0.55f, 0.5f, 0.5f},
+      {0, -25, 0});
   add(s, "tusk_left", "head", {-0.3f, f.neckUp - 0.35f, 0.5f}, P::Cone, {0, 0, 0}, {0.12f, 0.25f, 0.12f}, kCream,
       {120, 0, 0});
   add(s, "tusk_right", "head", {0.3f, f.neckUp - 0.35f, 0.5f}, P::Cone, {0, 0, 0}, {0.12f, 0.25f, 0.12f}, kCream,
@@ -300,18 +300,30 @@ ModelShape soldier() {
 
 ModelShape shapeOf(ModelKind kind) {
   switch (kind) {
-    case ModelKind::Gorilla: return gorilla();
-    case ModelKind::Lion: return lion();
-    case ModelKind::Wolf: return wolf();
-    case ModelKind::Bear: return bear();
-    case ModelKind::Hippo: return hippo();
-    case ModelKind::Zebra: return zebra();
-    case ModelKind::Deer: return deer();
-    case ModelKind::Cheetah: return cheetah();
-    case ModelKind::Panther: return panther();
-    case ModelKind::Elephant: return elephant();
-    case ModelKind::Hunter: return hunter();
-    case ModelKind::Soldier: return soldier();
+    case ModelKind::Gorilla:
+      return gorilla();
+    case ModelKind::Lion:
+      return lion();
+    case ModelKind::Wolf:
+      return wolf();
+    case ModelKind::Bear:
+      return bear();
+    case ModelKind::Hippo:
+      return hippo();
+    case ModelKind::Zebra:
+      return zebra();
+    case ModelKind::Deer:
+      return deer();
+    case ModelKind::Cheetah:
+      return cheetah();
+    case ModelKind::Panther:
+      return panther();
+    case ModelKind::Elephant:
+      return elephant();
+    case ModelKind::Hunter:
+      return hunter();
+    case ModelKind::Soldier:
+      return soldier();
   }
   return lion();
 }

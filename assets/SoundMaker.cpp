@@ -52,7 +52,8 @@ std::vector<float> roar(int rate) {
     phase += kTau * pitch / static_cast<float>(rate);
     low += 0.08f * (noise.next() - low);  // rumbling, low-passed noise
     const float growl = std::sin(phase) + 0.5f * std::sin(2.0f * phase) + 0.3f * std::sin(3.0f * phase);
-    s.out[i] = 0.45f * envelope(t, 0.15f, 1.4f) * (0.6f * growl * (0.7f + 0.3f * std::sin(kTau * 23.0f * t)) + 1.5f * low);
+    s.out[i] =
+        0.45f * envelope(t, 0.15f, 1.4f) * (0.6f * growl * (0.7f + 0.3f * std::sin(kTau * 23.0f * t)) + 1.5f * low);
   }
   return s.out;
 }

@@ -20,20 +20,46 @@ struct Stroke {
 // Letters as strokes on a 4 x 6 grid, y up.
 const std::map<char, std::vector<Stroke>>& letters() {
   static const std::map<char, std::vector<Stroke>> strokes{
-      {'G', {{{4, 5}, {3, 6}}, {{3, 6}, {1, 6}}, {{1, 6}, {0, 5}}, {{0, 5}, {0, 1}}, {{0, 1}, {1, 0}}, {{1, 0}, {3, 0}},
-             {{3, 0}, {4, 1}}, {{4, 1}, {4, 3}}, {{4, 3}, {2.2f, 3}}}},
-      {'R', {{{0, 0}, {0, 6}}, {{0, 6}, {3, 6}}, {{3, 6}, {4, 5}}, {{4, 5}, {4, 4}}, {{4, 4}, {3, 3}}, {{3, 3}, {0, 3}},
-             {{2, 3}, {4, 0}}}},
+      {'G',
+       {{{4, 5}, {3, 6}},
+        {{3, 6}, {1, 6}},
+        {{1, 6}, {0, 5}},
+        {{0, 5}, {0, 1}},
+        {{0, 1}, {1, 0}},
+        {{1, 0}, {3, 0}},
+        {{3, 0}, {4, 1}},
+        {{4, 1}, {4, 3}},
+        {{4, 3}, {2.2f, 3}}}},
+      {'R',
+       {{{0, 0}, {0, 6}},
+        {{0, 6}, {3, 6}},
+        {{3, 6}, {4, 5}},
+        {{4, 5}, {4, 4}},
+        {{4, 4}, {3, 3}},
+        {{3, 3}, {0, 3}},
+        {{2, 3}, {4, 0}}}},
       {'A', {{{0, 0}, {2, 6}}, {{2, 6}, {4, 0}}, {{0.9f, 2.4f}, {3.1f, 2.4f}}}},
       {'V', {{{0, 6}, {2, 0}}, {{2, 0}, {4, 6}}}},
       {'M', {{{0, 0}, {0, 6}}, {{0, 6}, {2, 3}}, {{2, 3}, {4, 6}}, {{4, 6}, {4, 0}}}},
-      {'O', {{{1, 0}, {3, 0}}, {{3, 0}, {4, 1}}, {{4, 1}, {4, 5}}, {{4, 5}, {3, 6}}, {{3, 6}, {1, 6}}, {{1, 6}, {0, 5}},
-             {{0, 5}, {0, 1}}, {{0, 1}, {1, 0}}}},
+      {'O',
+       {{{1, 0}, {3, 0}},
+        {{3, 0}, {4, 1}},
+        {{4, 1}, {4, 5}},
+        {{4, 5}, {3, 6}},
+        {{3, 6}, {1, 6}},
+        {{1, 6}, {0, 5}},
+        {{0, 5}, {0, 1}},
+        {{0, 1}, {1, 0}}}},
       {'W', {{{0, 6}, {1, 0}}, {{1, 0}, {2, 3.5f}}, {{2, 3.5f}, {3, 0}}, {{3, 0}, {4, 6}}}},
       {'I', {{{2, 0}, {2, 6}}}},
       {'L', {{{0, 6}, {0, 0}}, {{0, 0}, {4, 0}}}},
-      {'D', {{{0, 0}, {0, 6}}, {{0, 6}, {2.5f, 6}}, {{2.5f, 6}, {4, 4.5f}}, {{4, 4.5f}, {4, 1.5f}}, {{4, 1.5f}, {2.5f, 0}},
-             {{2.5f, 0}, {0, 0}}}},
+      {'D',
+       {{{0, 0}, {0, 6}},
+        {{0, 6}, {2.5f, 6}},
+        {{2.5f, 6}, {4, 4.5f}},
+        {{4, 4.5f}, {4, 1.5f}},
+        {{4, 1.5f}, {2.5f, 0}},
+        {{2.5f, 0}, {0, 0}}}},
       {'H', {{{0, 0}, {0, 6}}, {{4, 0}, {4, 6}}, {{0, 3}, {4, 3}}}},
       {'U', {{{0, 6}, {0, 1}}, {{0, 1}, {1, 0}}, {{1, 0}, {3, 0}}, {{3, 0}, {4, 1}}, {{4, 1}, {4, 6}}}},
       {'N', {{{0, 0}, {0, 6}}, {{0, 6}, {4, 0}}, {{4, 0}, {4, 6}}}},
@@ -86,7 +112,8 @@ glm::vec4 shade(const std::vector<Placed>& word, glm::vec2 p, float pixel) {
   // A sunset from gold at the top to deep orange below, with a gloss across the upper half.
   const float height = std::clamp(p.y / 6.0f, 0.0f, 1.0f);
   glm::vec3 fill = glm::mix(glm::vec3(0.93f, 0.36f, 0.08f), glm::vec3(1.0f, 0.86f, 0.25f), height);
-  fill = glm::mix(fill, glm::vec3(1.0f, 0.97f, 0.8f), 0.35f * std::clamp(1.0f - std::abs(p.y - 4.6f) / 0.7f, 0.0f, 1.0f));
+  fill =
+      glm::mix(fill, glm::vec3(1.0f, 0.97f, 0.8f), 0.35f * std::clamp(1.0f - std::abs(p.y - 4.6f) / 0.7f, 0.0f, 1.0f));
   const glm::vec3 rim(0.22f, 0.1f, 0.04f);
   glm::vec4 c(0.0f);
   c = over(glm::vec4(0.0f, 0.0f, 0.0f, 0.45f * cover(shadow - kOutline)), c);
@@ -120,7 +147,8 @@ std::shared_ptr<gm::Sprite> TitleLogo::sprite(const std::string& text) {
   const float pixel = 1.0f / kPixelsPerUnit;
   for (int y = 0; y < h; ++y) {
     for (int px = 0; px < w; ++px) {
-      const glm::vec2 p((static_cast<float>(px) + 0.5f) * pixel - kMargin, height - kMargin - (static_cast<float>(y) + 0.5f) * pixel);
+      const glm::vec2 p((static_cast<float>(px) + 0.5f) * pixel - kMargin,
+                        height - kMargin - (static_cast<float>(y) + 0.5f) * pixel);
       const glm::vec4 c = shade(word, p, pixel);
       std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * w + px) * 4];
       out[0] = byte(c.r);

@@ -41,7 +41,8 @@ class XvfbDisplay {
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
       struct stat info {};
       if (stat(socket.c_str(), &info) == 0) continue;  // taken
-      const std::string display = std::string(":").append(std::to_string(number));  // not ":" + ...: g++ 12 -O3 false -Wrestrict
+      const std::string display =
+          std::string(":").append(std::to_string(number));  // not ":" + ...: g++ 12 -O3 false -Wrestrict
       const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
       if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
       for (int wait = 0; wait < 100 && stat(socket.c_str(), &info) != 0; ++wait) {

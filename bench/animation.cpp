@@ -17,8 +17,10 @@ using namespace gm;
 AnimationClip walkCycle(const std::string& name, float stride) {
   AnimationClip clip(name, 1.0f, WrapMode::Loop);
   for (const char* part : {"leftLeg", "rightLeg", "body"}) {
-    clip.addTrack(AnimationTrack::position(part, {{0.0f, glm::vec3(0)}, {0.5f, glm::vec3(0, stride, 0)}, {1.0f, glm::vec3(0)}}));
-    clip.addTrack(AnimationTrack::eulerAngles(part, {{0.0f, glm::vec3(-30, 0, 0)}, {0.5f, glm::vec3(30, 0, 0)}, {1.0f, glm::vec3(-30, 0, 0)}}));
+    clip.addTrack(
+        AnimationTrack::position(part, {{0.0f, glm::vec3(0)}, {0.5f, glm::vec3(0, stride, 0)}, {1.0f, glm::vec3(0)}}));
+    clip.addTrack(AnimationTrack::eulerAngles(
+        part, {{0.0f, glm::vec3(-30, 0, 0)}, {0.5f, glm::vec3(30, 0, 0)}, {1.0f, glm::vec3(-30, 0, 0)}}));
   }
   clip.addEvent(0.5f, "footstep");
   return clip;
@@ -44,7 +46,8 @@ void BM_AnimatedModelsFrame(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 30 == 0) {
-      for (Animation* a : animations) a->crossFade(a->isPlaying("Run") && a->state("Run")->weight > 0.5f ? "Walk" : "Run", 0.3f);
+      for (Animation* a : animations)
+        a->crossFade(a->isPlaying("Run") && a->state("Run")->weight > 0.5f ? "Walk" : "Run", 0.3f);
     }
     engine.step();
   }
@@ -57,8 +60,9 @@ void BM_TweensFrame(benchmark::State& state) {
   const int tweens = static_cast<int>(state.range(0));
   for (int i = 0; i < tweens; ++i) {
     SceneObject& object = engine.createObject("button");
-    TweenFacility::moveTo(object, glm::vec3(1, 2, 3),
-                          TweenSettings{.time = 1.0f, .easeType = EaseType::EaseOutElastic, .loopType = LoopType::PingPong});
+    TweenFacility::moveTo(
+        object, glm::vec3(1, 2, 3),
+        TweenSettings{.time = 1.0f, .easeType = EaseType::EaseOutElastic, .loopType = LoopType::PingPong});
   }
   for (auto _ : state) engine.step();
   state.SetItemsProcessed(state.iterations() * tweens);

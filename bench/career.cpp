@@ -42,7 +42,8 @@ void ringAround(const std::vector<gm::SceneObject*>& objects, glm::vec3 centre, 
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const float angle = static_cast<float>(i) * 2.399963f;  // golden angle spreads them evenly
     const float distance = from + (to - from) * static_cast<float>(i % 7) / 7.0f;
-    objects[i]->transform().setPosition(centre + glm::vec3(std::cos(angle) * distance, 0.0f, std::sin(angle) * distance));
+    objects[i]->transform().setPosition(centre +
+                                        glm::vec3(std::cos(angle) * distance, 0.0f, std::sin(angle) * distance));
   }
 }
 
@@ -97,7 +98,7 @@ void CareerLevel15Frame(benchmark::State& state) {
   ringAround(soldiers, centre, 3.0f, 4.5f);  // in range: aiming, their clocks held
   if (state.range(0) == 0) switchOffCareerPieces(engine);
   if (state.range(1) == 0) switchOffEffects(engine);
-  engine.runFrames(120);                     // warm-up: every list and buffer at its size
+  engine.runFrames(120);  // warm-up: every list and buffer at its size
   if (state.range(1) == 2) showEffects(engine, centre);
   long allocated = 0;
   long frames = 0;
@@ -119,10 +120,6 @@ void CareerLevel15Frame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(CareerLevel15Frame)
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(CareerLevel15Frame)->Args({1, 1})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(CareerLevel15Frame)->Args({1, 2})->Iterations(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

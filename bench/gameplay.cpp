@@ -37,7 +37,8 @@ void wakeAnimalsAround(gm::Engine& engine, int copies, float spread = 1.0f) {
   for (std::size_t i = 0; i < animals.size(); ++i) {
     const float angle = static_cast<float>(i) * 2.399963f;  // golden angle spreads them evenly
     const float distance = 9.0f * spread + 5.0f * spread * static_cast<float>(i % 7) / 7.0f;
-    animals[i]->transform().setPosition(centre + glm::vec3(std::cos(angle) * distance, 0.0f, std::sin(angle) * distance));
+    animals[i]->transform().setPosition(centre +
+                                        glm::vec3(std::cos(angle) * distance, 0.0f, std::sin(angle) * distance));
   }
 }
 

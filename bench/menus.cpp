@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kMenus{"Mainmenu2", "Mode Selection", "Level Selection", "ViewScene",
-                                            "Game Over"};
+constexpr std::array<const char*, 5> kMenus{"Mainmenu2", "Mode Selection", "Level Selection", "ViewScene", "Game Over"};
 
 // From the load request to the end of the new scene's first frame.
 void loadAndRunFirstFrame(gm::Engine& engine, const char* scene) {

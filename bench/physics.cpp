@@ -27,7 +27,7 @@ using namespace gm;
 
 constexpr int kColliders = 1000;
 constexpr int kQueries = 256;
-constexpr float kArea = 200.0f;     // colliders lie in a square this wide
+constexpr float kArea = 200.0f;  // colliders lie in a square this wide
 constexpr float kRayLength = 100.0f;
 constexpr float kSenseRadius = 15.0f;
 
@@ -199,7 +199,8 @@ std::vector<glm::vec3> rawOverlap(RawScene& raw, const glm::vec3& centre) {
     return a->getUserIndex() < b->getUserIndex();
   });
   std::vector<glm::vec3> positions;
-  for (const btCollisionObject* object : touching) positions.push_back(layout().boxes[static_cast<std::size_t>(object->getUserIndex())]);
+  for (const btCollisionObject* object : touching)
+    positions.push_back(layout().boxes[static_cast<std::size_t>(object->getUserIndex())]);
   return positions;
 }
 
@@ -283,8 +284,8 @@ struct RawReceiver {
 };
 
 // The same ground and crates in a bare Bullet world with its default
-// sleeping (goal: the runtime's step within 1.3x of this); each step it also walks the contact manifolds and hands every
-// touching pair to its crate's receiver, as the runtime reports stays.
+// sleeping (goal: the runtime's step within 1.3x of this); each step it also walks the contact manifolds and hands
+// every touching pair to its crate's receiver, as the runtime reports stays.
 void PhysicsStep100BodiesRawBullet(benchmark::State& state) {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher(&configuration);

@@ -32,10 +32,10 @@ struct StringHash {
   std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
-const std::array<std::string, 16> kKeys = {
-    "Level", "UnlockedLevel", "GameOver", "Earning", "TotalEarning", "scoreValue", "Time", "tutorial",
-    "Fail_ads", "RateUs", "FirstTime", "CurrentLevel", "UnlockLevel", "isLevelSelection", "IsMusicAuio",
-    "TotalCash"};
+const std::array<std::string, 16> kKeys = {"Level",        "UnlockedLevel",    "GameOver",    "Earning",
+                                           "TotalEarning", "scoreValue",       "Time",        "tutorial",
+                                           "Fail_ads",     "RateUs",           "FirstTime",   "CurrentLevel",
+                                           "UnlockLevel",  "isLevelSelection", "IsMusicAuio", "TotalCash"};
 
 // --- a write on the frame thread -------------------------------------------------
 
@@ -145,8 +145,10 @@ BENCHMARK(BM_PreferenceSave)->Unit(benchmark::kMicrosecond);
 void BM_BaselineRawSqliteTransaction(benchmark::State& state) {
   sqlite3* db = nullptr;
   sqlite3_open((benchFolder() / "raw.sqlite").c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-               "CREATE TABLE IF NOT EXISTS t (key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE IF NOT EXISTS t (key TEXT PRIMARY KEY, value)",
+               nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO t VALUES ('TotalCash', ?1) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                      -1, &upsert, nullptr);

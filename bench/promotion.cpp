@@ -56,7 +56,8 @@ class MenuRun {
     gm::Log::setEcho(false);
     std::string pattern = (fs::temp_directory_path() / "gravmoor-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
-    server_.set("/com.gravmoor.rampage.zip", {200, promotionZip(folder_ / "made.zip"), adstest::PromotionServer::Mode::Whole});
+    server_.set("/com.gravmoor.rampage.zip",
+                {200, promotionZip(folder_ / "made.zip"), adstest::PromotionServer::Mode::Whole});
     gm::Settings settings;
     settings.promotionServer = server_.base();
     gm::Settings::setCurrent(settings);

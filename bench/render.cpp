@@ -78,7 +78,8 @@ Stage openStage(int crowd) {
   auto timed = std::make_unique<TimedBackend>(std::move(gl));
   s.backend = timed.get();
   gm::RenderSystem::find()->setBackend(std::move(timed));
-  s.engine->scenes().registerScene("bench", "Demo", [crowd](gm::Scene& scene) { buildDemoSceneWithCrowd(scene, crowd); });
+  s.engine->scenes().registerScene("bench", "Demo",
+                                   [crowd](gm::Scene& scene) { buildDemoSceneWithCrowd(scene, crowd); });
   s.engine->scenes().setGame("bench");
   bench::loadOrStop(s.engine->scenes(), "Demo");
   return s;

@@ -52,8 +52,8 @@ int runQuietly(std::vector<std::string> args) {
 }
 
 int runGravmoor(bool windowed) {
-  std::vector<std::string> args{GRAVMOOR_APP_PATH, "--game", "rampage", "--scene", "GamePlay", "--frames", "1",
-                                "--data-dir", dataFolder()};
+  std::vector<std::string> args{GRAVMOOR_APP_PATH, "--game", "rampage",    "--scene",   "GamePlay",
+                                "--frames",        "1",      "--data-dir", dataFolder()};
   if (!windowed) args.emplace_back("--headless");
   return runQuietly(std::move(args));
 }

@@ -176,7 +176,8 @@ class RawMeshProgram {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(gm::ShapedVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(gm::ShapedVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(gm::ShapedVertex, color)));
     glBindVertexArray(0);
@@ -229,8 +230,9 @@ void RawGlSameMeshes(benchmark::State& state) {
     stage->window().swap();
   }
   if (triangles != gameTriangles) {
-    state.SkipWithError(("the raw program drew " + std::to_string(triangles) + " triangles, the game " +
-                         std::to_string(gameTriangles)).c_str());
+    state.SkipWithError(
+        ("the raw program drew " + std::to_string(triangles) + " triangles, the game " + std::to_string(gameTriangles))
+            .c_str());
   }
   state.counters["triangles"] = static_cast<double>(triangles);
 }

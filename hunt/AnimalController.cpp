@@ -47,7 +47,8 @@ void AnimalController::StartPatrolling() {
     return;
   }
   TargetSet(node->transform().position());
-  CoroutineStatic::AfterWait(*this, [this] { Idle(); }, [this] { return arrived(); });
+  CoroutineStatic::AfterWait(
+      *this, [this] { Idle(); }, [this] { return arrived(); });
 }
 
 void AnimalController::TargetSet(const glm::vec3& target) {
@@ -66,7 +67,8 @@ void AnimalController::Idle() {
   if (gm::Random::range(0, 4) == 0 && m_sound) m_sound->play();
   SetSpeed(0.0f);
   if (m_Rigidbody) m_Rigidbody->setVelocity(glm::vec3(0.0f));
-  CoroutineStatic::AfterWait(*this, [this] { StartPatrolling(); }, kIdleRealSeconds, true);
+  CoroutineStatic::AfterWait(
+      *this, [this] { StartPatrolling(); }, kIdleRealSeconds, true);
 }
 
 void AnimalController::Attack() {
@@ -77,7 +79,8 @@ void AnimalController::Attack() {
     anim->setFloat("EAIndex", 1.0f);
   }
   if (m_sound) m_sound->play();
-  CoroutineStatic::AfterWait(*this, [this] { attackEnd(); }, kAttackRealSeconds, true);
+  CoroutineStatic::AfterWait(
+      *this, [this] { attackEnd(); }, kAttackRealSeconds, true);
 }
 
 void AnimalController::ReduceHealth(float power) {
@@ -113,7 +116,6 @@ void AnimalController::OnHitColliderHit(gm::Collider& col) {
   if (PlayerController* player = col.sceneObject().getComponent<PlayerController>()) player->ReduceHealth(HitPower);
 }
 
-
 void AnimalController::findParts() {
   m_AIAgent = getComponent<gm::NavAgent>();
   anim = getComponent<gm::Animator>();
@@ -123,7 +125,8 @@ void AnimalController::findParts() {
 
 void AnimalController::registerHitColliders() {
   for (const auto& collider : HitColliders) {
-    if (gm::Collider* c = collider.get()) KvTrigger::OnTriggerEnter(*c, [this](gm::Collider& col) { OnHitColliderHit(col); });
+    if (gm::Collider* c = collider.get())
+      KvTrigger::OnTriggerEnter(*c, [this](gm::Collider& col) { OnHitColliderHit(col); });
   }
 }
 

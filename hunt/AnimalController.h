@@ -22,24 +22,24 @@ namespace Kelvo {
 // level controller when it dies.
 class AnimalController : public gm::Behaviour {
  public:
-  gm::Ref<gm::NavAgent> m_AIAgent;     // found on its own object on the first frame
-  gm::Ref<gm::Animator> anim;          // found on the first frame
-  gm::Ref<gm::AudioSource> m_sound;    // found on the first frame
-  gm::Ref<gm::Rigidbody> m_Rigidbody;  // found on the first frame
-  AnimalTypes myType = AnimalTypes::Deer;  // reported on death
+  gm::Ref<gm::NavAgent> m_AIAgent;                  // found on its own object on the first frame
+  gm::Ref<gm::Animator> anim;                       // found on the first frame
+  gm::Ref<gm::AudioSource> m_sound;                 // found on the first frame
+  gm::Ref<gm::Rigidbody> m_Rigidbody;               // found on the first frame
+  AnimalTypes myType = AnimalTypes::Deer;           // reported on death
   std::vector<gm::Ref<gm::Collider>> HitColliders;  // trigger volumes touching the player
-  gm::Ref<PathWay> path;               // the nodes it patrols
-  float health = 100.0f;               // dies below 1
-  float HitPower = 10.0f;              // passed to the player per contact
-  float maxSpeed = 3.0f;               // units per second; also scales the "speed" parameter
-  bool m_IsAttacker = false;           // true: turns on the player and attacks when hit
-  std::int32_t currentNode = 0;        // index of the node walked to
+  gm::Ref<PathWay> path;                            // the nodes it patrols
+  float health = 100.0f;                            // dies below 1
+  float HitPower = 10.0f;                           // passed to the player per contact
+  float maxSpeed = 3.0f;                            // units per second; also scales the "speed" parameter
+  bool m_IsAttacker = false;                        // true: turns on the player and attacks when hit
+  std::int32_t currentNode = 0;                     // index of the node walked to
   bool isDead = false;
 
   static constexpr float kArrivalDistance = 0.1f;  // on the ground plane
   static constexpr float kIdleRealSeconds = 20.0f;
   static constexpr float kAttackRealSeconds = 1.5f;
-  static constexpr float kRemoveSeconds = 10.0f;   // scaled, after death
+  static constexpr float kRemoveSeconds = 10.0f;  // scaled, after death
 
   void onFirstFrame() override;
   void onDisable() override;

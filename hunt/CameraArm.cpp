@@ -28,8 +28,8 @@ float CameraArm::clearShare(const glm::vec3& restingPlace) const {
   const float length = glm::length(arm);
   if (length <= 1e-4f) return 1.0f;
   // Triggers and the animal's own colliders (on Ignore Raycast) never push the camera.
-  const auto hit = gm::Physics::sphereCast(from, radius, arm, length, gm::Physics::kDefaultRaycastLayers,
-                                           gm::QueryTriggers::Ignore);
+  const auto hit =
+      gm::Physics::sphereCast(from, radius, arm, length, gm::Physics::kDefaultRaycastLayers, gm::QueryTriggers::Ignore);
   return hit ? hit->distance / length : 1.0f;
 }
 

@@ -47,8 +47,7 @@ class CoroutineHandler : public Singleton<CoroutineHandler> {
   // Until condition holds when checked: one physics step, then seconds, then
   // action (at once when seconds is exactly 0), again and again.
   static gm::TaskHandle WaitLoop(Action action, Condition condition, float seconds, bool realTime);
-  static gm::TaskHandle WaitLoop(gm::Behaviour& Obj, Action action, Condition condition, float seconds,
-                                 bool realTime);
+  static gm::TaskHandle WaitLoop(gm::Behaviour& Obj, Action action, Condition condition, float seconds, bool realTime);
 
   static KvUpdate::ActionId DoUpdate(Action action, float delay);
   template <class C>

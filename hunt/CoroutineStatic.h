@@ -9,8 +9,7 @@ class CoroutineStatic {
  public:
   CoroutineStatic() = delete;
 
-  static gm::TaskHandle AfterWait(gm::Behaviour& Obj, CoroutineHandler::Action action, float seconds,
-                                  bool realTime);
+  static gm::TaskHandle AfterWait(gm::Behaviour& Obj, CoroutineHandler::Action action, float seconds, bool realTime);
   static gm::TaskHandle AfterWait(gm::Behaviour& Obj, bool realTime, CoroutineHandler::Sequences sequences);
   static gm::TaskHandle AfterWait(gm::Behaviour& Obj, CoroutineHandler::Action action,
                                   CoroutineHandler::Condition condition);

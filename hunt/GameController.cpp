@@ -19,7 +19,8 @@ void GameController::onFirstFrame() {
   showObjective(level);
   SetActivePanel(true, false, false, false, false);
   TimeScale(1.0f);
-  levelController.StartLevel(level - 1, [this] { ShowlevelComplete(); }, [this] { WatchVideo(); });
+  levelController.StartLevel(
+      level - 1, [this] { ShowlevelComplete(); }, [this] { WatchVideo(); });
 }
 
 void GameController::onFrame() {

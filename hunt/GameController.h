@@ -33,9 +33,9 @@ class GameController : public SingletonScene<GameController> {
   gm::Ref<WatchVideoAdHandler> videoADHandler;
   LevelController levelController;  // scene data, started on the first frame
   std::vector<gm::Ref<gm::SceneObject>> iconAds;
-  gm::Ref<gm::SceneObject> timesUpBanner;  // "Time's up", shown before the offer of more time opens
-  gm::Ref<gm::UiText> failedReasonText;    // the failed panel's line saying why
-  float timesUpSeconds = 1.5f;             // real seconds the banner shows before the offer
+  gm::Ref<gm::SceneObject> timesUpBanner;    // "Time's up", shown before the offer of more time opens
+  gm::Ref<gm::UiText> failedReasonText;      // the failed panel's line saying why
+  float timesUpSeconds = 1.5f;               // real seconds the banner shows before the offer
   FailReason failReason = FailReason::None;  // why the level was last lost
 
   bool isGamePlay = false;
@@ -71,8 +71,10 @@ class GameController : public SingletonScene<GameController> {
   void OnClickRestart();
   void OnClickOK();
   void OnClickShare();
-  auto references() { return std::tie(objectiveText, GamePlayPanel, PausePanel, ObjectivePanel, levelCompletePanel,
-      levelFailedPanel, loadingPanel, videoADHandler, iconAds, timesUpBanner, failedReasonText); }
+  auto references() {
+    return std::tie(objectiveText, GamePlayPanel, PausePanel, ObjectivePanel, levelCompletePanel, levelFailedPanel,
+                    loadingPanel, videoADHandler, iconAds, timesUpBanner, failedReasonText);
+  }
 
  private:
   static bool shown(const gm::Ref<gm::SceneObject>& panel);

@@ -21,7 +21,7 @@ class KvUpdate {
   using ActionId = gm::Event<>::ListenerId;
 
   struct UpdateData {
-    gm::Event<> action;      // the callbacks of this interval, in registration order
+    gm::Event<> action;        // the callbacks of this interval, in registration order
     gm::TaskHandle coroutine;  // the interval's repeating task
   };
 

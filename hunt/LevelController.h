@@ -29,8 +29,8 @@ class LevelController {
   gm::Ref<gm::SceneObject> AnimalPrefab;  // one objective row: icon on its first child, a counter label below
   gm::Ref<gm::SceneObject> Container;     // parent of the objective rows
   std::vector<std::shared_ptr<gm::Sprite>> AnimalSprits;  // icons by AnimalTypes value
-  std::vector<LevelData> Levels;          // index 0 = level 1
-  std::shared_ptr<TimeCounter> Timer;     // the countdown, on the persistent task host
+  std::vector<LevelData> Levels;                          // index 0 = level 1
+  std::shared_ptr<TimeCounter> Timer;                     // the countdown, on the persistent task host
 
   // level is 0-based; one outside the table logs and plays the nearest level.
   void StartLevel(int level, Callback LevelComplete, Callback LevelFailed);

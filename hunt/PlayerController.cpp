@@ -58,7 +58,8 @@ void PlayerController::Attack() {
     anim->setBool("IsIdle", false);
     anim->setFloat("EAIndex", static_cast<float>(gm::Random::range(0, 1)));
   }
-  CoroutineStatic::AfterWait(*this, [this] { endAttack(); }, kAttackSeconds, false);
+  CoroutineStatic::AfterWait(
+      *this, [this] { endAttack(); }, kAttackSeconds, false);
 }
 
 void PlayerController::PlayRoarAnim() {
@@ -69,7 +70,8 @@ void PlayerController::PlayRoarAnim() {
     anim->setBool("isWin", true);
   }
   if (RoarCam) RoarCam->setActive(true);
-  CoroutineStatic::AfterWait(*this, [this] { endRoar(); }, kRoarSeconds, false);
+  CoroutineStatic::AfterWait(
+      *this, [this] { endRoar(); }, kRoarSeconds, false);
 }
 
 void PlayerController::ReduceHealth(float power) {
@@ -108,7 +110,6 @@ void PlayerController::OnHitColliderHit(gm::Collider& col) {
   if (AnimalController* animal = col.sceneObject().getComponent<AnimalController>()) animal->ReduceHealth(HitPower);
 }
 
-
 void PlayerController::findParts() {
   anim = getComponent<gm::Animator>();
   m_Rigidbody = getComponent<gm::Rigidbody>();
@@ -119,7 +120,8 @@ void PlayerController::findParts() {
 
 void PlayerController::registerHitColliders() {
   for (const auto& collider : HitColliders) {
-    if (gm::Collider* c = collider.get()) KvTrigger::OnTriggerEnter(*c, [this](gm::Collider& col) { OnHitColliderHit(col); });
+    if (gm::Collider* c = collider.get())
+      KvTrigger::OnTriggerEnter(*c, [this](gm::Collider& col) { OnHitColliderHit(col); });
   }
 }
 

@@ -21,19 +21,19 @@ namespace Kelvo {
 // loses health on AI blows, roars after each kill and can be revived.
 class PlayerController : public gm::Behaviour {
  public:
-  gm::Ref<gm::Animator> anim;          // found on its own object on the first frame
-  gm::Ref<gm::Rigidbody> m_Rigidbody;  // found on its own object on the first frame
-  gm::Ref<gm::AudioSource> m_sound;    // the attack and roar sound; found on the first frame
-  gm::Ref<gm::SceneObject> RoarCam;    // camera view switched on during the roar
-  gm::Ref<gm::UiImage> HealthBar;      // fill 0..1 decides death
+  gm::Ref<gm::Animator> anim;                       // found on its own object on the first frame
+  gm::Ref<gm::Rigidbody> m_Rigidbody;               // found on its own object on the first frame
+  gm::Ref<gm::AudioSource> m_sound;                 // the attack and roar sound; found on the first frame
+  gm::Ref<gm::SceneObject> RoarCam;                 // camera view switched on during the roar
+  gm::Ref<gm::UiImage> HealthBar;                   // fill 0..1 decides death
   std::vector<gm::Ref<gm::Collider>> HitColliders;  // trigger volumes where blows land
   float health = 100.0f;
-  float maxHealth = 0.0f;             // health as it was on the first frame
-  float speed = 100.0f;               // world units per second
-  float HitPower = 10.0f;             // damage per blow to an AI animal
-  gm::Ref<gm::SceneObject> m_Cam;     // the main camera, taken on the first frame
+  float maxHealth = 0.0f;                    // health as it was on the first frame
+  float speed = 100.0f;                      // world units per second
+  float HitPower = 10.0f;                    // damage per blow to an AI animal
+  gm::Ref<gm::SceneObject> m_Cam;            // the main camera, taken on the first frame
   glm::vec3 m_CamForward{0.0f, 0.0f, 1.0f};  // camera forward on the ground, every physics step
-  bool isAttacking = false;           // attacking or roaring: no movement, blows land
+  bool isAttacking = false;                  // attacking or roaring: no movement, blows land
 
   static constexpr float kAttackSeconds = 2.0f;  // scaled
   static constexpr float kRoarSeconds = 3.0f;    // scaled

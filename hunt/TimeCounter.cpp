@@ -20,8 +20,7 @@ std::string digits(long long value, int width) {
 
 }  // namespace
 
-TimeCounter::TimeCounter(std::function<void()> OnComplete, float m_seconds, std::int32_t m_startFrom,
-                         bool m_realTime)
+TimeCounter::TimeCounter(std::function<void()> OnComplete, float m_seconds, std::int32_t m_startFrom, bool m_realTime)
     : CoroutineDelay(std::move(OnComplete), static_cast<float>(m_startFrom) + m_seconds, m_realTime),
       startFrom(m_startFrom) {}
 

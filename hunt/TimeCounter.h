@@ -20,12 +20,12 @@ class TimeCounter : public CoroutineDelay {
   // Runs m_seconds counts: seconds = m_startFrom + m_seconds.
   TimeCounter(std::function<void()> OnComplete, float m_seconds, std::int32_t m_startFrom, bool m_realTime);
 
-  std::string resultString;     // the last text made by Output
-  gm::TaskHandle coroutine;     // the running counting task
-  bool isPlaying = true;        // checked before each count
-  std::int32_t incr = 0;        // the current count
-  std::int32_t speed = 1;       // a count waits 1 / speed whole seconds (0 when |speed| >= 2)
-  std::int32_t startFrom = 0;   // where each start begins counting
+  std::string resultString;    // the last text made by Output
+  gm::TaskHandle coroutine;    // the running counting task
+  bool isPlaying = true;       // checked before each count
+  std::int32_t incr = 0;       // the current count
+  std::int32_t speed = 1;      // a count waits 1 / speed whole seconds (0 when |speed| >= 2)
+  std::int32_t startFrom = 0;  // where each start begins counting
 
   // Restarts the count from startFrom (replacing a running count); its first
   // step runs here, before isPlaying is set to isPlay.

@@ -33,8 +33,8 @@ void LevelSelection::OnClickLevel(int Level_No) {
   AudioController::Instance().Click();
   if (LevelProgress::UnlockLevel() < Level_No) {
     if (videoADhandler) {
-      videoADhandler->CallWatchVideoAd("Unlock Level", "Watch video ad to unlock level.", [this] { unlockByVideo(); },
-                                       nullptr);
+      videoADhandler->CallWatchVideoAd(
+          "Unlock Level", "Watch video ad to unlock level.", [this] { unlockByVideo(); }, nullptr);
     }
     return;
   }

@@ -50,8 +50,10 @@ class MenuManager : public SingletonScene<MenuManager> {
   void SetMusicAudioButton(bool isMusic);
   void SetSoundAudioButton(bool isSound);
   void CheckAudioBackup();
-  auto references() { return std::tie(MenuPanel, LevelSelectionPanel, SettingPanel, QuitPanel, LoadingPanel, StorePanel,
-      Musicbtn, Soundbtn, StoreElements); }
+  auto references() {
+    return std::tie(MenuPanel, LevelSelectionPanel, SettingPanel, QuitPanel, LoadingPanel, StorePanel, Musicbtn,
+                    Soundbtn, StoreElements);
+  }
 
  private:
   static void click();

@@ -54,8 +54,8 @@ void StoreManager::BackToMenu() {
 void StoreManager::AddCashWatchVideo() {
   showMessage("Watch to Get Cash");
   if (videoADhandler) {
-    videoADhandler->CallWatchVideoAd("Free Coins", "Watch video ad to get 100 coins!", [this] { RewardForWatchVideo(); },
-                                     nullptr);
+    videoADhandler->CallWatchVideoAd(
+        "Free Coins", "Watch video ad to get 100 coins!", [this] { RewardForWatchVideo(); }, nullptr);
   }
 }
 

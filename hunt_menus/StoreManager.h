@@ -52,8 +52,9 @@ class StoreManager : public SingletonScene<StoreManager> {
   gm::ResumableTask ShowDialogue(std::string msg, bool watchVideo);
 
   static std::string lockKey(int index) { return kLockKey + std::to_string(index); }
-  auto references() { return std::tie(TotalCash, _NameText, _PriceText, btnBuy, LockImage, _DialoguePanel,
-      videoADhandler); }
+  auto references() {
+    return std::tie(TotalCash, _NameText, _PriceText, btnBuy, LockImage, _DialoguePanel, videoADhandler);
+  }
 
  private:
   void createDefaults() const;

@@ -9,7 +9,7 @@ namespace Kelvo {
 // One element of the coin store.
 struct _StoreElementProperties {
   std::string _Name;
-  float _Price = 0.0f;  // coins
+  float _Price = 0.0f;                // coins
   gm::Ref<gm::SceneObject> _Element;  // its display object, shown by the scene
 };
 

@@ -26,9 +26,9 @@ class BreakableProp : public gm::Behaviour {
   static constexpr std::size_t kPieces = 4;
 
   struct Piece {
-    gm::Ref<gm::Rigidbody> body;    // a box collider the piece's size on the same object
-    gm::Ref<gm::MeshRenderer> mesh; // on a child, scaled to the piece's size
-    glm::vec3 offset{0.0f};         // its centre in the prop's own space
+    gm::Ref<gm::Rigidbody> body;     // a box collider the piece's size on the same object
+    gm::Ref<gm::MeshRenderer> mesh;  // on a child, scaled to the piece's size
+    glm::vec3 offset{0.0f};          // its centre in the prop's own space
     auto references() { return std::tie(body, mesh); }
   };
   std::array<Piece, kPieces> pieces;

@@ -21,13 +21,16 @@ constexpr float kPressTweenSeconds = 0.4f;
 
 enum Phase { kBegan, kMoved, kEnded, kOther };
 
-
 Phase phaseOf(gm::TouchPhase phase) {
   switch (phase) {
-    case gm::TouchPhase::Began: return kBegan;
-    case gm::TouchPhase::Moved: return kMoved;
-    case gm::TouchPhase::Ended: return kEnded;
-    default: return kOther;
+    case gm::TouchPhase::Began:
+      return kBegan;
+    case gm::TouchPhase::Moved:
+      return kMoved;
+    case gm::TouchPhase::Ended:
+      return kEnded;
+    default:
+      return kOther;
   }
 }
 
@@ -153,7 +156,6 @@ bool DialogButton::reachableAtCentre() const {
   return hitTestIs(sceneObject(), glm::vec2(cam->worldToScreenPoint(transform().position())));
 }
 
-
 void DialogButton::handlePhase(int phase, glm::vec2 point) {
   if (phase == kBegan) {
     if (!hitTestIs(sceneObject(), point)) return;
@@ -205,7 +207,7 @@ void DialogButton::fitToScreen() {
 }
 
 void DialogButton::refitToScreen() {
-  if (!fitReference_.taken()) return;  // the first frame fits it
+  if (!fitReference_.taken()) return;                            // the first frame fits it
   gm::TweenFacility::stop(sceneObject(), gm::TweenKind::Scale);  // a press shrink would end at the old size
   fitReference_.restore(transform(), swapsWithHand);
   fitToScreen();

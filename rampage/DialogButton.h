@@ -20,18 +20,18 @@ namespace rampage {
 // a press shows the pressed sprite and an elastic shrink.
 class DialogButton : public gm::Behaviour {
  public:
-  std::shared_ptr<gm::Sprite> texture1;  // normal look
-  std::shared_ptr<gm::Sprite> texture2;  // pressed look
+  std::shared_ptr<gm::Sprite> texture1;               // normal look
+  std::shared_ptr<gm::Sprite> texture2;               // pressed look
   gm::Event<gm::SceneObject&> TouchDown_Click_Event;  // raised with the button's own object
   bool isTouchDown = false;
   bool hasTexture = false;
   bool isActive = true;   // false: all input ignored
   bool disabled = false;  // true: no press feedback, taps still click
   gm::Ref<gm::SpriteRenderer> render;
-  gm::Ref<gm::Camera> cam;  // hit-test camera; the "HUDCamera" one when the scene sets none
+  gm::Ref<gm::Camera> cam;            // hit-test camera; the "HUDCamera" one when the scene sets none
   gm::Ref<gm::SceneObject> selected;  // the button while a press that began on it lasts
-  float px = 0.0f;  // rest scale x, taken on the first frame
-  float py = 0.0f;  // rest scale y, taken on the first frame
+  float px = 0.0f;                    // rest scale x, taken on the first frame
+  float py = 0.0f;                    // rest scale y, taken on the first frame
   float offsetX = 0.5f;
   float offsetY = 0.5f;
   bool MultiresPosition = true;

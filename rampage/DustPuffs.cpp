@@ -11,8 +11,8 @@ namespace rampage {
 
 namespace {
 
-constexpr float kAirborne = 0.3f;   // the feet this far above the ground are in the air
-constexpr float kInWater = 0.6f;    // wading splashes instead
+constexpr float kAirborne = 0.3f;  // the feet this far above the ground are in the air
+constexpr float kInWater = 0.6f;   // wading splashes instead
 constexpr int kLandingPuffs = 6;
 
 }  // namespace

@@ -18,9 +18,9 @@ class DustPuffs : public gm::Behaviour {
   static constexpr std::size_t kPuffs = 12;
 
   std::array<gm::Ref<gm::MeshRenderer>, kPuffs> puffs;  // small see-through balls, children of the model
-  float runningSpeed = 3.0f;  // units per second above which the feet raise dust
-  float stepSeconds = 0.11f;  // between two puffs of a run
-  float puffSeconds = 0.7f;   // one puff's life
+  float runningSpeed = 3.0f;                            // units per second above which the feet raise dust
+  float stepSeconds = 0.11f;                            // between two puffs of a run
+  float puffSeconds = 0.7f;                             // one puff's life
 
   void onFirstFrame() override;
   void onLateFrame() override;

@@ -85,9 +85,9 @@ void GamePlay::goatCollidedWithObjectType(gm::SceneObject& collisionObject) {
 const char* GamePlay::killCaptionOf(const gm::SceneObject& object) {
   if (getObjectType(object) != CollisionObjectType::animals) return nullptr;
   static constexpr std::pair<const char*, const char*> kKinds[] = {
-      {"ZEBRA", "Kill: zebra"},   {"LION", "Kill: lion"},         {"BEAR", "Kill: bear"},
-      {"GOAT", "Kill: goat"},     {"cheetahh", "Kill: cheetah"},  {"panther", "Kill: panther"},
-      {"HIPPOPOTAMUS", "Kill: hippo"}, {"Deer new2", "Kill: deer"}, {"Wolf", "Kill: wolf"}};
+      {"ZEBRA", "Kill: zebra"},        {"LION", "Kill: lion"},        {"BEAR", "Kill: bear"},
+      {"GOAT", "Kill: goat"},          {"cheetahh", "Kill: cheetah"}, {"panther", "Kill: panther"},
+      {"HIPPOPOTAMUS", "Kill: hippo"}, {"Deer new2", "Kill: deer"},   {"Wolf", "Kill: wolf"}};
   for (const auto& [name, caption] : kKinds) {
     if (object.name() == name) return caption;
   }
@@ -160,7 +160,6 @@ gm::ResumableTask GamePlay::AnimationButtonDelay() {
   if (cam2) cam2->setEnabled(false);
   setMovementEnabled(true);
 }
-
 
 void GamePlay::subscribeButton(const gm::Ref<gm::SceneObject>& button, void (GamePlay::*action)(gm::SceneObject&)) {
   DialogButton* dialogButton = button ? button->getComponent<DialogButton>() : nullptr;

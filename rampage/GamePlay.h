@@ -70,9 +70,11 @@ class GamePlay : public gm::Behaviour {
   gm::ResumableTask AnimationButtonDelay();
 
   bool isGamePaused() const { return gamePaused; }
-  auto references() { return std::tie(goat, scoreObject, joyStick, pauseButton, pauseDialouge, tutorialDialouge, camera,
-      restartButton, resumeButton, mainMenuButton, BeetAnimationButton, GorrilaObject, MainCam, cam2, mainAudioSource,
-      secondaryAudioSource); }
+  auto references() {
+    return std::tie(goat, scoreObject, joyStick, pauseButton, pauseDialouge, tutorialDialouge, camera, restartButton,
+                    resumeButton, mainMenuButton, BeetAnimationButton, GorrilaObject, MainCam, cam2, mainAudioSource,
+                    secondaryAudioSource);
+  }
 
  private:
   void subscribeButton(const gm::Ref<gm::SceneObject>& button, void (GamePlay::*action)(gm::SceneObject&));

@@ -105,7 +105,6 @@ bool Gorrila::RayCastWater_Colision() {
   return true;
 }
 
-
 namespace {
 
 struct AnimalClip {
@@ -124,28 +123,24 @@ const std::string& clipFrom(const std::vector<AnimalClip>& rows, const std::stri
 
 const std::vector<AnimalClip>& idleClips() {
   static const std::vector<AnimalClip> rows{
-      {"LION", "idle"},          {"Deer new2", "Eating"},  {"BEAR", "4LegsRoar"},
-      {"Wolf", "Rest"},          {"HIPPOPOTAMUS", "idle2"}, {"cheetahh", "Fight Idle"},
+      {"LION", "idle"},          {"Deer new2", "Eating"},     {"BEAR", "4LegsRoar"},
+      {"Wolf", "Rest"},          {"HIPPOPOTAMUS", "idle2"},   {"cheetahh", "Fight Idle"},
       {"panther", "Fight Idle"}, {"ZEBRA", "idleLookAround"}, {"ELEPHANT", "idleEat"}};
   return rows;
 }
 
 const std::vector<AnimalClip>& attackClips() {
-  static const std::vector<AnimalClip> rows{{"LION", "jumpAttack"},     {"BEAR", "2LegsClawsAttackL"},
-                                            {"Wolf", "Attack Jump"},    {"HIPPOPOTAMUS", "bite"},
-                                            {"cheetahh", "Attack"},     {"panther", "Attack"}};
+  static const std::vector<AnimalClip> rows{{"LION", "jumpAttack"},  {"BEAR", "2LegsClawsAttackL"},
+                                            {"Wolf", "Attack Jump"}, {"HIPPOPOTAMUS", "bite"},
+                                            {"cheetahh", "Attack"},  {"panther", "Attack"}};
   return rows;
 }
 
 }  // namespace
 
-const std::string& Gorrila::idleClipFor(const std::string& animalName) {
-  return clipFrom(idleClips(), animalName);
-}
+const std::string& Gorrila::idleClipFor(const std::string& animalName) { return clipFrom(idleClips(), animalName); }
 
-const std::string& Gorrila::attackClipFor(const std::string& animalName) {
-  return clipFrom(attackClips(), animalName);
-}
+const std::string& Gorrila::attackClipFor(const std::string& animalName) { return clipFrom(attackClips(), animalName); }
 
 void Gorrila::reactToAnimals() {
   const glm::vec3 centre = GorrilaObject->transform().position();

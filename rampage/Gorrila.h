@@ -24,17 +24,17 @@ namespace rampage {
 class Gorrila : public gm::Behaviour {
  public:
   gm::Ref<gm::SceneObject> moveJoystickObject;
-  gm::Ref<JoyStick> moveJoystick;          // found on the first frame
-  gm::Ref<gm::SceneObject> GorrilaObject;  // the model: legacy clips and a rigid body
-  float speed = 5.0f;       // full ground speed, units per second
-  float finalSpeed = 0.0f;  // ground speed of the current frame
-  float jumpSpeed = 1.0f;   // vertical speed a jump sets, units per second
-  gm::Ref<gm::CharacterController> character;  // found on the first frame
-  glm::vec3 moveDirection{0.0f};  // own vertical motion: only y (units per second) changes
-  gm::Ref<DialogButton> jumpButton;               // found on the first frame
-  std::int32_t enemyLayer = 0;                    // one-bit mask of the animals' layer
+  gm::Ref<JoyStick> moveJoystick;                         // found on the first frame
+  gm::Ref<gm::SceneObject> GorrilaObject;                 // the model: legacy clips and a rigid body
+  float speed = 5.0f;                                     // full ground speed, units per second
+  float finalSpeed = 0.0f;                                // ground speed of the current frame
+  float jumpSpeed = 1.0f;                                 // vertical speed a jump sets, units per second
+  gm::Ref<gm::CharacterController> character;             // found on the first frame
+  glm::vec3 moveDirection{0.0f};                          // own vertical motion: only y (units per second) changes
+  gm::Ref<DialogButton> jumpButton;                       // found on the first frame
+  std::int32_t enemyLayer = 0;                            // one-bit mask of the animals' layer
   std::vector<gm::Ref<gm::SceneObject>> List_of_Animals;  // tagged "Enemy" at start, never refreshed
-  gm::RaycastHit hit;  // reused by the obstacle and water rays
+  gm::RaycastHit hit;                                     // reused by the obstacle and water rays
 
   void onFirstFrame() override;
   void onFrame() override;
@@ -49,8 +49,9 @@ class Gorrila : public gm::Behaviour {
   bool CheckRaycasting();
   bool RayCastWater_Colision();
 
-  auto references() { return std::tie(moveJoystickObject, moveJoystick, GorrilaObject, character, jumpButton,
-      List_of_Animals); }
+  auto references() {
+    return std::tie(moveJoystickObject, moveJoystick, GorrilaObject, character, jumpButton, List_of_Animals);
+  }
 
   // Clips of the animal models by object name; empty for a name without one.
   static const std::string& idleClipFor(const std::string& animalName);

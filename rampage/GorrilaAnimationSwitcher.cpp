@@ -16,7 +16,8 @@ void GorrilaAnimationSwitcher::onAnimationCompleteEvent() {
   if (RandomAnimationNames.empty()) return;  // nothing to pick from
   std::uniform_int_distribution<std::size_t> pick(0, RandomAnimationNames.size() - 1);
   // The game's seeded source, so a seeded or replayed run picks the same clips.
-  if (auto* animation = getComponent<gm::Animation>()) animation->play(RandomAnimationNames[pick(gm::Random::source())]);
+  if (auto* animation = getComponent<gm::Animation>())
+    animation->play(RandomAnimationNames[pick(gm::Random::source())]);
 }
 
 }  // namespace rampage

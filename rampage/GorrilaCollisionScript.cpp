@@ -24,9 +24,9 @@ namespace rampage {
 
 namespace {
 
-constexpr float kCloseUpSeconds = 5.0f;     // scaled time the attack close-up lasts
-constexpr float kPopupLifeSeconds = 2.0f;   // scaled time until a popup is removed
-constexpr float kPropShake = 0.6f;          // a prop breaking shakes the view less than a kill
+constexpr float kCloseUpSeconds = 5.0f;    // scaled time the attack close-up lasts
+constexpr float kPopupLifeSeconds = 2.0f;  // scaled time until a popup is removed
+constexpr float kPropShake = 0.6f;         // a prop breaking shakes the view less than a kill
 constexpr float kAnimalShake = 1.0f;
 
 bool isEnemyTag(const std::string& tag) { return tag == "Enemy" || tag == "gorila_Enemy"; }
@@ -104,7 +104,6 @@ gm::ResumableTask GorrilaCollisionScript::Collision_Cam_Delay() {
   transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));  // undoes the look-at
   setMovementEnabled(true);
 }
-
 
 bool GorrilaCollisionScript::passesFilter(const std::string& colliderTag) {
   return colliderTag == "Hurdle" || isEnemyTag(colliderTag) || colliderTag == "hunt";

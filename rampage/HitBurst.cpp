@@ -61,10 +61,15 @@ void HitBurst::throwOut(const glm::vec3& centre, const gm::Color& color, float s
     const float angle = 6.2831853f * (static_cast<float>(i) + next(0.0f, 0.8f)) / kSplintersPerBurst;
     const glm::vec3 out(std::cos(angle), 0.0f, std::sin(angle));
     const glm::vec3 from = centre + out * (size * 0.3f) + glm::vec3(0.0f, next(-0.3f, 0.3f) * size, 0.0f);
-    splinterBits_[slot] = Bit{from, out * next(2.0f, 5.0f) + glm::vec3(0.0f, next(2.5f, 5.5f), 0.0f),
+    splinterBits_[slot] = Bit{from,
+                              out * next(2.0f, 5.0f) + glm::vec3(0.0f, next(2.5f, 5.5f), 0.0f),
                               glm::vec3(next(-720.0f, 720.0f), next(-720.0f, 720.0f), next(-360.0f, 360.0f)),
-                              0.0f, floor, next(0.7f, 1.3f), true};
-    renderer->color = gm::Color(color.r * next(0.8f, 1.1f), color.g * next(0.8f, 1.1f), color.b * next(0.8f, 1.1f), 1.0f);
+                              0.0f,
+                              floor,
+                              next(0.7f, 1.3f),
+                              true};
+    renderer->color =
+        gm::Color(color.r * next(0.8f, 1.1f), color.g * next(0.8f, 1.1f), color.b * next(0.8f, 1.1f), 1.0f);
     renderer->transform().setPosition(from);
     renderer->transform().setRotation(glm::quat(glm::radians(glm::vec3(next(0.0f, 360.0f), next(0.0f, 360.0f), 0.0f))));
     if (!renderer->enabled()) renderer->setEnabled(true);
@@ -77,8 +82,12 @@ void HitBurst::throwOut(const glm::vec3& centre, const gm::Color& color, float s
     const float angle = 6.2831853f * static_cast<float>(i) / kDustPerBurst + next(0.0f, 0.5f);
     const glm::vec3 out(std::cos(angle), 0.0f, std::sin(angle));
     dustBits_[slot] = Bit{glm::vec3(centre.x, floor + 0.3f, centre.z) + out * (size * 0.4f),
-                          out * next(1.0f, 2.2f) + glm::vec3(0.0f, next(0.3f, 0.9f), 0.0f), glm::vec3(0.0f), 0.0f,
-                          floor, (0.5f + 0.3f * size) * next(0.8f, 1.2f), true};
+                          out * next(1.0f, 2.2f) + glm::vec3(0.0f, next(0.3f, 0.9f), 0.0f),
+                          glm::vec3(0.0f),
+                          0.0f,
+                          floor,
+                          (0.5f + 0.3f * size) * next(0.8f, 1.2f),
+                          true};
     if (!renderer->enabled()) renderer->setEnabled(true);
   }
 }

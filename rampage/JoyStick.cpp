@@ -33,7 +33,6 @@ void JoyStick::onFrame() {
 
 glm::vec3 JoyStick::GetPosition() const { return (transform().position() - oldPosition) / radius; }
 
-
 void JoyStick::followScreenFit() {
   fittedFor_ = gm::Screen::sizeVersion();
   const gm::Transform* parent = transform().parent();

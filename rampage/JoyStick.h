@@ -37,10 +37,10 @@ class JoyStick : public gm::Behaviour {
   // World units of the largest travel; also the output's divisor. When a
   // screen fit scales the knob's parent, the travel scales with it.
   float radius = 3.0f;
-  float fingerId = -1;   // the finger holding the knob; -1 for none
+  float fingerId = -1;  // the finger holding the knob; -1 for none
   bool joystickEnabled = true;
-  gm::Ray ray;           // the last camera ray made from a touch or the mouse
-  gm::RaycastHit hit;    // the last hit of the touch-down test
+  gm::Ray ray;         // the last camera ray made from a touch or the mouse
+  gm::RaycastHit hit;  // the last hit of the touch-down test
 
   void onFirstFrame() override;
   void onFrame() override;
@@ -68,7 +68,7 @@ class JoyStick : public gm::Behaviour {
 
   bool keyboardHolds = false;  // the knob sits where the keys pushed it
   glm::vec3 restLocal_{0.0f};
-  float sceneRadius_ = 0.0f;   // radius as the scene gave it, for an unscaled parent
+  float sceneRadius_ = 0.0f;  // radius as the scene gave it, for an unscaled parent
   std::uint64_t fittedFor_ = ~std::uint64_t{0};
 };
 

@@ -47,7 +47,8 @@ void MultiResGameObject::fillView() {
   const gm::Bounds bounds = sprite->bounds();
   if (bounds.size.x <= 0.0f || bounds.size.y <= 0.0f) return;
   const float viewHeight = 2.0f * camera->visibleHalfHeight();
-  const float viewWidth = viewHeight / static_cast<float>(gm::Screen::height()) * static_cast<float>(gm::Screen::width());
+  const float viewWidth =
+      viewHeight / static_cast<float>(gm::Screen::height()) * static_cast<float>(gm::Screen::width());
   transform().setLocalScale(glm::vec3(viewWidth / bounds.size.x, viewHeight / bounds.size.y, 1.0f));
 }
 
@@ -55,8 +56,10 @@ void MultiResGameObject::spreadAcross() {
   // Multiplied and divided in turn, left to right, like the buttons.
   const auto spread = [this](float value) {
     // A camera keeping a least width shows a narrower screen as one of that shape.
-    if (camera && camera->leastAspect * static_cast<float>(gm::Screen::height()) > static_cast<float>(gm::Screen::width())) {
-      return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) * camera->leastAspect;
+    if (camera &&
+        camera->leastAspect * static_cast<float>(gm::Screen::height()) > static_cast<float>(gm::Screen::width())) {
+      return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
+             camera->leastAspect;
     }
     return value * static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth) *
            static_cast<float>(gm::Screen::width()) / static_cast<float>(gm::Screen::height());

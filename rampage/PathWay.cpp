@@ -7,7 +7,6 @@ void PathWay::onFirstFrame() {
   nodes.assign(all.begin() + 1, all.end());
 }
 
-
 void PathWay::collectActive(gm::Transform& from, std::vector<gm::Ref<gm::SceneObject>>& out) const {
   if (!from.sceneObject().activeInHierarchy()) return;
   out.emplace_back(from.sceneObject());

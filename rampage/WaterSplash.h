@@ -18,11 +18,11 @@ class WaterSplash : public gm::Behaviour {
  public:
   static constexpr std::size_t kDrops = 8;
 
-  gm::Ref<gm::MeshRenderer> ripple;  // a flat disc, child of the model
+  gm::Ref<gm::MeshRenderer> ripple;                     // a flat disc, child of the model
   std::array<gm::Ref<gm::MeshRenderer>, kDrops> drops;  // small spheres, children of the model
-  float rippleSeconds = 0.8f;   // one ring's spread
-  float dropSeconds = 0.45f;    // one drop's flight
-  float wadingSpeed = 0.5f;     // units per second above which drops fly
+  float rippleSeconds = 0.8f;                           // one ring's spread
+  float dropSeconds = 0.45f;                            // one drop's flight
+  float wadingSpeed = 0.5f;                             // units per second above which drops fly
 
   void onFirstFrame() override;
   void onLateFrame() override;

@@ -62,7 +62,6 @@ void Way_Points::checkAndChangeNextNode() {
   }
 }
 
-
 std::string Way_Points::runningClipFor(const std::string& objectName) {
   if (objectName == "LION" || objectName == "BEAR" || objectName == "HIPPOPOTAMUS") return "run";
   if (objectName == "Deer new2") return "RunLoop";

@@ -25,13 +25,19 @@ const std::array<std::vector<Target>, CareerLevels::kLevelCount> kTargets{{
     {{K::zebra, 3}, {K::cheetah, 2}, {K::bear, 2}, {K::panther, 1}, {K::wolf, 1}, {K::hunter, 1}},
     {{K::lion, 1}, {K::deer, 2}, {K::zebra, 1}, {K::wolf, 1}, {K::hippo, 1}, {K::panther, 1}, {K::hunter, 1}},
     {{K::deer, 1}, {K::wolf, 2}, {K::bear, 1}, {K::cheetah, 1}, {K::lion, 2}, {K::hippo, 1}, {K::hunter, 2}},
-    {{K::cheetah, 1}, {K::deer, 1}, {K::gorilla, 1}, {K::bear, 2}, {K::zebra, 2}, {K::hippo, 1}, {K::panther, 1},
+    {{K::cheetah, 1},
+     {K::deer, 1},
+     {K::gorilla, 1},
+     {K::bear, 2},
+     {K::zebra, 2},
+     {K::hippo, 1},
+     {K::panther, 1},
      {K::hunter, 2}},
 }};
 
 // Index 0 is free play. Level 4 has less time than level 3, as the career was tuned.
-constexpr std::array<float, CareerLevels::kLevelCount + 1> kTimeLimits{
-    2000, 150, 220, 250, 230, 300, 400, 400, 500, 550, 600, 600, 600, 600, 600, 600};
+constexpr std::array<float, CareerLevels::kLevelCount + 1> kTimeLimits{2000, 150, 220, 250, 230, 300, 400, 400,
+                                                                       500,  550, 600, 600, 600, 600, 600, 600};
 
 }  // namespace
 

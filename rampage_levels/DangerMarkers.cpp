@@ -18,7 +18,7 @@ namespace rampage {
 
 namespace {
 
-constexpr float kArrowGap = 0.3f;       // HUD units from the ring's edge to the arrow's centre
+constexpr float kArrowGap = 0.3f;  // HUD units from the ring's edge to the arrow's centre
 
 void setShown(const gm::Ref<gm::SceneObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->setActive(shown);
@@ -43,13 +43,13 @@ void DangerMarkers::onFrame() {
   const bool over = downed();
   for (std::size_t i = 0; i < hunters_.size(); ++i) {
     const HunterScript* h = hunters_[i].get();
-    track(threats_[i], !over && h != nullptr && h->isActiveAndEnabled() && h->isAttacking() &&
-                           h->Hunter_Collision_Chek != 1);
+    track(threats_[i],
+          !over && h != nullptr && h->isActiveAndEnabled() && h->isAttacking() && h->Hunter_Collision_Chek != 1);
   }
   for (std::size_t i = 0; i < soldiers_.size(); ++i) {
     const Soldier_Fire* s = soldiers_[i].get();
-    track(threats_[hunters_.size() + i], !over && s != nullptr && s->isActiveAndEnabled() && s->isAiming() &&
-                                             s->chek == 0.0f);
+    track(threats_[hunters_.size() + i],
+          !over && s != nullptr && s->isActiveAndEnabled() && s->isAiming() && s->chek == 0.0f);
   }
   const gm::Camera* world = worldCamera();
   int used = 0;
@@ -93,7 +93,8 @@ void DangerMarkers::show(int marker, const Threat& threat, const gm::Camera& wor
   if (!m.root || !hudCamera) return;
   setShown(m.root, true);
 
-  const glm::vec3 seen = world.worldToScreenPoint(threat.enemy->transform().position() + glm::vec3(0.0f, aboveEnemy, 0.0f));
+  const glm::vec3 seen =
+      world.worldToScreenPoint(threat.enemy->transform().position() + glm::vec3(0.0f, aboveEnemy, 0.0f));
   const glm::vec2 size(static_cast<float>(gm::Screen::width()), static_cast<float>(gm::Screen::height()));
   const glm::vec2 middle = size * 0.5f;
   const float pixelsPerUnit = size.y / (2.0f * hudCamera->orthographicSize);
@@ -102,8 +103,8 @@ void DangerMarkers::show(int marker, const Threat& threat, const gm::Camera& wor
   glm::vec2 toward = glm::vec2(seen) - middle;
   if (behind) toward = -toward;
   if (glm::length(toward) < 1.0f) toward = glm::vec2(0.0f, -1.0f);
-  const bool inside = !behind && seen.x >= margin && seen.x <= size.x - margin && seen.y >= margin &&
-                      seen.y <= size.y - margin;
+  const bool inside =
+      !behind && seen.x >= margin && seen.x <= size.x - margin && seen.y >= margin && seen.y <= size.y - margin;
   glm::vec2 at = glm::vec2(seen);
   if (!inside) {
     const glm::vec2 room = glm::max(middle - glm::vec2(margin), glm::vec2(1.0f));

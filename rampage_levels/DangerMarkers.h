@@ -39,14 +39,14 @@ class DangerMarkers : public gm::Behaviour {
   gm::Ref<gm::Camera> hudCamera;
   gm::Ref<gm::Camera> mainCamera;
   gm::Ref<gm::Camera> closeUpCamera;
-  gm::Ref<gm::SceneObject> player;   // carries Gorrila
+  gm::Ref<gm::SceneObject> player;  // carries Gorrila
   std::array<Marker, kMarkerCount> markers;
   std::shared_ptr<gm::Sprite> hunterPicture;
   std::shared_ptr<gm::Sprite> soldierPicture;
-  float ringSize = 1.7f;             // HUD units across at a full countdown
-  float smallestRing = 0.75f;        // at its end: just round the enemy's picture
-  float aboveEnemy = 2.6f;           // world units over the enemy's feet
-  float edgeMargin = 0.7f;           // HUD units kept clear of the screen's edge
+  float ringSize = 1.7f;       // HUD units across at a full countdown
+  float smallestRing = 0.75f;  // at its end: just round the enemy's picture
+  float aboveEnemy = 2.6f;     // world units over the enemy's feet
+  float edgeMargin = 0.7f;     // HUD units kept clear of the screen's edge
 
   void onFirstFrame() override;
   void onFrame() override;
@@ -62,7 +62,7 @@ class DangerMarkers : public gm::Behaviour {
  private:
   struct Threat {
     const gm::SceneObject* enemy = nullptr;
-    float seconds = 0.0f;   // of the countdown run so far
+    float seconds = 0.0f;  // of the countdown run so far
     float countdown = 1.0f;
     bool active = false;
     bool soldier = false;

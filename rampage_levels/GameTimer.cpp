@@ -10,7 +10,7 @@ namespace rampage {
 
 namespace {
 constexpr const char* kClockTexture = "GamePlay/timebar_clock";
-constexpr float kClockY = 0.0f;         // reference pixels from the top
+constexpr float kClockY = 0.0f;          // reference pixels from the top
 constexpr float kClockOffsetY = -10.0f;  // per cent of its height
 }  // namespace
 

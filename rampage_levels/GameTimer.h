@@ -19,7 +19,7 @@ class GameTimer : public gm::Behaviour, public PausableClock {
   std::shared_ptr<gm::Texture> texture_gameplay_timebar_clock;
   std::shared_ptr<gm::Texture> texture_gameplay_timebar;
   std::shared_ptr<gm::Texture> texture_gameplay_timerbar_back;
-  gm::Rect timebar_rect;  // pixels, y down from the top edge
+  gm::Rect timebar_rect;                    // pixels, y down from the top edge
   gm::Color barColor = gm::Color::white();  // the bar's tint (its last seconds' warning)
 
   static constexpr int kGuiDepth = 2;  // GUI drawn with a lower depth lies over the bar

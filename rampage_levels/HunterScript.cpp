@@ -28,7 +28,9 @@ void HunterScript::onFirstFrame() {
   senses = layer >= 0;
   // A missing layer must not become bit 31, which is scenery.
   enemyHunter = senses ? gm::Layers::maskOf(layer) : 0;
-  if (!senses) gm::Log::error("HunterScript: no layer \"ShipsLayer_Hunter\"; the hunter " + sceneObject().name() + " senses nothing");
+  if (!senses)
+    gm::Log::error("HunterScript: no layer \"ShipsLayer_Hunter\"; the hunter " + sceneObject().name() +
+                   " senses nothing");
 }
 
 void HunterScript::onFrame() {

@@ -25,9 +25,9 @@ class HunterScript : public gm::Behaviour {
   bool Hunter_Bool = false;                 // the gorilla was last found within 8 units
   gm::Ref<gm::Camera> Cam2;                 // the close-up camera
   gm::Ref<gm::Camera> CamMain;
-  std::int32_t Hunter_Collision_Chek = 0;   // 1 once the gorilla has touched this hunter
-  std::int32_t Animation_Playing = 0;       // 1 once this hunter has killed the gorilla
-  gm::Ref<gm::SceneObject> Blood;           // spawned at the gorilla when it is killed
+  std::int32_t Hunter_Collision_Chek = 0;  // 1 once the gorilla has touched this hunter
+  std::int32_t Animation_Playing = 0;      // 1 once this hunter has killed the gorilla
+  gm::Ref<gm::SceneObject> Blood;          // spawned at the gorilla when it is killed
 
   static constexpr float kSenseRadius = 15.0f;
   static constexpr float kAttackDistance = 8.0f;
@@ -55,8 +55,8 @@ class HunterScript : public gm::Behaviour {
   void switchToCloseUp();
   Gorrila* gorilla() const;
 
-  bool senses = false;            // the layer exists
-  bool taggedHunt = false;        // tagged "hunt" when the scene started
+  bool senses = false;      // the layer exists
+  bool taggedHunt = false;  // tagged "hunt" when the scene started
   gm::TaskHandle attackTask;
   std::vector<gm::Collider*> found;  // reused by the per-frame query
 };

@@ -59,7 +59,8 @@ std::int32_t Objectives::targetLeft(ObjectiveKind kind) const { return this->*ro
 void Objectives::onFirstFrame() {
   objective_chek = 0;
   gamePlayScript = getComponent<GamePlay>();
-  if (!gamePlayScript) gm::Log::error("Objectives: no GamePlay on the same object; the joystick and score are out of reach");
+  if (!gamePlayScript)
+    gm::Log::error("Objectives: no GamePlay on the same object; the joystick and score are out of reach");
   setJoystickEnabled(false);
   GorrilaCollisionScript::GoatCollisionWithObjectType_.add(this, &Objectives::goatCollidedWithObjectType);
   subscribeButton(playButton, &Objectives::playGameButtonAction);
@@ -84,8 +85,9 @@ void Objectives::onFrame() {
   if (completed || !CareerLevels::isCareerLevel(level)) return;
   if (!checkLevelForComplete()) return;
   completed = true;
-  const ScoreScript* score =
-      gamePlayScript && gamePlayScript->scoreObject ? gamePlayScript->scoreObject->getComponent<ScoreScript>() : nullptr;
+  const ScoreScript* score = gamePlayScript && gamePlayScript->scoreObject
+                                 ? gamePlayScript->scoreObject->getComponent<ScoreScript>()
+                                 : nullptr;
   gm::PreferenceStore::setInt("Earning", score != nullptr ? score->score : 0);
   engine().scenes().loadScene("Game Over");
 }
@@ -142,7 +144,8 @@ void Objectives::setObjectiveIconsOnDialouge() {
     if (text == nullptr) continue;
     const std::int32_t total = this->*row.total;
     // Appended rather than "x" + ...: g++ 12 at -O3 gives a false -Wrestrict on that form.
-    text->text = firstDisplay ? std::string("x").append(std::to_string(count)) : std::to_string(total - count) + "/" + std::to_string(total);
+    text->text = firstDisplay ? std::string("x").append(std::to_string(count))
+                              : std::to_string(total - count) + "/" + std::to_string(total);
   }
 }
 
@@ -161,9 +164,7 @@ bool Objectives::checkLevelForComplete() {
   return true;
 }
 
-
-void Objectives::subscribeButton(const gm::Ref<gm::SceneObject>& button,
-                                 void (Objectives::*action)(gm::SceneObject&)) {
+void Objectives::subscribeButton(const gm::Ref<gm::SceneObject>& button, void (Objectives::*action)(gm::SceneObject&)) {
   DialogButton* dialogButton = button ? button->getComponent<DialogButton>() : nullptr;
   if (dialogButton == nullptr) {
     gm::Log::error("Objectives: a button of the dialog has no DialogButton; its action stays unbound");
@@ -179,7 +180,7 @@ void Objectives::setJoystickEnabled(bool enabled) {
 
 gm::Ref<gm::SceneObject>* Objectives::slot(int index) {
   std::array<gm::Ref<gm::SceneObject>*, CareerLevels::kSlotCount> slots{&place1, &place2, &place3, &place4,
-                                                                         &place5, &place6, &place7, &place8};
+                                                                        &place5, &place6, &place7, &place8};
   return index >= 0 && index < CareerLevels::kSlotCount ? slots[static_cast<std::size_t>(index)] : nullptr;
 }
 

@@ -28,7 +28,7 @@ class Objectives : public gm::Behaviour {
   std::int32_t totalzebraCount = -1, totallionCount = -1, totalCheetahCount = -1, totalPantherCount = -1,
                totalelephantCount = -1, totaldeerCount = -1, totalhipoCount = -1, totalwolfCount = -1,
                totalbeerCount = -1, totalgorrilaCount = -1, totalHunterCount = -1;
-  bool firstDisplay = true;  // false once the help button has shown progress
+  bool firstDisplay = true;          // false once the help button has shown progress
   gm::Ref<GamePlay> gamePlayScript;  // on the same object, found on the first frame
 
   gm::Ref<gm::SceneObject> objectivesDialouge;
@@ -58,10 +58,12 @@ class Objectives : public gm::Behaviour {
   std::int32_t targetTotal(ObjectiveKind kind) const;
   std::int32_t targetLeft(ObjectiveKind kind) const;
 
-  auto references() { return std::tie(gamePlayScript, objectivesDialouge, zebraObjective, lionObjective,
-      cheetaObjective, pantherObjective, elephantObjective, deerObjective, hipoObjective, wolfObjective, beerObjective,
-      GorilaObjective, HunterObjective, playButton, helpButton, gameTimer, pause_Dialog, place1, place2, place3, place4,
-      place5, place6, place7, place8); }
+  auto references() {
+    return std::tie(gamePlayScript, objectivesDialouge, zebraObjective, lionObjective, cheetaObjective,
+                    pantherObjective, elephantObjective, deerObjective, hipoObjective, wolfObjective, beerObjective,
+                    GorilaObjective, HunterObjective, playButton, helpButton, gameTimer, pause_Dialog, place1, place2,
+                    place3, place4, place5, place6, place7, place8);
+  }
 
  private:
   void subscribeButton(const gm::Ref<gm::SceneObject>& button, void (Objectives::*action)(gm::SceneObject&));
@@ -69,8 +71,8 @@ class Objectives : public gm::Behaviour {
   gm::Ref<gm::SceneObject>* slot(int index);
   bool anyTargetLeft() const;
 
-  std::int32_t level = 0;  // read on the first frame; the scene never changes it
-  bool completed = false;  // the outcome is stored once
+  std::int32_t level = 0;                          // read on the first frame; the scene never changes it
+  bool completed = false;                          // the outcome is stored once
   std::vector<gm::Connection> buttonConnections_;  // the dialog buttons' taps, off when this goes
 };
 

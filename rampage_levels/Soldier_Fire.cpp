@@ -81,9 +81,7 @@ gm::ResumableTask Soldier_Fire::closeUpEnd() {
 
 bool Soldier_Fire::isAiming() const { return shot.valid() && engine().tasks().isRunning(shot); }
 
-void Soldier_Fire::onCloned() {
-  shot = {};
-}
+void Soldier_Fire::onCloned() { shot = {}; }
 
 bool Soldier_Fire::targetRuns() const {
   const auto* animation = Wolf_->getComponent<gm::Animation>();
@@ -97,9 +95,9 @@ void Soldier_Fire::shootBullet() {
   if (auto* renderer = bullet.getComponent<gm::Renderer>()) renderer->setEnabled(true);
   if (bulet_move_to) {
     const glm::vec3 to = bulet_move_to->transform().position();
-    gm::TweenFacility::moveTo(
-        bullet, gm::TweenArgs{{"position", gm::TweenValue(to)}, {"EaseType", gm::TweenValue("linear")},
-                              {"time", gm::TweenValue(kBulletFlightSeconds)}});
+    gm::TweenFacility::moveTo(bullet, gm::TweenArgs{{"position", gm::TweenValue(to)},
+                                                    {"EaseType", gm::TweenValue("linear")},
+                                                    {"time", gm::TweenValue(kBulletFlightSeconds)}});
   }
   engine().destroy(bullet, 1.0f);
 }

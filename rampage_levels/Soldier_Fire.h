@@ -15,23 +15,23 @@ namespace rampage {
 // into slow motion and ends the run with "over" 2 game seconds later.
 class Soldier_Fire : public gm::Behaviour {
  public:
-  gm::Ref<gm::SceneObject> Wolf_;     // the target model, with the clips "Run" and "2LegsDeath"
-  gm::Ref<gm::SceneObject> player;    // carries the Gorrila movement
-  gm::Ref<gm::SceneObject> wolf_mesh; // faced when firing
-  gm::Ref<gm::SceneObject> cube;      // the muzzle
+  gm::Ref<gm::SceneObject> Wolf_;         // the target model, with the clips "Run" and "2LegsDeath"
+  gm::Ref<gm::SceneObject> player;        // carries the Gorrila movement
+  gm::Ref<gm::SceneObject> wolf_mesh;     // faced when firing
+  gm::Ref<gm::SceneObject> cube;          // the muzzle
   gm::Ref<gm::SceneObject> actual_Bulet;  // bullet template, its renderer off
   gm::Ref<gm::SceneObject> bulet_move_to;
-  gm::Ref<gm::Camera> cam1;  // the main camera
-  gm::Ref<gm::Camera> cam2;  // the close-up camera
+  gm::Ref<gm::Camera> cam1;      // the main camera
+  gm::Ref<gm::Camera> cam2;      // the close-up camera
   float radius_player = 5.0f;    // world units
   float distance_player = 0.0f;  // measured on the last frame
   float chek = 0.0f;             // 1 once fired; a soldier set to anything but 0 never fires
 
-  static constexpr float kAimSeconds = 2.0f;        // of play in range, scaled
-  static constexpr float kSecondsToGameOver = 2.0f; // scaled: 10 real seconds in the shot's slow motion
+  static constexpr float kAimSeconds = 2.0f;         // of play in range, scaled
+  static constexpr float kSecondsToGameOver = 2.0f;  // scaled: 10 real seconds in the shot's slow motion
   static constexpr float kShotTimeScale = 0.2f;
   static constexpr float kBulletFlightSeconds = 0.5f;
-  static constexpr float kCloseUpSeconds = 5.0f;    // a touch's close-up lasts as long as an attack's
+  static constexpr float kCloseUpSeconds = 5.0f;  // a touch's close-up lasts as long as an attack's
 
   void onFrame() override;
   void onContactBegin(const gm::Contact& contact) override;

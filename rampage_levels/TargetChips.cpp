@@ -31,7 +31,6 @@ void TargetChips::onFrame() {
   for (int i = 0; i < used_; ++i) refresh(i);
 }
 
-
 // The level's kinds fill the chips from the left, each row centred on its
 // chips; a level with many kinds splits them over two rows.
 void TargetChips::layOut() {

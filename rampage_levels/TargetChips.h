@@ -32,11 +32,11 @@ class TargetChips : public gm::Behaviour {
   };
 
   gm::Ref<Objectives> objectives;
-  gm::Ref<gm::SceneObject> row;      // shown while play runs
+  gm::Ref<gm::SceneObject> row;  // shown while play runs
   std::array<Chip, kChipCount> chips;
   std::array<std::shared_ptr<gm::Sprite>, kObjectiveKindCount> pictures;  // by kind
-  float pitch = 1.4f;                // HUD units between chip centres
-  float rowPitch = 0.9f;             // and between rows: more than kMostInARow kinds take two
+  float pitch = 1.4f;                                                     // HUD units between chip centres
+  float rowPitch = 0.9f;  // and between rows: more than kMostInARow kinds take two
   static constexpr int kMostInARow = 6;
 
   void onFrame() override;

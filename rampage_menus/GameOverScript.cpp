@@ -85,7 +85,6 @@ void GameOverScript::Next() {
   engine().scenes().loadScene("GamePlay");
 }
 
-
 void GameOverScript::showOutcome(const std::string& outcome) {
   if (outcome == "TimeUp") {
     mAudioSource1 = playOnNewSource(gameOverClip);
@@ -137,7 +136,8 @@ void GameOverScript::fillTexts(int earning) {
 }
 
 gm::Ref<gm::AudioSource> GameOverScript::playOnNewSource(const std::shared_ptr<gm::AudioClip>& clip) {
-  gm::AudioSource& source = sceneObject().addComponent<gm::AudioSource>([](gm::AudioSource& s) { s.playOnAwake = false; });
+  gm::AudioSource& source =
+      sceneObject().addComponent<gm::AudioSource>([](gm::AudioSource& s) { s.playOnAwake = false; });
   source.clip = clip;
   if (clip) source.play();
   return source;

@@ -62,9 +62,11 @@ class GameOverScript : public gm::Behaviour {
   void MainMenu();
   void Next();
 
-  auto references() { return std::tie(crash, timeUp, levelComplete, restartButton, mainMenuButton, nextButton, dialog,
-      dialogYesButton, dialogNoButton, loading, levelTxt, earningTxt, scoreFinal, scoreFinal_total, mAudioSource1,
-      mAudioSource2, LevelCompleteObject); }
+  auto references() {
+    return std::tie(crash, timeUp, levelComplete, restartButton, mainMenuButton, nextButton, dialog, dialogYesButton,
+                    dialogNoButton, loading, levelTxt, earningTxt, scoreFinal, scoreFinal_total, mAudioSource1,
+                    mAudioSource2, LevelCompleteObject);
+  }
 
  private:
   void showOutcome(const std::string& outcome);

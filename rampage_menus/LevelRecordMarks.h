@@ -16,10 +16,10 @@ class LevelRecordMarks : public gm::Behaviour {
   struct Marks {
     gm::Ref<gm::SceneObject> tick;
     gm::Ref<gm::TextMesh> best;  // "Best 120"
-  public:
-   auto references() { return std::tie(tick, best); }
+   public:
+    auto references() { return std::tie(tick, best); }
   };
-  std::vector<Marks> levels;  // element i: level i + 1
+  std::vector<Marks> levels;                    // element i: level i + 1
   std::vector<gm::Ref<gm::SceneObject>> bands;  // behind each best score, shown with it
 
   void onFirstFrame() override;

@@ -53,7 +53,6 @@ void LevelSelectionScript::Play() {
   engine().scenes().loadScene("ViewScene");
 }
 
-
 void LevelSelectionScript::unlockPictures() {
   const int unlocked = std::min(unlockLevelNum, static_cast<int>(LevelImages.size()));
   for (int i = 0; i < unlocked; ++i) {

@@ -117,7 +117,6 @@ void MainMenuScript::RateUs() {
   gm::Application::openURL(gm::Settings::current().storeDetailsPrefix + gm::Application::identifier());
 }
 
-
 gm::ResumableTask MainMenuScript::menuAnimation() {
   co_await gm::waitSeconds(kFightDelaySeconds);
   gm::Animation* animation = gorrila ? gorrila->getComponent<gm::Animation>() : nullptr;

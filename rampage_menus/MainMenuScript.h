@@ -56,8 +56,10 @@ class MainMenuScript : public gm::Behaviour {
   void RateUs();
 
   static void loadSettings();
-  auto references() { return std::tie(mail, playButton, feedbackButton, moreappsButton, exitDialog, exitDialogYesButton,
-      exitDialogNoButton, gorrila); }
+  auto references() {
+    return std::tie(mail, playButton, feedbackButton, moreappsButton, exitDialog, exitDialogYesButton,
+                    exitDialogNoButton, gorrila);
+  }
 
  private:
   gm::ResumableTask menuAnimation();

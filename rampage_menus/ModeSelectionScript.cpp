@@ -40,7 +40,6 @@ void ModeSelectionScript::Back() {
   engine().scenes().loadScene("Mainmenu2");
 }
 
-
 void ModeSelectionScript::playClick() { MainCameraAudio::playOneShot(clickSound); }
 
 }  // namespace rampage

@@ -10,7 +10,6 @@ void Skip_Text::onFrame() {
   if (hit && hit->sceneObject() == &sceneObject()) skip();
 }
 
-
 void Skip_Text::skip() {
   if (loading) loading->setActive(true);
   engine().scenes().loadScene("GamePlay");

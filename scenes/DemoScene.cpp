@@ -63,7 +63,8 @@ void addWorldCamera(gm::Scene& scene) {
 
 void addLand(gm::Scene& scene) {
   solid(scene, "Ground", gm::PrimitiveMesh::Plane, {0, 0, 10}, {10, 1, 10}, Layout::kGround);
-  gm::SceneObject& water = solid(scene, "Water", gm::PrimitiveMesh::Plane, {0, 0.02f, 22}, {3, 1, 1.2f}, Layout::kWater);
+  gm::SceneObject& water =
+      solid(scene, "Water", gm::PrimitiveMesh::Plane, {0, 0.02f, 22}, {3, 1, 1.2f}, Layout::kWater);
   water.setTag("water");
 }
 
@@ -80,7 +81,8 @@ void addTrees(gm::Scene& scene) {
   for (int i = 0; i < 6; ++i) {
     const float z = -4.0f + 7.0f * static_cast<float>(i);
     addTree(scene, {-22.0f - static_cast<float>(i % 2) * 3.0f, 0, z}, 1.0f + 0.1f * static_cast<float>(i % 3));
-    addTree(scene, {22.0f + static_cast<float>(i % 2) * 3.0f, 0, z + 3.0f}, 1.0f + 0.1f * static_cast<float>((i + 1) % 3));
+    addTree(scene, {22.0f + static_cast<float>(i % 2) * 3.0f, 0, z + 3.0f},
+            1.0f + 0.1f * static_cast<float>((i + 1) % 3));
   }
   for (int i = 0; i < 7; ++i) addTree(scene, {-18.0f + 6.0f * static_cast<float>(i), 0, 34.0f}, 1.3f);
 }
@@ -128,8 +130,8 @@ void addCrowd(int count) {
   }
 }
 
-void addHudSprite(gm::Scene& scene, const std::string& name, const std::shared_ptr<gm::Texture>& texture,
-                  glm::vec2 at, float size, gm::Color color, int order) {
+void addHudSprite(gm::Scene& scene, const std::string& name, const std::shared_ptr<gm::Texture>& texture, glm::vec2 at,
+                  float size, gm::Color color, int order) {
   gm::SceneObject& o = scene.createObject(name);
   o.setLayer(Layout::kHudLayer);
   o.transform().setPosition(kHudOrigin + glm::vec3(at, 5.0f));
@@ -153,8 +155,8 @@ void addHud(gm::Scene& scene) {
     c.clearFlags = gm::CameraClearFlags::Depth;
     c.cullingMask = 1u << Layout::kHudLayer;
   });
-  const float halfWidth = kHudHalfHeight * static_cast<float>(gm::Screen::width()) /
-                          static_cast<float>(std::max(gm::Screen::height(), 1));
+  const float halfWidth =
+      kHudHalfHeight * static_cast<float>(gm::Screen::width()) / static_cast<float>(std::max(gm::Screen::height(), 1));
   const glm::vec2 joystick{-halfWidth + 1.0f, -kHudHalfHeight + 1.0f};
   addHudSprite(scene, "JoystickBase", demoRingTexture(), joystick, 1.4f, {0.9f, 0.9f, 0.95f, 0.8f}, 0);
   addHudSprite(scene, "JoystickKnob", demoDiscTexture(), joystick, 0.7f, Layout::kJoystickKnob, 1);

@@ -16,8 +16,8 @@ class GameConstants {
   static inline bool isShowingObjective = false;
   static inline std::int32_t totalCoins = 0;
   static inline GameMode CurrentGameMode = GameMode::CareerMode;
-  static inline std::int32_t mm = 0;  // minutes part of a time value
-  static inline std::int32_t ss = 20; // seconds part of a time value
+  static inline std::int32_t mm = 0;   // minutes part of a time value
+  static inline std::int32_t ss = 20;  // seconds part of a time value
   static inline std::int32_t totalCash = 0;
   static inline std::int32_t levelNo = 0;
   static inline std::int32_t totalLevels = 12;

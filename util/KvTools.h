@@ -28,10 +28,9 @@ namespace Kelvo {
 // A type declares itself serialisable by giving the JSON library its
 // to_json / from_json (for instance with NLOHMANN_DEFINE_TYPE_INTRUSIVE).
 template <class T>
-inline constexpr bool IsSerializable =
-    nlohmann::detail::has_to_json<nlohmann::json, T>::value &&
-    (nlohmann::detail::has_from_json<nlohmann::json, T>::value ||
-     nlohmann::detail::has_non_default_from_json<nlohmann::json, T>::value);
+inline constexpr bool IsSerializable = nlohmann::detail::has_to_json<nlohmann::json, T>::value &&
+                                       (nlohmann::detail::has_from_json<nlohmann::json, T>::value ||
+                                        nlohmann::detail::has_non_default_from_json<nlohmann::json, T>::value);
 
 // The framework's static toolbox: transforms, spatial queries, numbers,
 // interpolation curves, colours and collection copies. Allocates nothing

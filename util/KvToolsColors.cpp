@@ -14,17 +14,10 @@ constexpr float kByteScale = 0.003921569f;   // two hexadecimal digits to 0..1
 // Written once, before first use, and only read afterwards.
 const std::map<std::string, gm::Color>& m_colors() {
   static const std::map<std::string, gm::Color> colors{
-      {"red", {1, 0, 0, 1}},
-      {"green", {0, 1, 0, 1}},
-      {"blue", {0, 0, 1, 1}},
-      {"white", {1, 1, 1, 1}},
-      {"black", {0, 0, 0, 1}},
-      {"yellow", {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}},
-      {"cyan", {0, 1, 1, 1}},
-      {"magenta", {1, 0, 1, 1}},
-      {"gray", {0.5f, 0.5f, 0.5f, 1}},
-      {"grey", {0.5f, 0.5f, 0.5f, 1}},
-      {"clear", {0, 0, 0, 0}},
+      {"red", {1, 0, 0, 1}},           {"green", {0, 1, 0, 1}},   {"blue", {0, 0, 1, 1}},
+      {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},   {"yellow", {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}},
+      {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+      {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"clear", {0, 0, 0, 0}},
   };
   return colors;
 }

@@ -101,8 +101,8 @@ float KvTools::BiasedLerp(float x, float bias) {
 
 float KvTools::BiasedLerp(float x, float bias, BiasLerpContext& context) {
   const float a = std::fabs(x);
-  const float r = bias <= 0.5f ? BiasWithContext(a, bias, context)
-                                : 1.0f - BiasWithContext(1.0f - a, 1.0f - bias, context);
+  const float r =
+      bias <= 0.5f ? BiasWithContext(a, bias, context) : 1.0f - BiasWithContext(1.0f - a, 1.0f - bias, context);
   return x < 0.0f ? -r : r;
 }
 

@@ -31,8 +31,8 @@ std::int32_t KvTools::ToInt(double obj) {
 
 bool KvTools::Probability(int chancesPercentage) {
   if (chancesPercentage <= 0) {
-    gm::Log::error("KvTools.Probability needs a chance of 1 to 100 percent, not " +
-                   std::to_string(chancesPercentage) + "; it answers false");
+    gm::Log::error("KvTools.Probability needs a chance of 1 to 100 percent, not " + std::to_string(chancesPercentage) +
+                   "; it answers false");
     return false;
   }
   const int draws = 100 / chancesPercentage;

@@ -37,9 +37,12 @@ glm::vec3 KvTools::RandomPointInCircle(glm::vec3 orign, float radius, Axis aroun
   const float r1 = offset(RandomSource());
   const float r2 = offset(RandomSource());
   switch (aroundAxis) {
-    case Axis::x: return {orign.x, orign.y + r1, orign.z + r2};
-    case Axis::y: return {orign.x + r1, orign.y, orign.z + r2};
-    case Axis::z: return {orign.x + r1, orign.y + r2, orign.z};
+    case Axis::x:
+      return {orign.x, orign.y + r1, orign.z + r2};
+    case Axis::y:
+      return {orign.x + r1, orign.y, orign.z + r2};
+    case Axis::z:
+      return {orign.x + r1, orign.y + r2, orign.z};
   }
   return orign;
 }
@@ -64,7 +67,7 @@ int KvTools::MiniDistanceFormlist(const gm::Transform& trans, const std::vector<
 }
 
 std::vector<gm::Transform*>& KvTools::DistanceSortlist(const gm::Transform& trans,
-                                                      std::vector<gm::Transform*>& AllPoint) {
+                                                       std::vector<gm::Transform*>& AllPoint) {
   const glm::vec3 from = trans.position();
   std::sort(AllPoint.begin(), AllPoint.end(), [&from](const gm::Transform* a, const gm::Transform* b) {
     return glm::distance(from, a->position()) < glm::distance(from, b->position());
@@ -100,9 +103,12 @@ glm::vec3 KvTools::DirFromAngle(float angleInDegrees) {
 glm::vec3 KvTools::DirFromAngle(float angleInDegrees, Axis axis) {
   const float a = angleInDegrees * kDegToRad;
   switch (axis) {
-    case Axis::x: return {std::sin(a), 0.0f, 0.0f};
-    case Axis::y: return {0.0f, std::sin(a) / std::cos(a), 0.0f};
-    case Axis::z: return {0.0f, 0.0f, std::cos(a)};
+    case Axis::x:
+      return {std::sin(a), 0.0f, 0.0f};
+    case Axis::y:
+      return {0.0f, std::sin(a) / std::cos(a), 0.0f};
+    case Axis::z:
+      return {0.0f, 0.0f, std::cos(a)};
   }
   return glm::vec3(0.0f);
 }

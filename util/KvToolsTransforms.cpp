@@ -28,9 +28,15 @@ void KvTools::SetPosition(gm::Transform& trans, const glm::vec3& position, Axis 
 
 glm::vec3 KvTools::SetVector3Axis(glm::vec3 pos, float value, Axis axis) {
   switch (axis) {
-    case Axis::x: pos.x = value; break;
-    case Axis::y: pos.y = value; break;
-    case Axis::z: pos.z = value; break;
+    case Axis::x:
+      pos.x = value;
+      break;
+    case Axis::y:
+      pos.y = value;
+      break;
+    case Axis::z:
+      pos.z = value;
+      break;
   }
   return pos;
 }

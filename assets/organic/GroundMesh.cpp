@@ -82,7 +82,8 @@ const ShapedGeometry& GroundMesh::geometry(int) const {
   for (int j = 0; j < nz; ++j) {
     for (int i = 0; i < nx; ++i) {
       // Counter-clockwise seen from above (+x to +z turns clockwise there).
-      g.indices.insert(g.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+      g.indices.insert(g.indices.end(),
+                       {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
     }
   }
   addSides(g);

@@ -36,13 +36,20 @@ bool hasHooves(K k) { return k == K::Zebra || k == K::Deer; }
 
 Color bellyOf(K k, Color coat) {
   switch (k) {
-    case K::Lion: return {0.95f, 0.82f, 0.58f};
-    case K::Cheetah: return {0.98f, 0.94f, 0.8f};
-    case K::Wolf: return {0.82f, 0.82f, 0.84f};
-    case K::Deer: return {0.94f, 0.9f, 0.82f};
-    case K::Hippo: return {0.86f, 0.6f, 0.62f};
-    case K::Bear: return {0.3f, 0.18f, 0.1f};
-    default: return coat;
+    case K::Lion:
+      return {0.95f, 0.82f, 0.58f};
+    case K::Cheetah:
+      return {0.98f, 0.94f, 0.8f};
+    case K::Wolf:
+      return {0.82f, 0.82f, 0.84f};
+    case K::Deer:
+      return {0.94f, 0.9f, 0.82f};
+    case K::Hippo:
+      return {0.86f, 0.6f, 0.62f};
+    case K::Bear:
+      return {0.3f, 0.18f, 0.1f};
+    default:
+      return coat;
   }
 }
 
@@ -68,7 +75,8 @@ SdfShape body(K k, const Build& b, Color base) {
   if (k == K::Bear) s.ellipsoid({0, 0.38f * T, 0.2f * L}, {0.36f * W, 0.28f * T, 0.22f * L}, base, blend);
   if (k == K::Hippo) s.ellipsoid({0, -0.12f * T, 0}, {0.52f * W, 0.46f * T, 0.44f * L}, base, blend);
   if (k == K::Elephant) s.ellipsoid({0, 0.3f * T, 0.18f * L}, {0.4f * W, 0.3f * T, 0.25f * L}, base, blend);
-  if (k == K::Zebra || k == K::Deer) s.ellipsoid({0, 0.32f * T, 0.3f * L}, {0.25f * W, 0.25f * T, 0.18f * L}, base, blend);
+  if (k == K::Zebra || k == K::Deer)
+    s.ellipsoid({0, 0.32f * T, 0.3f * L}, {0.25f * W, 0.25f * T, 0.18f * L}, base, blend);
   if (k == K::Lion || k == K::Wolf || k == K::Bear) s.ruffled(0.012f, 14.0f);
   const float line = -0.25f * T;
   s.pattern([k, line, T](glm::vec3 p, Color c) { return coat(k, c, p, line, 0.2f * T); });
@@ -93,7 +101,8 @@ SdfShape leg(K k, const Build& b, Color base, bool back) {
   }
   const float elephant = k == K::Elephant ? 1.0f : 0.0f;
   s.pattern([k, len, r, elephant](glm::vec3 p, Color c) {
-    if (k == K::Zebra) c = mixColor(c, kDark, stripeShare(glm::vec3(p.z, p.x, p.y), 5.0f) * smoothStep(-0.85f * len, -0.1f * len, p.y));
+    if (k == K::Zebra)
+      c = mixColor(c, kDark, stripeShare(glm::vec3(p.z, p.x, p.y), 5.0f) * smoothStep(-0.85f * len, -0.1f * len, p.y));
     if (k == K::Cheetah) c = mixColor(c, kDark, spotShare(p, 13.0f) * smoothStep(-0.8f * len, -0.3f * len, p.y));
     if (elephant > 0.0f && p.y < -len + 0.5f * r && p.z > 0.5f * r) c = mixColor(c, kIvory, 0.8f);  // toenails
     return c;
@@ -106,34 +115,38 @@ SdfShape head(K k, const Build& b, Color base) {
   SdfShape s;
   const float neckBase = std::max(0.28f * b.width, 0.3f * h.x);
   // The neck from the joint (the head's pivot, at the shoulders) up to the skull.
-  s.limb({0, -0.12f * b.thick, -0.12f * b.length}, c + glm::vec3(0, -0.1f * h.y, -0.2f * h.z), neckBase,
-         0.36f * h.x, base, 0.0f);
+  s.limb({0, -0.12f * b.thick, -0.12f * b.length}, c + glm::vec3(0, -0.1f * h.y, -0.2f * h.z), neckBase, 0.36f * h.x,
+         base, 0.0f);
   const float snout = k == K::Zebra || k == K::Deer ? 1.3f : isCat(k) ? 0.7f : 1.0f;
   s.ellipsoid(c + glm::vec3(0, 0.06f * h.y, -0.12f * h.z), {0.47f * h.x, 0.44f * h.y, 0.38f * h.z}, base, 0.1f * h.x);
-  s.ellipsoid(c + glm::vec3(0, -0.14f * h.y, 0.28f * h.z * snout), {0.3f * h.x, 0.27f * h.y, 0.3f * h.z * snout},
-              base, 0.12f * h.x);
+  s.ellipsoid(c + glm::vec3(0, -0.14f * h.y, 0.28f * h.z * snout), {0.3f * h.x, 0.27f * h.y, 0.3f * h.z * snout}, base,
+              0.12f * h.x);
   if (isCat(k) || k == K::Bear || k == K::Wolf) {
     for (float side : {-1.0f, 1.0f}) {  // cheeks and brows
-      s.ellipsoid(c + glm::vec3(side * 0.24f * h.x, -0.08f * h.y, 0.12f * h.z), glm::vec3(0.2f * h.x), base, 0.08f * h.x);
+      s.ellipsoid(c + glm::vec3(side * 0.24f * h.x, -0.08f * h.y, 0.12f * h.z), glm::vec3(0.2f * h.x), base,
+                  0.08f * h.x);
     }
   }
   const Color eye = k == K::Panther ? Color(0.95f, 0.82f, 0.1f) : kDark;
   for (float side : {-1.0f, 1.0f}) {
-    s.ellipsoid(c + glm::vec3(side * 0.36f * h.x, 0.1f * h.y, 0.12f * h.z), glm::vec3(0.07f * h.x + 0.012f), eye, 0.01f);
+    s.ellipsoid(c + glm::vec3(side * 0.36f * h.x, 0.1f * h.y, 0.12f * h.z), glm::vec3(0.07f * h.x + 0.012f), eye,
+                0.01f);
   }
   const glm::vec3 tip = c + glm::vec3(0, -0.08f * h.y, (0.28f + 0.28f) * h.z * snout);
   s.ellipsoid(tip, {0.14f * h.x, 0.09f * h.y, 0.05f * h.z}, k == K::Hippo ? base : kDark, 0.02f);
   const float z0 = c.z - 0.1f * h.z;
   s.pattern([k, c, h, z0](glm::vec3 p, Color col) {
     if (k == K::Zebra) {
-      col = mixColor(col, kDark, stripeShare(glm::vec3(p.x, p.z, p.y - c.y), 6.0f) * smoothStep(c.z + 0.2f * h.z, z0, p.z));
+      col = mixColor(col, kDark,
+                     stripeShare(glm::vec3(p.x, p.z, p.y - c.y), 6.0f) * smoothStep(c.z + 0.2f * h.z, z0, p.z));
       col = mixColor(col, kDark, smoothStep(c.z + 0.35f * h.z, c.z + 0.5f * h.z, p.z));  // the dark muzzle
     }
     if (k == K::Cheetah) {
       col = mixColor(col, kDark, spotShare(p, 16.0f) * smoothStep(c.z, z0, p.z) * 0.8f);
       const float tear = std::abs(std::abs(p.x) - 0.2f * h.x);
-      col = mixColor(col, kDark, (1.0f - smoothStep(0.01f, 0.025f, tear)) * smoothStep(c.y + 0.1f * h.y, c.y - 0.2f * h.y, p.y) *
-                                     smoothStep(c.z, c.z + 0.2f * h.z, p.z));
+      col = mixColor(col, kDark,
+                     (1.0f - smoothStep(0.01f, 0.025f, tear)) * smoothStep(c.y + 0.1f * h.y, c.y - 0.2f * h.y, p.y) *
+                         smoothStep(c.z, c.z + 0.2f * h.z, p.z));
     }
     if (k == K::Lion || k == K::Cheetah || k == K::Wolf) {
       const float throat = smoothStep(c.z - 0.6f * h.z, c.z - 0.1f * h.z, p.z);  // the chin, not the neck
@@ -149,7 +162,8 @@ SdfShape tail(K k, const ModelPart& part, Color base) {
   SdfShape s;
   if (k == K::Wolf) {
     s.limb({0, 0, 0}, end * 0.4f, 0.05f, 0.1f, base, 0.0f);
-    s.ellipsoid(end * 0.62f, {0.11f, glm::length(end) * 0.32f, 0.11f}, base, 0.08f, part.meshEuler).ruffled(0.02f, 18.0f);
+    s.ellipsoid(end * 0.62f, {0.11f, glm::length(end) * 0.32f, 0.11f}, base, 0.08f, part.meshEuler)
+        .ruffled(0.02f, 18.0f);
     s.pattern([end](glm::vec3 p, Color c) {
       return mixColor(c, Color(0.92f, 0.92f, 0.92f), smoothStep(0.8f, 0.95f, glm::dot(p, end) / glm::dot(end, end)));
     });
@@ -179,14 +193,18 @@ std::optional<SdfShape> extra(K k, const Build& b, const ModelPart& part) {
     s.ellipsoid(c + glm::vec3(0, 0.02f, -0.04f), {0.4f, 0.42f, 0.28f}, col, 0.0f).ruffled(0.05f, 11.0f);
     s.ellipsoid(c + glm::vec3(0, -0.3f, -0.12f), {0.3f, 0.3f, 0.3f}, col, 0.12f).ruffled(0.04f, 12.0f);
     s.ellipsoid(c + glm::vec3(0, 0.22f, -0.2f), {0.2f, 0.2f, 0.3f}, col, 0.12f).ruffled(0.04f, 12.0f);
-    s.pattern([](glm::vec3 p, Color c) { return mixColor(c, Color(0.78f, 0.5f, 0.2f), smoothStep(0.0f, 0.3f, p.z) * 0.6f); });
+    s.pattern(
+        [](glm::vec3 p, Color c) { return mixColor(c, Color(0.78f, 0.5f, 0.2f), smoothStep(0.0f, 0.3f, p.z) * 0.6f); });
     return s;
   }
-  if (n == "tail_tuft") return s.ellipsoid({0, 0, 0}, glm::vec3(0.09f, 0.13f, 0.09f), col, 0.0f, {45, 0, 0}).ruffled(0.02f, 20.0f);
+  if (n == "tail_tuft")
+    return s.ellipsoid({0, 0, 0}, glm::vec3(0.09f, 0.13f, 0.09f), col, 0.0f, {45, 0, 0}).ruffled(0.02f, 20.0f);
   if (n == "mane" && k == K::Zebra) {
     // Upright along the back of the neck, banded as the coat is.
     s.roundedBox(part.meshOffset, {0.035f, 0.3f, 0.14f}, 0.03f, Color::white(), 0.0f, part.meshEuler);
-    s.pattern([](glm::vec3 p, Color) { return mixColor(Color(0.95f, 0.95f, 0.95f), kDark, stripeShare(glm::vec3(0, 0, p.y), 6.0f)); });
+    s.pattern([](glm::vec3 p, Color) {
+      return mixColor(Color(0.95f, 0.95f, 0.95f), kDark, stripeShare(glm::vec3(0, 0, p.y), 6.0f));
+    });
     return s;
   }
   if (n == "trunk") {
@@ -195,13 +213,18 @@ std::optional<SdfShape> extra(K k, const Build& b, const ModelPart& part) {
     s.limb(a, m1, 0.24f, 0.17f, col, 0.0f);
     s.limb(m1, m2, 0.17f, 0.12f, col, 0.06f);
     s.limb(m2, tip, 0.12f, 0.09f, col, 0.05f);
-    s.pattern([](glm::vec3 p, Color c) { return mixColor(c, Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f), smoothStep(0.3f, 0.8f, std::sin(p.y * 40.0f))); });
+    s.pattern([](glm::vec3 p, Color c) {
+      return mixColor(c, Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f), smoothStep(0.3f, 0.8f, std::sin(p.y * 40.0f)));
+    });
     return s;
   }
   if (n.rfind("ear_", 0) == 0 && k == K::Elephant) {
     const float side = n == "ear_left" ? -1.0f : 1.0f;
-    s.ellipsoid(part.meshOffset + glm::vec3(side * 0.05f, -0.08f, -0.12f), {0.06f, 0.52f, 0.42f}, col, 0.0f, part.meshEuler);
-    s.ellipsoid(part.meshOffset + glm::vec3(side * 0.1f, -0.05f, -0.1f), {0.05f, 0.42f, 0.33f}, col, 0.03f, part.meshEuler).carved();
+    s.ellipsoid(part.meshOffset + glm::vec3(side * 0.05f, -0.08f, -0.12f), {0.06f, 0.52f, 0.42f}, col, 0.0f,
+                part.meshEuler);
+    s.ellipsoid(part.meshOffset + glm::vec3(side * 0.1f, -0.05f, -0.1f), {0.05f, 0.42f, 0.33f}, col, 0.03f,
+                part.meshEuler)
+        .carved();
     return s;
   }
   if (n.rfind("tusk_", 0) == 0) {

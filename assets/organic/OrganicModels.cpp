@@ -38,14 +38,15 @@ float fullDetailCell(float part, float model) {
 std::vector<std::shared_ptr<const ShapedMesh>> meshesFor(ModelKind kind) {
   const ModelShape shape = shapeOf(kind);
   const ModelPart& body = shape.parts.front();
-  const float modelSize = 2.0f * std::max(body.meshScale.x, std::max(body.meshScale.y, body.meshScale.z)) +
-                          shape.bodyRest.y;
+  const float modelSize =
+      2.0f * std::max(body.meshScale.x, std::max(body.meshScale.y, body.meshScale.z)) + shape.bodyRest.y;
   std::vector<std::shared_ptr<const ShapedMesh>> meshes;
   for (const ModelPart& part : shape.parts) {
     std::optional<SdfShape> sculpted = sculptPart(kind, shape, part);
     float cell = sculpted->empty() ? 0.05f : fullDetailCell(longestSide(*sculpted), modelSize);
     if (part.mesh == PrimitiveMesh::Cylinder || part.mesh == PrimitiveMesh::Capsule) {
-      cell = std::max(std::min(cell, std::min(part.meshScale.x, part.meshScale.z) / 4.5f), 0.01f);  // thin limbs stay whole
+      cell = std::max(std::min(cell, std::min(part.meshScale.x, part.meshScale.z) / 4.5f),
+                      0.01f);  // thin limbs stay whole
     }
     meshes.push_back(std::make_shared<OrganicMesh>(std::move(*sculpted), pivotToMesh(part), part.color, cell));
   }

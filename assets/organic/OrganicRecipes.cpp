@@ -21,7 +21,9 @@ SdfShape plainForm(const ModelPart& part, Color color) {
   const glm::vec3 half = part.meshScale * 0.5f;
   const glm::vec3 axis = quatFromEuler(part.meshEuler) * glm::vec3(0, 1, 0);
   switch (part.mesh) {
-    case PrimitiveMesh::Sphere: s.ellipsoid(part.meshOffset, half, color, 0.0f, part.meshEuler); break;
+    case PrimitiveMesh::Sphere:
+      s.ellipsoid(part.meshOffset, half, color, 0.0f, part.meshEuler);
+      break;
     case PrimitiveMesh::Capsule:
     case PrimitiveMesh::Cylinder: {
       const float r = std::min(half.x, half.z);

@@ -47,8 +47,8 @@ SdfShape gorillaHead(const ModelPart& part) {
   SdfShape s;
   s.limb({0, -0.06f, -0.04f}, {0, 0.18f, 0.0f}, 0.22f, 0.2f, fur, 0.0f);
   s.ellipsoid({0, 0.26f, -0.02f}, {0.23f, 0.23f, 0.23f}, fur, 0.1f);
-  s.ellipsoid({0, 0.43f, -0.1f}, {0.09f, 0.15f, 0.2f}, fur, 0.12f);  // the crest
-  s.ellipsoid({0, 0.14f, 0.08f}, {0.22f, 0.15f, 0.2f}, fur, 0.1f);    // jaw and cheeks
+  s.ellipsoid({0, 0.43f, -0.1f}, {0.09f, 0.15f, 0.2f}, fur, 0.12f);        // the crest
+  s.ellipsoid({0, 0.14f, 0.08f}, {0.22f, 0.15f, 0.2f}, fur, 0.1f);         // jaw and cheeks
   s.ellipsoid({0, 0.33f, 0.16f}, {0.21f, 0.06f, 0.08f}, kApeSkin, 0.05f);  // the brow
   return s;
 }
@@ -56,9 +56,9 @@ SdfShape gorillaHead(const ModelPart& part) {
 SdfShape gorillaFace(const ModelPart& part) {
   (void)part;
   SdfShape s;
-  s.ellipsoid({0, -0.08f, 0.02f}, {0.15f, 0.11f, 0.1f}, kApeSkin, 0.0f);   // muzzle
+  s.ellipsoid({0, -0.08f, 0.02f}, {0.15f, 0.11f, 0.1f}, kApeSkin, 0.0f);  // muzzle
   s.ellipsoid({0, 0.02f, -0.02f}, {0.14f, 0.09f, 0.08f}, kApeSkin, 0.06f);
-  s.ellipsoid({0, -0.03f, 0.1f}, {0.07f, 0.04f, 0.03f}, kApeSkin, 0.04f);   // the broad nose
+  s.ellipsoid({0, -0.03f, 0.1f}, {0.07f, 0.04f, 0.03f}, kApeSkin, 0.04f);  // the broad nose
   for (float side : {-1.0f, 1.0f}) {
     s.ellipsoid({side * 0.03f, -0.04f, 0.125f}, glm::vec3(0.016f), kDark, 0.01f).carved();
     s.ellipsoid({side * 0.075f, 0.05f, 0.04f}, glm::vec3(0.026f), kDark, 0.005f);
@@ -148,7 +148,7 @@ SdfShape personHead(const ModelPart& part) {
   SdfShape s;
   s.limb({0, -0.04f, 0}, c + glm::vec3(0, -0.3f * h, 0), 0.06f, 0.06f, kSkin, 0.0f);
   s.ellipsoid(c, {0.4f * h, 0.5f * h, 0.44f * h}, kSkin, 0.05f);
-  s.ellipsoid(c + glm::vec3(0, -0.22f * h, 0.12f * h), {0.3f * h, 0.25f * h, 0.3f * h}, kSkin, 0.06f);  // jaw
+  s.ellipsoid(c + glm::vec3(0, -0.22f * h, 0.12f * h), {0.3f * h, 0.25f * h, 0.3f * h}, kSkin, 0.06f);   // jaw
   s.ellipsoid(c + glm::vec3(0, -0.02f * h, 0.45f * h), {0.07f * h, 0.1f * h, 0.08f * h}, kSkin, 0.03f);  // nose
   for (float side : {-1.0f, 1.0f}) {
     s.ellipsoid(c + glm::vec3(side * 0.15f * h, 0.08f * h, 0.38f * h), glm::vec3(0.05f * h), kDark, 0.005f);
@@ -156,7 +156,8 @@ SdfShape personHead(const ModelPart& part) {
   }
   const Color hair{0.2f, 0.13f, 0.08f};
   s.pattern([c, h, hair](glm::vec3 p, Color col) {
-    const float back = smoothStep(c.z + 0.1f * h, c.z - 0.2f * h, p.z) * smoothStep(c.y - 0.2f * h, c.y + 0.05f * h, p.y);
+    const float back =
+        smoothStep(c.z + 0.1f * h, c.z - 0.2f * h, p.z) * smoothStep(c.y - 0.2f * h, c.y + 0.05f * h, p.y);
     return mixColor(col, hair, back);
   });
   return s;
@@ -194,7 +195,7 @@ SdfShape hatTop(const ModelPart& part) {
   SdfShape s;
   s.limb({0, -0.06f, 0}, {0, 0.05f, 0}, r, r * 0.9f, part.color, 0.0f);
   s.roundedBox({0, 0.09f, 0}, {0.02f, 0.03f, r}, 0.01f, part.color, 0.04f).carved();  // the crease
-  s.pattern([](glm::vec3 p, Color c) { return p.y < -0.03f ? kBelt : c; });                // the band
+  s.pattern([](glm::vec3 p, Color c) { return p.y < -0.03f ? kBelt : c; });           // the band
   return s;
 }
 

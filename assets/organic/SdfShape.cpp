@@ -22,9 +22,7 @@ float smoothCut(float from, float cut, float k) {
   return std::max(from, -cut) + h * h * k * 0.25f;
 }
 
-glm::mat3 inverseTurn(glm::vec3 eulerDegrees) {
-  return glm::transpose(glm::mat3_cast(quatFromEuler(eulerDegrees)));
-}
+glm::mat3 inverseTurn(glm::vec3 eulerDegrees) { return glm::transpose(glm::mat3_cast(quatFromEuler(eulerDegrees))); }
 
 // Smooth bumps in -1 .. 1, without a pattern a viewer would pick out.
 float bumps(glm::vec3 p) {
@@ -110,8 +108,7 @@ float SdfShape::smoothDistance(const Piece& piece, glm::vec3 p) {
     }
     case Kind::Box: {
       const glm::vec3 q = glm::abs(piece.toLocal * (p - piece.a)) - piece.b + piece.ra;
-      return glm::length(glm::max(q, glm::vec3(0.0f))) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f) -
-             piece.ra;
+      return glm::length(glm::max(q, glm::vec3(0.0f))) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f) - piece.ra;
     }
   }
   return 1e9f;

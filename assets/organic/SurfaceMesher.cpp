@@ -18,9 +18,7 @@ struct Grid {
   glm::ivec3 points{0};
   std::vector<float> values;
 
-  std::size_t at(int x, int y, int z) const {
-    return (static_cast<std::size_t>(z) * points.y + y) * points.x + x;
-  }
+  std::size_t at(int x, int y, int z) const { return (static_cast<std::size_t>(z) * points.y + y) * points.x + x; }
   glm::vec3 position(int x, int y, int z) const { return origin + glm::vec3(x, y, z) * cell; }
 };
 
@@ -36,7 +34,8 @@ Grid sample(const SdfShape& shape, float cell, float grow) {
   grid.values.resize(static_cast<std::size_t>(grid.points.x) * grid.points.y * grid.points.z);
   for (int z = 0; z < grid.points.z; ++z) {
     for (int y = 0; y < grid.points.y; ++y) {
-      for (int x = 0; x < grid.points.x; ++x) grid.values[grid.at(x, y, z)] = shape.distance(grid.position(x, y, z)) - grow;
+      for (int x = 0; x < grid.points.x; ++x)
+        grid.values[grid.at(x, y, z)] = shape.distance(grid.position(x, y, z)) - grow;
     }
   }
   return grid;
@@ -44,8 +43,8 @@ Grid sample(const SdfShape& shape, float cell, float grow) {
 
 // Where the surface crosses the cell's edges, averaged.
 bool cellCorner(const Grid& g, int x, int y, int z, glm::vec3& out) {
-  static constexpr std::array<std::array<int, 2>, 12> kEdges{{{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
-                                                               {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+  static constexpr std::array<std::array<int, 2>, 12> kEdges{
+      {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
   std::array<float, 8> d;
   std::array<glm::vec3, 8> p;
   int inside = 0;
@@ -124,7 +123,9 @@ ShapedGeometry SurfaceMesher::mesh(const SdfShape& shape, const Options& options
   const auto quad = [&](std::array<std::int32_t, 4> c, bool flip) {
     if (std::any_of(c.begin(), c.end(), [](std::int32_t i) { return i < 0; })) return;
     if (flip) std::swap(c[1], c[3]);
-    const auto pos = [&](int i) { return out.vertices[static_cast<std::size_t>(c[static_cast<std::size_t>(i)])].position; };
+    const auto pos = [&](int i) {
+      return out.vertices[static_cast<std::size_t>(c[static_cast<std::size_t>(i)])].position;
+    };
     // Split along the shorter diagonal: the rounder of the two halves.
     const bool alt = glm::length(pos(1) - pos(3)) < glm::length(pos(0) - pos(2));
     const std::array<int, 6> order = alt ? std::array<int, 6>{0, 1, 3, 1, 2, 3} : std::array<int, 6>{0, 1, 2, 0, 2, 3};

@@ -384,9 +384,15 @@ void Animation::sample() {
   }
   for (const Blend& b : blends) {
     switch (b.property) {
-      case TrackProperty::LocalPosition: b.part->setLocalPosition(b.vector / b.weight); break;
-      case TrackProperty::LocalScale: b.part->setLocalScale(b.vector / b.weight); break;
-      default: b.part->setLocalRotation(b.rotation); break;  // normalised by the transform
+      case TrackProperty::LocalPosition:
+        b.part->setLocalPosition(b.vector / b.weight);
+        break;
+      case TrackProperty::LocalScale:
+        b.part->setLocalScale(b.vector / b.weight);
+        break;
+      default:
+        b.part->setLocalRotation(b.rotation);
+        break;  // normalised by the transform
     }
   }
 }

@@ -81,7 +81,6 @@ class Animation : public Behaviour {
   // Writes the blended pose of the playing clips to the parts.
   void sample();
 
-
  private:
   friend class AnimationSystem;
   struct QueuedClip {
@@ -120,11 +119,11 @@ class Animation : public Behaviour {
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::string defaultClip_;
   std::deque<QueuedClip> queue_;
-  std::unique_ptr<AnimationState> scratch_;            // what operator[] gives for unknown names
-  std::set<std::string> reported_;                     // unknown names already logged
-  std::vector<Blend> blends_;  // scratch of sample(), kept to spare allocations
-  bool listed_ = false;      // on the animation system's list
-  bool registered_ = false;  // wants to stay on it
+  std::unique_ptr<AnimationState> scratch_;  // what operator[] gives for unknown names
+  std::set<std::string> reported_;           // unknown names already logged
+  std::vector<Blend> blends_;                // scratch of sample(), kept to spare allocations
+  bool listed_ = false;                      // on the animation system's list
+  bool registered_ = false;                  // wants to stay on it
 };
 
 }  // namespace gm

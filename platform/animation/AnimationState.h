@@ -16,10 +16,10 @@ class AnimationState {
  public:
   explicit AnimationState(std::shared_ptr<const AnimationClip> clip);
 
-  float speed = 1.0f;  // 1 plays at the clip's pace, 0 holds, negative plays backwards
-  WrapMode wrapMode;   // starts as the clip's; Default follows the Animation's
-  float time = 0.0f;   // seconds played; keeps growing across loops
-  float weight = 0.0f; // blend weight, 0..1; cross-fades move it
+  float speed = 1.0f;    // 1 plays at the clip's pace, 0 holds, negative plays backwards
+  WrapMode wrapMode;     // starts as the clip's; Default follows the Animation's
+  float time = 0.0f;     // seconds played; keeps growing across loops
+  float weight = 0.0f;   // blend weight, 0..1; cross-fades move it
   bool enabled = false;  // playing
 
   const std::string& name() const { return clip_->name(); }
@@ -35,11 +35,11 @@ class AnimationState {
   friend class Animation;
 
   std::shared_ptr<const AnimationClip> clip_;
-  float fadeTarget_ = 1.0f;    // weight the state moves to while fading
-  float fadeRate_ = 0.0f;      // weight per second of scaled time; 0 when not fading
-  bool stopWhenFaded_ = false; // a cross-fade out stops the state at weight 0
-  bool eventsFromStart_ = false;  // the next advance also fires events sitting at its start time
-  bool finishing_ = false;     // a Once pass ended this frame: sample the end, then stop
+  float fadeTarget_ = 1.0f;                   // weight the state moves to while fading
+  float fadeRate_ = 0.0f;                     // weight per second of scaled time; 0 when not fading
+  bool stopWhenFaded_ = false;                // a cross-fade out stops the state at weight 0
+  bool eventsFromStart_ = false;              // the next advance also fires events sitting at its start time
+  bool finishing_ = false;                    // a Once pass ended this frame: sample the end, then stop
   std::vector<Ref<SceneObject>> trackParts_;  // the part of each track, resolved on first sample
 };
 

@@ -17,8 +17,8 @@ template <class Key>
 std::pair<std::size_t, float> locate(const std::vector<Key>& keys, float time) {
   if (time <= keys.front().time) return {0, 0.0f};
   if (time >= keys.back().time) return {keys.size() - 1, 0.0f};
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Key& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
   const std::size_t i = static_cast<std::size_t>(next - keys.begin()) - 1;
   const float span = keys[i + 1].time - keys[i].time;
   return {i, span > 0.0f ? (time - keys[i].time) / span : 0.0f};

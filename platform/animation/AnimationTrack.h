@@ -36,7 +36,7 @@ class AnimationTrack {
   bool isRotation() const { return property_ == TrackProperty::LocalRotation; }
   float endTime() const;  // time of the last key
 
-  glm::vec3 sampleVector(float time) const;  // position, euler angles or scale
+  glm::vec3 sampleVector(float time) const;    // position, euler angles or scale
   glm::quat sampleRotation(float time) const;  // any rotation track, euler ones included
 
  private:

@@ -32,7 +32,8 @@ const Animator::Parameter* Animator::readable(const std::string& parameter, Type
   const auto it = parameters_.find(parameter);
   if (it == parameters_.end()) return nullptr;
   const Type actual = it->second.type;
-  const bool flagLike = (type == Type::Bool || type == Type::Trigger) && (actual == Type::Bool || actual == Type::Trigger);
+  const bool flagLike =
+      (type == Type::Bool || type == Type::Trigger) && (actual == Type::Bool || actual == Type::Trigger);
   if (actual != type && !flagLike) {
     Log::error("Animator on \"" + name() + "\": parameter \"" + parameter + "\" is a " +
                typeName(static_cast<int>(actual)) + ", not a " + typeName(static_cast<int>(type)));
@@ -88,8 +89,8 @@ void Animator::whenBool(const std::string& parameter, const std::string& clip, f
 
 void Animator::whenFloatAbove(const std::string& parameter, float threshold, const std::string& clip,
                               float fadeLength) {
-  addRule(AnimatorRule{clip, fadeLength,
-                       [parameter, threshold](const Animator& a) { return a.getFloat(parameter) > threshold; }, {}});
+  addRule(AnimatorRule{
+      clip, fadeLength, [parameter, threshold](const Animator& a) { return a.getFloat(parameter) > threshold; }, {}});
 }
 
 void Animator::whenTrigger(const std::string& parameter, const std::string& clip, float fadeLength) {
@@ -129,6 +130,5 @@ void Animator::applyRules() {
     return;
   }
 }
-
 
 }  // namespace gm

@@ -51,38 +51,70 @@ float spring(float t) {
 
 float curve(EaseType type, float t) {
   switch (type) {
-    case EaseType::Linear: return t;
-    case EaseType::Spring: return spring(t);
-    case EaseType::EaseInQuad: return power(t, 2);
-    case EaseType::EaseOutQuad: return outPower(t, 2);
-    case EaseType::EaseInOutQuad: return inOut(t, [](float x) { return power(x, 2); });
-    case EaseType::EaseInCubic: return power(t, 3);
-    case EaseType::EaseOutCubic: return outPower(t, 3);
-    case EaseType::EaseInOutCubic: return inOut(t, [](float x) { return power(x, 3); });
-    case EaseType::EaseInQuart: return power(t, 4);
-    case EaseType::EaseOutQuart: return outPower(t, 4);
-    case EaseType::EaseInOutQuart: return inOut(t, [](float x) { return power(x, 4); });
-    case EaseType::EaseInQuint: return power(t, 5);
-    case EaseType::EaseOutQuint: return outPower(t, 5);
-    case EaseType::EaseInOutQuint: return inOut(t, [](float x) { return power(x, 5); });
-    case EaseType::EaseInSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case EaseType::EaseOutSine: return std::sin(t * kPi / 2.0f);
-    case EaseType::EaseInOutSine: return (1.0f - std::cos(kPi * t)) / 2.0f;
-    case EaseType::EaseInExpo: return inExpo(t);
-    case EaseType::EaseOutExpo: return 1.0f - inExpo(1.0f - t);
-    case EaseType::EaseInOutExpo: return inOut(t, inExpo);
-    case EaseType::EaseInCirc: return inCirc(t);
-    case EaseType::EaseOutCirc: return 1.0f - inCirc(1.0f - t);
-    case EaseType::EaseInOutCirc: return inOut(t, inCirc);
-    case EaseType::EaseInBounce: return 1.0f - outBounce(1.0f - t);
-    case EaseType::EaseOutBounce: return outBounce(t);
-    case EaseType::EaseInOutBounce: return inOut(t, [](float x) { return 1.0f - outBounce(1.0f - x); });
-    case EaseType::EaseInBack: return inBack(t);
-    case EaseType::EaseOutBack: return 1.0f - inBack(1.0f - t);
-    case EaseType::EaseInOutBack: return inOut(t, inBack);
-    case EaseType::EaseInElastic: return inElastic(t);
-    case EaseType::EaseOutElastic: return 1.0f - inElastic(1.0f - t);
-    case EaseType::EaseInOutElastic: return inOut(t, inElastic);
+    case EaseType::Linear:
+      return t;
+    case EaseType::Spring:
+      return spring(t);
+    case EaseType::EaseInQuad:
+      return power(t, 2);
+    case EaseType::EaseOutQuad:
+      return outPower(t, 2);
+    case EaseType::EaseInOutQuad:
+      return inOut(t, [](float x) { return power(x, 2); });
+    case EaseType::EaseInCubic:
+      return power(t, 3);
+    case EaseType::EaseOutCubic:
+      return outPower(t, 3);
+    case EaseType::EaseInOutCubic:
+      return inOut(t, [](float x) { return power(x, 3); });
+    case EaseType::EaseInQuart:
+      return power(t, 4);
+    case EaseType::EaseOutQuart:
+      return outPower(t, 4);
+    case EaseType::EaseInOutQuart:
+      return inOut(t, [](float x) { return power(x, 4); });
+    case EaseType::EaseInQuint:
+      return power(t, 5);
+    case EaseType::EaseOutQuint:
+      return outPower(t, 5);
+    case EaseType::EaseInOutQuint:
+      return inOut(t, [](float x) { return power(x, 5); });
+    case EaseType::EaseInSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case EaseType::EaseOutSine:
+      return std::sin(t * kPi / 2.0f);
+    case EaseType::EaseInOutSine:
+      return (1.0f - std::cos(kPi * t)) / 2.0f;
+    case EaseType::EaseInExpo:
+      return inExpo(t);
+    case EaseType::EaseOutExpo:
+      return 1.0f - inExpo(1.0f - t);
+    case EaseType::EaseInOutExpo:
+      return inOut(t, inExpo);
+    case EaseType::EaseInCirc:
+      return inCirc(t);
+    case EaseType::EaseOutCirc:
+      return 1.0f - inCirc(1.0f - t);
+    case EaseType::EaseInOutCirc:
+      return inOut(t, inCirc);
+    case EaseType::EaseInBounce:
+      return 1.0f - outBounce(1.0f - t);
+    case EaseType::EaseOutBounce:
+      return outBounce(t);
+    case EaseType::EaseInOutBounce:
+      return inOut(t, [](float x) { return 1.0f - outBounce(1.0f - x); });
+    case EaseType::EaseInBack:
+      return inBack(t);
+    case EaseType::EaseOutBack:
+      return 1.0f - inBack(1.0f - t);
+    case EaseType::EaseInOutBack:
+      return inOut(t, inBack);
+    case EaseType::EaseInElastic:
+      return inElastic(t);
+    case EaseType::EaseOutElastic:
+      return 1.0f - inElastic(1.0f - t);
+    case EaseType::EaseInOutElastic:
+      return inOut(t, inElastic);
   }
   return t;
 }

@@ -105,10 +105,14 @@ void Tween::apply(float curve) {
 glm::vec3 Tween::currentVector() const {
   const Transform& t = object_->transform();
   switch (kind_) {
-    case TweenKind::Move: return settings_.isLocal ? t.localPosition() : t.position();
-    case TweenKind::Scale: return t.localScale();
-    case TweenKind::Rotate: return settings_.isLocal ? t.localEulerAngles() : t.eulerAngles();
-    case TweenKind::Fade: break;
+    case TweenKind::Move:
+      return settings_.isLocal ? t.localPosition() : t.position();
+    case TweenKind::Scale:
+      return t.localScale();
+    case TweenKind::Rotate:
+      return settings_.isLocal ? t.localEulerAngles() : t.eulerAngles();
+    case TweenKind::Fade:
+      break;
   }
   return glm::vec3(0.0f);
 }

@@ -10,8 +10,8 @@ namespace gm {
 namespace {
 
 constexpr std::array<std::string_view, 15> kKnownKeys{
-    "position", "scale",    "rotation",  "x",      "y",        "z",      "alpha",           "amount",
-    "time",     "delay",    "easetype",  "looptype", "islocal", "ignoretimescale", "oncomplete"};
+    "position", "scale",   "rotation",        "x",         "y", "z", "alpha", "amount", "time", "delay", "easetype",
+    "looptype", "islocal", "ignoretimescale", "oncomplete"};
 
 void reportWrongType(std::string_view key, const TweenValue& value, const char* wanted) {
   Log::error("TweenFacility: key \"" + std::string(key) + "\" wants a " + wanted + ", got a " + value.typeName() +
@@ -77,10 +77,14 @@ void reportUnknownKeys(const TweenArgs& args) {
 
 std::string_view vectorKey(TweenKind kind) {
   switch (kind) {
-    case TweenKind::Move: return "position";
-    case TweenKind::Scale: return "scale";
-    case TweenKind::Rotate: return "rotation";
-    case TweenKind::Fade: return "";
+    case TweenKind::Move:
+      return "position";
+    case TweenKind::Scale:
+      return "scale";
+    case TweenKind::Rotate:
+      return "rotation";
+    case TweenKind::Fade:
+      return "";
   }
   return "";
 }

@@ -24,8 +24,8 @@ struct TweenVector {
 
 // How a tween runs.
 struct TweenSettings {
-  float time = 1.0f;    // seconds from start to end value
-  float delay = 0.0f;   // seconds before it starts (start values are read then)
+  float time = 1.0f;   // seconds from start to end value
+  float delay = 0.0f;  // seconds before it starts (start values are read then)
   EaseType easeType = kDefaultEaseType;
   LoopType loopType = LoopType::None;
   bool isLocal = false;          // move and rotate in the parent's space rather than the world's

@@ -19,7 +19,7 @@ class AudioSource : public Behaviour {
   float volume = 1.0f;  // 0..1
   float pitch = 1.0f;   // playback speed; a clip lasts length / pitch
   bool loop = false;
-  bool mute = false;    // plays on, silently
+  bool mute = false;  // plays on, silently
   bool playOnAwake = true;
 
   void onEnable() override;
@@ -40,12 +40,12 @@ class AudioSource : public Behaviour {
   double now() const;
   void stopVoice(std::uint64_t id);
 
-  std::uint64_t voice_ = 0;       // the clip's voice, 0 when none
-  double started_ = 0.0;          // real time the clip started
-  double clipEnds_ = 0.0;         // real time a non-looping clip ends
-  double oneShotsEnd_ = 0.0;      // real time the last one-shot ends
+  std::uint64_t voice_ = 0;              // the clip's voice, 0 when none
+  double started_ = 0.0;                 // real time the clip started
+  double clipEnds_ = 0.0;                // real time a non-looping clip ends
+  double oneShotsEnd_ = 0.0;             // real time the last one-shot ends
   std::vector<std::uint64_t> oneShots_;  // voices of one-shots that may still sound
-  std::uint64_t localVoices_ = 0;         // ids when the engine has no audio system
+  std::uint64_t localVoices_ = 0;        // ids when the engine has no audio system
 };
 
 }  // namespace gm

@@ -42,8 +42,8 @@ std::uint64_t AudioSystem::start(AudioSource& source, const std::shared_ptr<Audi
   live.voice.muted = source.mute;
   live.source = source;
   live.volumeScale = volumeScale;
-  live.ends = engine.time().realTime +
-              static_cast<double>(clip->length()) / std::max(std::abs(source.pitch), kSlowestPitch);
+  live.ends =
+      engine.time().realTime + static_cast<double>(clip->length()) / std::max(std::abs(source.pitch), kSlowestPitch);
   backend_->start(live.voice);
   log_.add({oneShot ? AudioAction::OneShot : AudioAction::Play, live.voice, engine.time().frameCount});
   voices_.push_back(std::move(live));
@@ -51,7 +51,8 @@ std::uint64_t AudioSystem::start(AudioSource& source, const std::shared_ptr<Audi
 }
 
 void AudioSystem::stop(std::uint64_t voiceId, const AudioSource& source) {
-  const auto it = std::find_if(voices_.begin(), voices_.end(), [voiceId](const Live& l) { return l.voice.id == voiceId; });
+  const auto it =
+      std::find_if(voices_.begin(), voices_.end(), [voiceId](const Live& l) { return l.voice.id == voiceId; });
   if (it == voices_.end()) return;  // already over
   backend_->stop(voiceId);
   log_.add({AudioAction::Stop, it->voice, source.engine().time().frameCount});

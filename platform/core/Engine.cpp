@@ -199,8 +199,8 @@ void Engine::compactLists() {
 
 void Engine::behaviourStateChanged(Behaviour& b) {
   const SceneObject& object = b.sceneObject();
-  const bool shouldLive = b.enabled_ && b.created_ && !b.destroyed_ && object.activeInHierarchy() &&
-                          object.awakened_ && !object.destroyed_;
+  const bool shouldLive =
+      b.enabled_ && b.created_ && !b.destroyed_ && object.activeInHierarchy() && object.awakened_ && !object.destroyed_;
   if (shouldLive == b.live_) return;
   b.live_ = shouldLive;
   if (shouldLive) {

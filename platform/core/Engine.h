@@ -25,8 +25,8 @@ class Transform;
 
 struct EngineConfig {
   bool headless = true;
-  float frameDelta = 1.0f / 60.0f;  // fixed frame delta of headless runs
-  bool installRuntimeSystems = true; // physics, animation, tweens, rendering, audio
+  float frameDelta = 1.0f / 60.0f;    // fixed frame delta of headless runs
+  bool installRuntimeSystems = true;  // physics, animation, tweens, rendering, audio
 };
 
 // Owns every scene object and runs the only loop. One engine is current at a time.
@@ -53,10 +53,10 @@ class Engine {
 
   // Objects.
   SceneObject& createObject(std::string name, Transform* parent = nullptr);
-  void destroy(SceneObject& object);                // at the end of the frame
-  void destroy(SceneObject& object, float seconds); // after seconds of scaled time
+  void destroy(SceneObject& object);                 // at the end of the frame
+  void destroy(SceneObject& object, float seconds);  // after seconds of scaled time
   void destroy(Component& component);
-  void destroyNow(SceneObject& object);             // callbacks now, memory at the sweep
+  void destroyNow(SceneObject& object);  // callbacks now, memory at the sweep
   SceneObject& instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                            Transform* parent = nullptr);
   SceneObject& instantiate(const SceneObject& original, Transform* parent = nullptr);

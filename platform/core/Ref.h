@@ -26,8 +26,8 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : slot_(other.slot_), generation_(other.generation_), ptr_(other.ptr_) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : slot_(other.slot_), generation_(other.generation_), ptr_(other.ptr_) {}
 
   // An empty handle holds slot 0, whose generation 0 never changes, and no pointer.
   T* get() const { return RefSlots::generation(slot_) == generation_ ? ptr_ : nullptr; }

@@ -14,7 +14,9 @@ namespace gm {
 // A listed field is a Ref, a range of listed fields, or a struct that names its
 // own references the same way.
 template <class T>
-concept NamesReferences = requires(T& owner) { owner.references(); };
+concept NamesReferences = requires(T& owner) {
+  owner.references();
+};
 
 template <class T>
 void remapReferences(T& owner, const CloneMap& map);

@@ -12,7 +12,7 @@ namespace gm {
 void installRuntimeSystems(Engine& engine) {
   // In frame-hook order: physics steps first, drawing last.
   engine.addSystem<PhysicsWorld>(engine);  // fixed steps, then contact and trigger reports
-  engine.addSystem<AnimationSystem>();  // legacy clips, then tweens
+  engine.addSystem<AnimationSystem>();     // legacy clips, then tweens
   engine.addSystem<AudioSystem>();
   engine.addSystem<RenderSystem>();  // UI input before the frame; records and draws after it
   engine.addSystem<PreferenceFrameSystem>();

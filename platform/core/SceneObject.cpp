@@ -5,7 +5,11 @@
 namespace gm {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), serial_(nextSerial()), name_(&NameTable::intern(name)), awakened_(!engine.building()), transform_(*this) {}
+    : engine_(&engine),
+      serial_(nextSerial()),
+      name_(&NameTable::intern(name)),
+      awakened_(!engine.building()),
+      transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
 

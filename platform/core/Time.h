@@ -5,14 +5,14 @@ namespace gm {
 // The running engine's clock, as game code reads it.
 class Time {
  public:
-  static float deltaTime();           // seconds of scaled time this frame
-  static float unscaledDeltaTime();   // seconds of real time this frame
-  static float fixedDeltaTime();      // the physics step, 0.02 s of scaled time
+  static float deltaTime();          // seconds of scaled time this frame
+  static float unscaledDeltaTime();  // seconds of real time this frame
+  static float fixedDeltaTime();     // the physics step, 0.02 s of scaled time
   static float timeScale();
   static void setTimeScale(float scale);  // 0 stops scaled time and physics
-  static float time();                 // scaled seconds since start
-  static float timeSinceLevelLoad();   // scaled seconds since the scene was loaded
-  static float realtimeSinceStartup(); // real seconds since start
+  static float time();                    // scaled seconds since start
+  static float timeSinceLevelLoad();      // scaled seconds since the scene was loaded
+  static float realtimeSinceStartup();    // real seconds since start
   static int frameCount();
 };
 

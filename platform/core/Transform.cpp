@@ -42,7 +42,8 @@ glm::quat lookRotation(const glm::vec3& direction, const glm::vec3& up) {
   if (glm::length(direction) < 1e-6f) return glm::quat(1, 0, 0, 0);
   const glm::vec3 f = glm::normalize(direction);
   glm::vec3 u = up;
-  if (std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f) u = std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+  if (std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f)
+    u = std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
   const glm::vec3 r = glm::normalize(glm::cross(u, f));
   const glm::vec3 realUp = glm::cross(f, r);
   return glm::normalize(glm::quat_cast(glm::mat3(r, realUp, f)));
@@ -168,9 +169,7 @@ void Transform::addWatchedBelow(int delta) {
   for (Transform* t = this; t != nullptr; t = t->parent_) t->watchedBelow_ += delta;
 }
 
-glm::vec3 Transform::position() const {
-  return glm::vec3(world().matrix[3]);
-}
+glm::vec3 Transform::position() const { return glm::vec3(world().matrix[3]); }
 
 void Transform::setPosition(const glm::vec3& p) {
   setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
@@ -187,9 +186,7 @@ void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromE
 
 glm::vec3 Transform::lossyScale() const { return world().scale; }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  return world().matrix;
-}
+glm::mat4 Transform::localToWorldMatrix() const { return world().matrix; }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 

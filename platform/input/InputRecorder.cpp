@@ -49,8 +49,8 @@ std::string sizeText(glm::ivec2 size) { return "[" + std::to_string(size.x) + ",
 
 std::string headOf(const RecordedSession& s, RuntimePlatform platform) {
   std::string head = "{\"version\": " + jsonString(s.version) + ", \"game\": " + jsonString(s.game) +
-                     ", \"scene\": " + jsonString(s.scene) + ",\n \"platform\": " +
-                     jsonString(platform == RuntimePlatform::Phone ? "phone" : "desktop");
+                     ", \"scene\": " + jsonString(s.scene) +
+                     ",\n \"platform\": " + jsonString(platform == RuntimePlatform::Phone ? "phone" : "desktop");
   if (s.window) head += ", \"window\": " + sizeText(*s.window);
   if (s.screen) head += ", \"screen\": " + sizeText(*s.screen);
   if (s.seed) head += ", \"seed\": " + std::to_string(*s.seed);
@@ -165,11 +165,21 @@ void InputRecorder::appendEvent(int frame, const InputEvent& e) {
       finger("move");
       position();
       break;
-    case Kind::FingerUp: finger("up"); break;
-    case Kind::FingerCancel: finger("cancel"); break;
-    case Kind::MouseMove: mouse("move", false); break;
-    case Kind::MouseDown: mouse("down", true); break;
-    case Kind::MouseUp: mouse("up", true); break;
+    case Kind::FingerUp:
+      finger("up");
+      break;
+    case Kind::FingerCancel:
+      finger("cancel");
+      break;
+    case Kind::MouseMove:
+      mouse("move", false);
+      break;
+    case Kind::MouseDown:
+      mouse("down", true);
+      break;
+    case Kind::MouseUp:
+      mouse("up", true);
+      break;
     case Kind::KeyDown:
     case Kind::KeyUp:
       entry_ += e.kind == Kind::KeyDown ? ", \"key\": \"down\", \"name\": \"" : ", \"key\": \"up\", \"name\": \"";

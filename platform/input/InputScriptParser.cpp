@@ -32,8 +32,9 @@ class EventReader {
                       json_.contains("drag") + json_.contains("stick") + json_.contains("marker") +
                       json_.contains("screen") + json_.contains("focus");
     if (kinds != 1) {
-      fail(where_, "needs exactly one of \"touch\", \"mouse\", \"key\", \"drag\", \"stick\", \"marker\", "
-                   "\"screen\" or \"focus\"");
+      fail(where_,
+           "needs exactly one of \"touch\", \"mouse\", \"key\", \"drag\", \"stick\", \"marker\", "
+           "\"screen\" or \"focus\"");
     }
     if (json_.contains("touch")) return touch();
     if (json_.contains("mouse")) return mouse();
@@ -138,7 +139,9 @@ class EventReader {
   void stick() {
     allowOnly(json_, {"frame", "stick"}, where_);
     const Json& v = json_.at("stick");
-    const auto inRange = [](const Json& a) { return a.is_number() && a.get<double>() >= -1.0 && a.get<double>() <= 1.0; };
+    const auto inRange = [](const Json& a) {
+      return a.is_number() && a.get<double>() >= -1.0 && a.get<double>() <= 1.0;
+    };
     if (!v.is_array() || v.size() != 2 || !inRange(v[0]) || !inRange(v[1])) {
       fail(field("stick"), "must be [x, y], each from -1 to 1");
     }
@@ -160,7 +163,9 @@ class EventReader {
     if (json_.contains("screen")) {
       allowOnly(json_, {"frame", "screen"}, where_);
       const Json& v = json_.at("screen");
-      const auto fits = [](const Json& a, int low) { return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= 100000; };
+      const auto fits = [](const Json& a, int low) {
+        return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= 100000;
+      };
       if (!v.is_array() || v.size() != 2 || !fits(v[0], kMinWindowWidth) || !fits(v[1], kMinWindowHeight)) {
         fail(field("screen"), "must be [width, height] in whole pixels from " + std::to_string(kMinWindowWidth) + "x" +
                                   std::to_string(kMinWindowHeight) + " to 100000");
@@ -186,8 +191,8 @@ class EventReader {
     const bool hold = d.value("hold", false);
     // A drag is an event a frame: bounded before it is expanded, so a small file cannot become gigabytes.
     if (out_.size() + static_cast<std::size_t>(frames) + 2 > kMaxScriptEvents) {
-      fail(field("drag.frames"), "takes the script past " + std::to_string(kMaxScriptEvents) +
-                                     " events (a drag counts one a frame)");
+      fail(field("drag.frames"),
+           "takes the script past " + std::to_string(kMaxScriptEvents) + " events (a drag counts one a frame)");
     }
     for (ScriptedInputEvent& e : scriptedDrag(frame_, finger, point(d, "from"), point(d, "to"), frames, hold)) {
       out_.push_back(e);
@@ -250,7 +255,9 @@ class SessionReader {
     if (!script_.contains(name)) return std::nullopt;
     const Json& v = script_.at(name);
     constexpr long long kHigh = 100000;
-    const auto fits = [&](const Json& a, int low) { return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= kHigh; };
+    const auto fits = [&](const Json& a, int low) {
+      return a.is_number_integer() && a.get<long long>() >= low && a.get<long long>() <= kHigh;
+    };
     if (!v.is_array() || v.size() != 2 || !fits(v[0], kMinWindowWidth) || !fits(v[1], kMinWindowHeight)) {
       fail(name, "must be [width, height] in whole numbers from " + std::to_string(kMinWindowWidth) + "x" +
                      std::to_string(kMinWindowHeight) + " to " + std::to_string(kHigh));
@@ -262,7 +269,8 @@ class SessionReader {
     if (!script_.contains("frameTimes")) return;
     const Json& times = script_.at("frameTimes");
     if (!times.is_array()) fail("frameTimes", "must be an array of microseconds");
-    if (times.size() > kMaxScriptEvents) fail("frameTimes", "has more than " + std::to_string(kMaxScriptEvents) + " frames");
+    if (times.size() > kMaxScriptEvents)
+      fail("frameTimes", "has more than " + std::to_string(kMaxScriptEvents) + " frames");
     session_.frameMicros.reserve(times.size());
     for (std::size_t i = 0; i < times.size(); ++i) {
       const Json& t = times[i];
@@ -279,8 +287,8 @@ class SessionReader {
 };
 
 bool isScriptField(const std::string& name) {
-  for (const char* known : {"events", "platform", "game", "scene", "version", "window", "screen", "seed", "clock", "windowed",
-                            "frames", "frameTimes", "end"}) {
+  for (const char* known : {"events", "platform", "game", "scene", "version", "window", "screen", "seed", "clock",
+                            "windowed", "frames", "frameTimes", "end"}) {
     if (name == known) return true;
   }
   return false;

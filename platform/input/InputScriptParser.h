@@ -15,7 +15,7 @@ struct ParsedInputScript {
   std::vector<ScriptedInputEvent> events;  // in file order, drags expanded
   std::optional<RuntimePlatform> platform;
   RecordedSession session;  // what a recording says about its session, markers included
-  std::string error;  // empty when the script is good; events are then empty otherwise
+  std::string error;        // empty when the script is good; events are then empty otherwise
 };
 
 // The most events a script may expand to, drags counted frame by frame; also

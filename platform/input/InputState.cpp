@@ -8,7 +8,8 @@
 namespace gm {
 
 void InputState::beginFrame(int frame) {
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = glm::vec2(0.0f);
@@ -32,7 +33,8 @@ void InputState::releaseAll() {
   // every button and key going up, or held controls would never let go.
   for (const Touch& t : touches_) {
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
-    queued_.push_back(InputEvent{.kind = InputEvent::Kind::FingerCancel, .fingerId = t.fingerId, .position = t.position});
+    queued_.push_back(
+        InputEvent{.kind = InputEvent::Kind::FingerCancel, .fingerId = t.fingerId, .position = t.position});
   }
   mouseFinger_ = false;  // cancelled above; its button's later release is no finger's
   for (int b = 0; b < 3; ++b) {
@@ -51,9 +53,7 @@ const Touch* InputState::touch(int index) const {
   return &touches_[static_cast<std::size_t>(index)];
 }
 
-glm::vec2 InputState::pointerPosition() const {
-  return touches_.empty() ? mousePosition_ : touches_.front().position;
-}
+glm::vec2 InputState::pointerPosition() const { return touches_.empty() ? mousePosition_ : touches_.front().position; }
 
 bool InputState::pointerReleased() const {
   return mouseUp_[0] || (!touches_.empty() && touches_.front().phase == TouchPhase::Ended);
@@ -62,10 +62,18 @@ bool InputState::pointerReleased() const {
 void InputState::apply(const InputEvent& e) {
   const auto k = static_cast<std::size_t>(e.key);
   switch (e.kind) {
-    case InputEvent::Kind::FingerDown: fingerDown(e.fingerId, e.position); break;
-    case InputEvent::Kind::FingerMove: fingerMove(e.fingerId, e.position); break;
-    case InputEvent::Kind::FingerUp: fingerEnd(e.fingerId, TouchPhase::Ended); break;
-    case InputEvent::Kind::FingerCancel: fingerEnd(e.fingerId, TouchPhase::Canceled); break;
+    case InputEvent::Kind::FingerDown:
+      fingerDown(e.fingerId, e.position);
+      break;
+    case InputEvent::Kind::FingerMove:
+      fingerMove(e.fingerId, e.position);
+      break;
+    case InputEvent::Kind::FingerUp:
+      fingerEnd(e.fingerId, TouchPhase::Ended);
+      break;
+    case InputEvent::Kind::FingerCancel:
+      fingerEnd(e.fingerId, TouchPhase::Canceled);
+      break;
     case InputEvent::Kind::MouseMove:
       mousePosition_ = e.position;
       if (mouseFinger_) fingerMove(kMouseFingerId, e.position);
@@ -92,7 +100,9 @@ void InputState::apply(const InputEvent& e) {
       if (keysHeld_.test(k)) keysUp_.set(k);
       keysHeld_.reset(k);
       break;
-    case InputEvent::Kind::GamepadStick: stick_ = e.stick; break;
+    case InputEvent::Kind::GamepadStick:
+      stick_ = e.stick;
+      break;
   }
 }
 
@@ -123,9 +133,8 @@ void InputState::fingerEnd(int id, TouchPhase phase) {
 }
 
 bool InputState::anyFingerDown() const {
-  return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
-    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-  });
+  return std::any_of(touches_.begin(), touches_.end(),
+                     [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; });
 }
 
 bool InputState::mouseFingerDown(glm::vec2 p) {
@@ -148,10 +157,12 @@ float InputState::axis(std::string_view name) const {
   float keys = 0.0f;
   if (name == "Horizontal") {
     keys = static_cast<float>((key(Key::D) || key(Key::Right) || key(Key::DpadRight)) -
-                              (key(Key::A) || key(Key::Left) || key(Key::DpadLeft))) + stick_.x;
+                              (key(Key::A) || key(Key::Left) || key(Key::DpadLeft))) +
+           stick_.x;
   } else if (name == "Vertical") {
     keys = static_cast<float>((key(Key::W) || key(Key::Up) || key(Key::DpadUp)) -
-                              (key(Key::S) || key(Key::Down) || key(Key::DpadDown))) + stick_.y;
+                              (key(Key::S) || key(Key::Down) || key(Key::DpadDown))) +
+           stick_.y;
   }
   return std::clamp(keys + screenAxes_.value(name), -1.0f, 1.0f);
 }

@@ -104,7 +104,7 @@ class InputState {
   ScreenAxes screenAxes_;
   bool keyNavigation_ = false;
   bool mouseActsAsFinger_ = false;  // the phone platform, looked up each frame
-  bool mouseFinger_ = false;  // the left button is down as a finger
+  bool mouseFinger_ = false;        // the left button is down as a finger
   PointerClaims claims_;
 };
 

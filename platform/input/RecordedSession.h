@@ -34,12 +34,12 @@ struct RecordedSession {
   std::optional<glm::ivec2> screen;  // the drawable's size, pixels
   std::optional<std::uint32_t> seed;
   std::optional<LocalDateTime> clock;  // the local clock when the session started
-  bool windowed = false;             // made in a window (the adverts showed their stand-ins)
-  std::vector<int> frameMicros;      // each frame's real time from frame 0; empty: the fixed step
-  int frames = -1;                   // frames the session ran; -1: not said
+  bool windowed = false;               // made in a window (the adverts showed their stand-ins)
+  std::vector<int> frameMicros;        // each frame's real time from frame 0; empty: the fixed step
+  int frames = -1;                     // frames the session ran; -1: not said
   std::vector<SessionMarker> markers;
   std::vector<WindowChange> windowChanges;  // in frame order
-  std::string endState;              // what the session ended in (JSON text), to check a replay against
+  std::string endState;                     // what the session ended in (JSON text), to check a replay against
 };
 
 // The seconds a frame of `micros` real microseconds steps the engine by. The

@@ -18,9 +18,9 @@ ScriptedInputSource::ScriptedInputSource(std::vector<ScriptedInputEvent> timelin
 ScriptedInputSource::Loaded ScriptedInputSource::fromJson(std::string_view text) {
   ParsedInputScript parsed = parseInputScript(text);
   if (!parsed.error.empty()) Log::error(parsed.error);
-  return Loaded{std::make_shared<ScriptedInputSource>(std::move(parsed.events), parsed.platform,
-                                                     std::move(parsed.session)),
-                std::move(parsed.error)};
+  return Loaded{
+      std::make_shared<ScriptedInputSource>(std::move(parsed.events), parsed.platform, std::move(parsed.session)),
+      std::move(parsed.error)};
 }
 
 ScriptedInputSource::Loaded ScriptedInputSource::fromFile(const std::filesystem::path& file) {

@@ -10,37 +10,59 @@ namespace gm {
 namespace {
 
 constexpr std::array<std::pair<SDL_Scancode, Key>, 27> kNamedKeys{{
-    {SDL_SCANCODE_ESCAPE, Key::Escape},     {SDL_SCANCODE_AC_BACK, Key::Escape},
-    {SDL_SCANCODE_SPACE, Key::Space},       {SDL_SCANCODE_RETURN, Key::Return},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_UP, Key::Up},             {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_LEFT, Key::Left},         {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_LSHIFT, Key::LeftShift},  {SDL_SCANCODE_RSHIFT, Key::RightShift},
-    {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl},
-    {SDL_SCANCODE_F1, Key::F1},             {SDL_SCANCODE_F2, Key::F2},
-    {SDL_SCANCODE_F3, Key::F3},             {SDL_SCANCODE_F4, Key::F4},
-    {SDL_SCANCODE_KP_ENTER, Key::Return},   {SDL_SCANCODE_0, Key::Num0},
-    {SDL_SCANCODE_MINUS, Key::Minus},       {SDL_SCANCODE_KP_MINUS, Key::Minus},
-    {SDL_SCANCODE_EQUALS, Key::Equals},     {SDL_SCANCODE_KP_PLUS, Key::Equals},
-    {SDL_SCANCODE_F11, Key::F11},           {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Return},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftControl},
+    {SDL_SCANCODE_RCTRL, Key::RightControl},
+    {SDL_SCANCODE_F1, Key::F1},
+    {SDL_SCANCODE_F2, Key::F2},
+    {SDL_SCANCODE_F3, Key::F3},
+    {SDL_SCANCODE_F4, Key::F4},
+    {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_0, Key::Num0},
+    {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_KP_MINUS, Key::Minus},
+    {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_KP_PLUS, Key::Equals},
+    {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_LALT, Key::LeftAlt},
     {SDL_SCANCODE_RALT, Key::RightAlt},
 }};
 
 constexpr std::array<std::pair<SDL_GameControllerButton, Key>, 10> kControllerButtons{{
-    {SDL_CONTROLLER_BUTTON_A, Key::GamepadA},           {SDL_CONTROLLER_BUTTON_B, Key::GamepadB},
-    {SDL_CONTROLLER_BUTTON_X, Key::GamepadX},           {SDL_CONTROLLER_BUTTON_Y, Key::GamepadY},
-    {SDL_CONTROLLER_BUTTON_BACK, Key::GamepadBack},     {SDL_CONTROLLER_BUTTON_START, Key::GamepadStart},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::DpadUp},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::DpadDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::DpadLeft},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::DpadRight},
+    {SDL_CONTROLLER_BUTTON_A, Key::GamepadA},
+    {SDL_CONTROLLER_BUTTON_B, Key::GamepadB},
+    {SDL_CONTROLLER_BUTTON_X, Key::GamepadX},
+    {SDL_CONTROLLER_BUTTON_Y, Key::GamepadY},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::GamepadBack},
+    {SDL_CONTROLLER_BUTTON_START, Key::GamepadStart},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::DpadRight},
 }};
 constexpr float kStickDeadZone = 0.2f;  // of full travel: worn sticks rest a little off centre
 
 int mouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -99,7 +121,8 @@ void SdlInputSource::controllerRemoved(int instanceId) {
   SDL_GameControllerClose(it->second);
   controllers_.erase(it);
   // An unplugged pad lets go of everything it held.
-  for (const auto& [sdl, key] : kControllerButtons) pending_.push_back(InputEvent{.kind = InputEvent::Kind::KeyUp, .key = key});
+  for (const auto& [sdl, key] : kControllerButtons)
+    pending_.push_back(InputEvent{.kind = InputEvent::Kind::KeyUp, .key = key});
   rawStick_ = glm::ivec2(0);
   controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
 }
@@ -131,9 +154,7 @@ glm::vec2 SdlInputSource::fromWindowPoint(int x, int y) const {
   return {pixels.x, drawable_.y - pixels.y};
 }
 
-glm::vec2 SdlInputSource::fromNormalised(float x, float y) const {
-  return {x * drawable_.x, (1.0f - y) * drawable_.y};
-}
+glm::vec2 SdlInputSource::fromNormalised(float x, float y) const { return {x * drawable_.x, (1.0f - y) * drawable_.y}; }
 
 int SdlInputSource::fingerIdFor(std::int64_t sdlFinger) {
   if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
@@ -174,12 +195,22 @@ void SdlInputSource::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: fingerEvent(event); return;
-    case SDL_CONTROLLERDEVICEADDED: controllerAdded(event.cdevice.which); return;
-    case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(event.cdevice.which); return;
-    case SDL_CONTROLLERAXISMOTION: controllerAxis(event.caxis.axis, event.caxis.value); return;
+    case SDL_FINGERUP:
+      fingerEvent(event);
+      return;
+    case SDL_CONTROLLERDEVICEADDED:
+      controllerAdded(event.cdevice.which);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      controllerRemoved(event.cdevice.which);
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      controllerAxis(event.caxis.axis, event.caxis.value);
+      return;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: controllerButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN); return;
+    case SDL_CONTROLLERBUTTONUP:
+      controllerButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+      return;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // the finger events carry it
       e.kind = InputEvent::Kind::MouseMove;
@@ -202,7 +233,8 @@ void SdlInputSource::handle(const SDL_Event& event) {
       e.key = *key;
       break;
     }
-    default: return;
+    default:
+      return;
   }
   pending_.push_back(e);
 }

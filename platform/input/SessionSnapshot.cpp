@@ -35,8 +35,8 @@ Json objectPositions(const Engine& engine) {
   for (const auto& object : engine.objects()) {
     if (!object->activeInHierarchy() || object->transform().parent() != nullptr) continue;
     const glm::vec3 p = object->transform().position();
-    objects.push_back(Json::array({object->name(), static_cast<double>(p.x), static_cast<double>(p.y),
-                                   static_cast<double>(p.z)}));
+    objects.push_back(
+        Json::array({object->name(), static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z)}));
   }
   return objects;
 }

@@ -19,9 +19,9 @@ class CharacterController : public Collider {
   void setHeight(float height);
   glm::vec3 center() const { return center_; }  // local offset of the capsule's middle
   void setCenter(const glm::vec3& center);
-  float stepOffset = 0.3f;  // world units it may step up without jumping
-  float slopeLimit = 45.0f; // degrees: steeper ground is a wall
-  float skinWidth = 0.02f;  // world units kept between the capsule and what it touches
+  float stepOffset = 0.3f;   // world units it may step up without jumping
+  float slopeLimit = 45.0f;  // degrees: steeper ground is a wall
+  float skinWidth = 0.02f;   // world units kept between the capsule and what it touches
 
   // Moves by velocity (units per second; its y is ignored) for this frame's
   // delta, adding the world's gravity to its own fall speed. Returns isGrounded.

@@ -179,8 +179,8 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
   while (t < touches_.size() || p < pairs_.size()) {
     const Touch* touch = t < touches_.size() ? &touches_[t] : nullptr;
     const Pair* pair = p < pairs_.size() ? &pairs_[p] : nullptr;
-    const bool pairFirst = touch == nullptr ||
-                           (pair != nullptr && keyBefore(pair->a.order, pair->b.order, touch->orderA, touch->orderB));
+    const bool pairFirst =
+        touch == nullptr || (pair != nullptr && keyBefore(pair->a.order, pair->b.order, touch->orderA, touch->orderB));
     if (pairFirst) {
       queue(Kind::End, *pair, nullptr, 0);
       ++p;

@@ -10,9 +10,9 @@ namespace gm {
 // stop() halts it; setting a new destination resumes a stopped agent.
 class NavAgent : public Behaviour {
  public:
-  float speed = 3.5f;            // units per second
-  float angularSpeed = 120.0f;   // degrees per second of turning towards the motion
-  float stoppingDistance = 0.0f; // ground-plane units short of the destination where it halts
+  float speed = 3.5f;             // units per second
+  float angularSpeed = 120.0f;    // degrees per second of turning towards the motion
+  float stoppingDistance = 0.0f;  // ground-plane units short of the destination where it halts
   bool updateRotation = true;
 
   glm::vec3 destination() const { return destination_; }

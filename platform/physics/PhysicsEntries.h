@@ -70,8 +70,8 @@ struct ColliderEntry {
   BodyEntry* compoundOwner = nullptr;  // set while it is a child of that body's compound
   int childIndex = -1;
   bool isTrigger = false;
-  bool isMover = false;  // the character mover's capsule
-  std::uint32_t layerBit = 0;  // its object's layer as a mask bit, kept here for queries
+  bool isMover = false;             // the character mover's capsule
+  std::uint32_t layerBit = 0;       // its object's layer as a mask bit, kept here for queries
   std::uint64_t creationOrder = 0;  // the collider's, kept here for sorting what queries find
   std::unique_ptr<btCollisionShape> shape;
   glm::vec3 scaledCenter{0.0f};               // shape offset in world units, object axes

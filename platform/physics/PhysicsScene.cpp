@@ -333,7 +333,8 @@ void PhysicsScene::applyBodySettings(Rigidbody& body) {
   const bool reinsert = inWorld && entry->kinematic != body.isKinematic_;
   if (reinsert) world_->removeRigidBody(&rigid);
   entry->kinematic = body.isKinematic_;
-  int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (body.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   rigid.setCollisionFlags(flags);
   // Kinematic bodies are moved by their transforms and stay awake; dynamic ones
@@ -342,10 +343,10 @@ void PhysicsScene::applyBodySettings(Rigidbody& body) {
   rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   rigid.setGravity(body.useGravity_ ? world_->getGravity() : btVector3(0, 0, 0));
   const std::uint32_t c = body.constraints_;
-  rigid.setLinearFactor(btVector3((c & kFreezePositionX) ? 0 : 1, (c & kFreezePositionY) ? 0 : 1,
-                                  (c & kFreezePositionZ) ? 0 : 1));
-  rigid.setAngularFactor(btVector3((c & kFreezeRotationX) ? 0 : 1, (c & kFreezeRotationY) ? 0 : 1,
-                                   (c & kFreezeRotationZ) ? 0 : 1));
+  rigid.setLinearFactor(
+      btVector3((c & kFreezePositionX) ? 0 : 1, (c & kFreezePositionY) ? 0 : 1, (c & kFreezePositionZ) ? 0 : 1));
+  rigid.setAngularFactor(
+      btVector3((c & kFreezeRotationX) ? 0 : 1, (c & kFreezeRotationY) ? 0 : 1, (c & kFreezeRotationZ) ? 0 : 1));
   updateMass(*entry);
   if (reinsert) world_->addRigidBody(&rigid, kBodyGroup, kAllMask);
   rigid.activate(true);

@@ -64,8 +64,7 @@ class PhysicsScene {
                                        float maxDistance, std::int32_t layerMask, bool hitTriggers);
   std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                      std::int32_t layerMask, bool hitTriggers);
-  std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask,
-                                       bool hitTriggers);
+  std::vector<Collider*> overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask, bool hitTriggers);
   // The same into found (cleared first); allocates nothing once found and the
   // candidate list have grown to the usual size.
   void overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask, bool hitTriggers,
@@ -113,7 +112,7 @@ class PhysicsScene {
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<const btCollisionObject*> overlapCandidates_;  // reused by every overlap query
   std::vector<const ColliderEntry*> overlapFound_;
-  std::vector<Collider*> reparented_;         // reused by every sync
+  std::vector<Collider*> reparented_;  // reused by every sync
   std::unordered_map<const Transform*, std::unique_ptr<TransformLink>> links_;
   std::vector<TransformLink*> moved_;    // links whose transforms moved since the last sync
   std::vector<TransformLink*> syncing_;  // the ones being synced now

@@ -9,17 +9,15 @@
 namespace gm {
 namespace {
 
-constexpr float kFarRay = 1e5f;          // how far an unlimited ray reaches, world units
-constexpr float kInsideTolerance = 1e-4f; // a ray starting this deep inside a collider ignores it
-constexpr float kPenetrationSlop = 1e-3f; // depth the mover tolerates before pushing out
+constexpr float kFarRay = 1e5f;            // how far an unlimited ray reaches, world units
+constexpr float kInsideTolerance = 1e-4f;  // a ray starting this deep inside a collider ignores it
+constexpr float kPenetrationSlop = 1e-3f;  // depth the mover tolerates before pushing out
 
 const ProxyInfo* infoOf(const btCollisionObject* object) {
   return static_cast<const ProxyInfo*>(object->getUserPointer());
 }
 
-int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
-  return info != nullptr ? info->m_triangleIndex : -1;
-}
+int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info != nullptr ? info->m_triangleIndex : -1; }
 
 // What a query keeps: enabled colliders on the mask's layers, triggers when asked.
 struct QueryFilter {
@@ -42,7 +40,7 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
     float fraction;
     btVector3 normal;
   };
-  std::vector<Found> found;  // every hit, when keeping all
+  std::vector<Found> found;                          // every hit, when keeping all
   Found nearest{nullptr, 1.0f, btVector3(0, 0, 0)};  // otherwise the nearest: no list to grow
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -59,9 +57,9 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
     if (signedDistance(*entry->shape, PhysicsScene::worldPoseOf(*entry), origin_) < -kInsideTolerance) {
       return m_closestHitFraction;
     }
-    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                      result.m_hitNormalLocal;
+    const btVector3 normal = normalInWorldSpace
+                                 ? result.m_hitNormalLocal
+                                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     if (keepAll_) {
       found.push_back({entry, result.m_hitFraction, normal});
       return m_closestHitFraction;
@@ -146,9 +144,9 @@ class MoverSweepCallback final : public btCollisionWorld::ClosestConvexResultCal
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                      result.m_hitNormalLocal;
+    const btVector3 normal =
+        normalInWorldSpace ? result.m_hitNormalLocal
+                           : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     // Touching something it moves away from does not stop the mover.
     if (normal.dot(direction_) > -1e-4f) return m_closestHitFraction;
     result.m_hitNormalLocal = normal;
@@ -205,8 +203,8 @@ void PhysicsScene::refreshLayers() {
   for (const auto& entry : colliders_) entry->layerBit = std::uint32_t{1} << entry->collider->sceneObject().layer();
 }
 
-std::optional<RaycastHit> PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, std::int32_t layerMask, bool hitTriggers) {
+std::optional<RaycastHit> PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                std::int32_t layerMask, bool hitTriggers) {
   const float size = glm::length(direction);
   if (!(size > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   const glm::vec3 unit = direction / size;
@@ -235,8 +233,8 @@ std::optional<RaycastHit> PhysicsScene::sphereCast(const glm::vec3& origin, floa
   return hit;
 }
 
-std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, std::int32_t layerMask, bool hitTriggers) {
+std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 std::int32_t layerMask, bool hitTriggers) {
   std::vector<RaycastHit> hits;
   const float size = glm::length(direction);
   if (!(size > 0.0f) || !(maxDistance > 0.0f)) return hits;

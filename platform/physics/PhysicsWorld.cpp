@@ -36,9 +36,7 @@ void PhysicsWorld::physicsStep(Engine& engine, float step) {
 glm::vec3 PhysicsWorld::gravity() const { return scene_->gravity(); }
 void PhysicsWorld::setGravity(const glm::vec3& gravity) { scene_->setGravity(gravity); }
 
-void PhysicsWorld::syncTransforms() {
-  scene_->syncTransforms();
-}
+void PhysicsWorld::syncTransforms() { scene_->syncTransforms(); }
 
 void PhysicsWorld::syncForQueries() {
   // Queries see every move and layer change made before them; with nothing changed this costs nothing.
@@ -49,25 +47,25 @@ void PhysicsWorld::syncForQueries() {
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                 std::int32_t layerMask, QueryTriggers triggers) {
   syncForQueries();
-  return scene_->raycast(origin, direction, maxDistance, layerMask,
-                         triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_
-                                                                    : triggers == QueryTriggers::Collide);
+  return scene_->raycast(
+      origin, direction, maxDistance, layerMask,
+      triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_ : triggers == QueryTriggers::Collide);
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                    float maxDistance, std::int32_t layerMask, QueryTriggers triggers) {
   syncForQueries();
-  return scene_->sphereCast(origin, radius, direction, maxDistance, layerMask,
-                            triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_
-                                                                       : triggers == QueryTriggers::Collide);
+  return scene_->sphereCast(
+      origin, radius, direction, maxDistance, layerMask,
+      triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_ : triggers == QueryTriggers::Collide);
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, std::int32_t layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 std::int32_t layerMask, QueryTriggers triggers) {
   syncForQueries();
-  return scene_->raycastAll(origin, direction, maxDistance, layerMask,
-                            triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_
-                                                                       : triggers == QueryTriggers::Collide);
+  return scene_->raycastAll(
+      origin, direction, maxDistance, layerMask,
+      triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_ : triggers == QueryTriggers::Collide);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::int32_t layerMask,
@@ -80,10 +78,9 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, floa
 void PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& found,
                                  std::int32_t layerMask, QueryTriggers triggers) {
   syncForQueries();
-  scene_->overlapSphere(centre, radius, layerMask,
-                        triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_
-                                                                   : triggers == QueryTriggers::Collide,
-                        found);
+  scene_->overlapSphere(
+      centre, radius, layerMask,
+      triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers_ : triggers == QueryTriggers::Collide, found);
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() { return scene_->world(); }

@@ -51,8 +51,7 @@ class PhysicsWorld final : public EngineSystem {
 
   // The nearest collider on the layers of layerMask along the ray (direction
   // need not be unit length; a zero direction hits nothing).
-  std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                    float maxDistance = kUnlimited,
+  std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kUnlimited,
                                     std::int32_t layerMask = Layers::kDefaultRaycastLayers,
                                     QueryTriggers triggers = QueryTriggers::UseWorldSetting);
   // The nearest collider a sphere meets as its centre moves from origin along

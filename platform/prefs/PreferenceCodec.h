@@ -18,8 +18,8 @@ class PreferenceCodec {
 
   struct Row {
     std::string key;
-    PreferenceValue value;  // monostate: a kind this build does not know
-    bool intact = true;     // false: the checksum does not match (or is missing where required)
+    PreferenceValue value;     // monostate: a kind this build does not know
+    bool intact = true;        // false: the checksum does not match (or is missing where required)
     bool unknownKind = false;  // intact, written by a newer build: kept as it is, read as absent
     std::int64_t rowid = 0;
   };

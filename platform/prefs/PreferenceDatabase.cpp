@@ -44,18 +44,22 @@ std::string listOfKeys(const std::vector<std::string>& keys) {
 
 std::string damageNote(const std::vector<std::string>& keys) {
   if (keys.empty()) return "";
-  return std::to_string(keys.size()) + " damaged value" + (keys.size() == 1 ? "" : "s") +
-         " read as the default (" + listOfKeys(keys) + ")";
+  return std::to_string(keys.size()) + " damaged value" + (keys.size() == 1 ? "" : "s") + " read as the default (" +
+         listOfKeys(keys) + ")";
 }
 
 // A URI for the read-only fallback; only these three characters mean something in one.
 std::string immutableUri(const std::filesystem::path& file) {
   std::string uri = "file:";
   for (const char c : file.string()) {
-    if (c == '%') uri += "%25";
-    else if (c == '?') uri += "%3f";
-    else if (c == '#') uri += "%23";
-    else uri += c;
+    if (c == '%')
+      uri += "%25";
+    else if (c == '?')
+      uri += "%3f";
+    else if (c == '#')
+      uri += "%23";
+    else
+      uri += c;
   }
   return uri + "?immutable=1";
 }
@@ -72,7 +76,8 @@ std::vector<PreferenceBatch> batchOf(const std::vector<std::pair<std::string, Pr
 bool isEmptiedStore(const std::filesystem::path& file) {
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec &&
-         !std::filesystem::exists(withSuffix(file, "-wal"), ec) && !std::filesystem::exists(withSuffix(file, "-journal"), ec);
+         !std::filesystem::exists(withSuffix(file, "-wal"), ec) &&
+         !std::filesystem::exists(withSuffix(file, "-journal"), ec);
 }
 
 // Failures that may pass while the game runs (a full disk, a passing I/O
@@ -88,7 +93,8 @@ bool mayPassSoon(int code) {
 PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path& file) {
   const PreferenceFileCheck::Result found = PreferenceFileCheck::inspect(file);
   if (found.verdict == PreferenceFileCheck::Verdict::Unusable) {
-    Log::error("Preferences: cannot use " + found.reason + "; saving is off; keeping preferences in memory for this run");
+    Log::error("Preferences: cannot use " + found.reason +
+               "; saving is off; keeping preferences in memory for this run");
     return Opened{};
   }
   if (found.verdict == PreferenceFileCheck::Verdict::NotADatabase) {
@@ -352,10 +358,10 @@ PreferenceDatabase::OpenStatus PreferenceDatabase::loadValues(Loaded& out, std::
       out.damagedKeys.push_back(std::move(row.key));
       out.damagedRows.push_back(row.rowid);
     } else if (row.unknownKind && out.hadChecksums) {
-      out.foreignRows.push_back(ForeignRow{std::move(row.key), sqlite3_column_int(rows, 2),
-                                           std::shared_ptr<sqlite3_value>(sqlite3_value_dup(sqlite3_column_value(rows, 3)),
-                                                                          sqlite3_value_free),
-                                           sqlite3_column_int64(rows, 4)});
+      out.foreignRows.push_back(ForeignRow{
+          std::move(row.key), sqlite3_column_int(rows, 2),
+          std::shared_ptr<sqlite3_value>(sqlite3_value_dup(sqlite3_column_value(rows, 3)), sqlite3_value_free),
+          sqlite3_column_int64(rows, 4)});
     } else if (!std::holds_alternative<std::monostate>(row.value)) {
       out.values.emplace_back(std::move(row.key), std::move(row.value));
     }
@@ -428,8 +434,8 @@ bool PreferenceDatabase::commit(const std::vector<PreferenceBatch>& batches) {
 
 bool PreferenceDatabase::putBack(const std::vector<ForeignRow>& rows) {
   sqlite3_stmt* insert = nullptr;
-  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO preferences (key, kind, value, crc) VALUES (?1, ?2, ?3, ?4)",
-                         -1, &insert, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO preferences (key, kind, value, crc) VALUES (?1, ?2, ?3, ?4)", -1,
+                         &insert, nullptr) != SQLITE_OK) {
     fail(sqlite3_errmsg(db_));
     return false;
   }

@@ -92,9 +92,8 @@ bool PreferenceWriter::waitDurable(std::uint64_t sequence) {
   const std::uint64_t triedBefore = attempts_;
   urgent_ = true;
   wake_.notify_one();
-  durable_.wait(lock, [&] {
-    return committed_ >= sequence || (attempts_ > triedBefore && attemptedThrough_ >= sequence);
-  });
+  durable_.wait(lock,
+                [&] { return committed_ >= sequence || (attempts_ > triedBefore && attemptedThrough_ >= sequence); });
   return committed_ >= sequence;
 }
 

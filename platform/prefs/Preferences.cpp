@@ -7,7 +7,7 @@
 namespace gm {
 
 std::unique_ptr<Preferences> Preferences::openFile(const std::filesystem::path& file,
-                                                  PreferenceWriter::CommitMode mode) {
+                                                   PreferenceWriter::CommitMode mode) {
   PreferenceDatabase::Opened opened = PreferenceDatabase::open(file);
   std::unique_ptr<PreferenceWriter> writer;
   if (opened.database) writer = std::make_unique<PreferenceWriter>(std::move(opened.database), mode);
@@ -19,9 +19,7 @@ std::unique_ptr<Preferences> Preferences::openFile(const std::filesystem::path& 
 
 std::unique_ptr<Preferences> Preferences::inMemory() { return std::unique_ptr<Preferences>(new Preferences(nullptr)); }
 
-Preferences::Preferences(std::unique_ptr<PreferenceWriter> writer) : writer_(std::move(writer)) {
-  dirty_.reserve(64);
-}
+Preferences::Preferences(std::unique_ptr<PreferenceWriter> writer) : writer_(std::move(writer)) { dirty_.reserve(64); }
 
 Preferences::~Preferences() { save(); }
 
@@ -31,7 +29,8 @@ std::vector<PreferenceChange> Preferences::values() const {
   for (const auto& [key, entry] : values_) {
     if (!std::holds_alternative<std::monostate>(entry.value)) held.push_back(PreferenceChange{key, entry.value});
   }
-  std::sort(held.begin(), held.end(), [](const PreferenceChange& a, const PreferenceChange& b) { return a.key < b.key; });
+  std::sort(held.begin(), held.end(),
+            [](const PreferenceChange& a, const PreferenceChange& b) { return a.key < b.key; });
   return held;
 }
 

@@ -20,8 +20,8 @@ class Preferences {
  public:
   // Opens (or creates) the file; a broken or unwritable file still gives a
   // working store, in memory.
-  static std::unique_ptr<Preferences> openFile(
-      const std::filesystem::path& file, PreferenceWriter::CommitMode mode = PreferenceWriter::kDefaultMode);
+  static std::unique_ptr<Preferences> openFile(const std::filesystem::path& file,
+                                               PreferenceWriter::CommitMode mode = PreferenceWriter::kDefaultMode);
   static std::unique_ptr<Preferences> inMemory();
 
   ~Preferences();  // everything set so far is committed first

@@ -83,9 +83,8 @@ float Camera::visibleFieldOfView() const {
 glm::mat4 Camera::viewMatrix() const {
   // The runtime looks along +Z; OpenGL's view space looks along -Z, hence the flip.
   const Transform& t = transform();
-  const glm::mat4 cameraToWorld =
-      glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()) *
-      glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+  const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()) *
+                                  glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
   return glm::inverse(cameraToWorld);
 }
 

@@ -24,16 +24,16 @@ class Camera : public Behaviour {
 
   float depth = 0.0f;
   bool orthographic = false;
-  float fieldOfView = 60.0f;       // vertical, degrees (perspective)
-  float orthographicSize = 5.0f;   // half the view height, world units (orthographic)
+  float fieldOfView = 60.0f;      // vertical, degrees (perspective)
+  float orthographicSize = 5.0f;  // half the view height, world units (orthographic)
   // A viewport narrower than this aspect (an upright phone) shows as much width
   // as one of this aspect would, taller instead of cropped at the sides; 0 for none.
   float leastAspect = 0.0f;
-  float nearClipPlane = 0.3f;      // world units
-  float farClipPlane = 1000.0f;    // world units
+  float nearClipPlane = 0.3f;    // world units
+  float farClipPlane = 1000.0f;  // world units
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
-  Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport, fractions of the screen, y up
+  Rect rect{0.0f, 0.0f, 1.0f, 1.0f};        // viewport, fractions of the screen, y up
   std::uint32_t cullingMask = 0xffffffffu;  // bit n draws layer n
   // Per layer: objects further than this from the camera are not drawn; 0 means the far plane.
   std::array<float, kLayerCount> layerCullDistances{};

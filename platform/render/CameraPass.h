@@ -17,7 +17,7 @@ namespace gm {
 struct CameraPass {
   std::string_view camera;  // name of the camera's object (an interned name: lasts)
   float depth = 0.0f;
-  Rect pixelRect;      // viewport, pixels, y up
+  Rect pixelRect;  // viewport, pixels, y up
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor;
   bool orthographic = false;

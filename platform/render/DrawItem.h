@@ -19,14 +19,14 @@ struct DrawItem {
   std::string_view object;  // name of the scene object (an interned name: lasts)
   RenderKind kind = RenderKind::Mesh;
   Color color;
-  glm::mat4 world{1.0f};       // the object's local-to-world matrix
-  Bounds bounds;               // world space
-  Rect screenRect;             // the bounds projected, pixels, y up
+  glm::mat4 world{1.0f};           // the object's local-to-world matrix
+  Bounds bounds;                   // world space
+  Rect screenRect;                 // the bounds projected, pixels, y up
   glm::vec3 screenPosition{0.0f};  // the object's position as a screen point (z: depth)
-  float distance = 0.0f;       // from the camera to the bounds centre, world units
+  float distance = 0.0f;           // from the camera to the bounds centre, world units
   int layer = 0;
   int sortingOrder = 0;
-  int sequence = 0;            // the renderer's place in creation order, for stable sorting
+  int sequence = 0;  // the renderer's place in creation order, for stable sorting
   // Meshes.
   PrimitiveMesh mesh = PrimitiveMesh::Box;
   std::shared_ptr<const ShapedMesh> shape;  // drawn instead of the primitive when set

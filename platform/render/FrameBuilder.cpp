@@ -59,8 +59,8 @@ bool projectBounds(const Projector& camera, const Bounds& bounds, Rect& out) {
   bool anyAhead = false, anyBehind = false, anyBeforeFar = false;
   const glm::vec3 e = bounds.extents();
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 p = bounds.center + glm::vec3((corner & 1) ? e.x : -e.x, (corner & 2) ? e.y : -e.y,
-                                                  (corner & 4) ? e.z : -e.z);
+    const glm::vec3 p =
+        bounds.center + glm::vec3((corner & 1) ? e.x : -e.x, (corner & 2) ? e.y : -e.y, (corner & 4) ? e.z : -e.z);
     const glm::vec3 s = camera.toScreen(p);
     if (s.z < camera.farPlane) anyBeforeFar = true;
     if (s.z < camera.nearPlane && !camera.orthographic) {
@@ -215,7 +215,7 @@ void FrameBuilder::fillPass(const Camera& camera, RenderSystem& render, FrameRec
     item.kind = renderer->kind();
     item.color = renderer->color;
     item.world = item.kind == RenderKind::Text ? static_cast<const TextMesh&>(*renderer).textWorld()
-                                                : renderer->transform().localToWorldMatrix();
+                                               : renderer->transform().localToWorldMatrix();
     item.screenPosition = projector.toScreen(glm::vec3(item.world[3]));
     item.layer = layer;
     item.sortingOrder = renderer->sortingOrder;
@@ -240,8 +240,8 @@ void FrameBuilder::addUi(RenderSystem& render, FrameRecord& frame) {
       item.kind = UiKind::Text;
       item.text = frame.textStore.store(text->text);
       const Canvas* canvas = graphic.canvas();
-      item.fontSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) *
-                                                   (canvas != nullptr ? canvas->scaleFactor() : 1.0f)));
+      item.fontSize = static_cast<int>(
+          std::lround(static_cast<float>(text->fontSize) * (canvas != nullptr ? canvas->scaleFactor() : 1.0f)));
       item.alignment = text->alignment;
     } else if (const auto* image = dynamic_cast<const UiImage*>(&graphic)) {
       item.kind = UiKind::Image;

@@ -7,12 +7,16 @@ namespace {
 glm::vec3 unitSize(PrimitiveMesh mesh) {
   switch (mesh) {
     case PrimitiveMesh::Box:
-    case PrimitiveMesh::Sphere: return {1, 1, 1};
+    case PrimitiveMesh::Sphere:
+      return {1, 1, 1};
     case PrimitiveMesh::Capsule:
     case PrimitiveMesh::Cylinder:
-    case PrimitiveMesh::Cone: return {1, 2, 1};
-    case PrimitiveMesh::Plane: return {10, 0, 10};
-    case PrimitiveMesh::Quad: return {1, 1, 0};
+    case PrimitiveMesh::Cone:
+      return {1, 2, 1};
+    case PrimitiveMesh::Plane:
+      return {10, 0, 10};
+    case PrimitiveMesh::Quad:
+      return {1, 1, 0};
   }
   return {1, 1, 1};
 }
@@ -36,13 +40,20 @@ Bounds MeshRenderer::boundsIn(const Transform& space) const {
 
 const char* primitiveMeshName(PrimitiveMesh mesh) {
   switch (mesh) {
-    case PrimitiveMesh::Box: return "Box";
-    case PrimitiveMesh::Sphere: return "Sphere";
-    case PrimitiveMesh::Capsule: return "Capsule";
-    case PrimitiveMesh::Cylinder: return "Cylinder";
-    case PrimitiveMesh::Cone: return "Cone";
-    case PrimitiveMesh::Plane: return "Plane";
-    case PrimitiveMesh::Quad: return "Quad";
+    case PrimitiveMesh::Box:
+      return "Box";
+    case PrimitiveMesh::Sphere:
+      return "Sphere";
+    case PrimitiveMesh::Capsule:
+      return "Capsule";
+    case PrimitiveMesh::Cylinder:
+      return "Cylinder";
+    case PrimitiveMesh::Cone:
+      return "Cone";
+    case PrimitiveMesh::Plane:
+      return "Plane";
+    case PrimitiveMesh::Quad:
+      return "Quad";
   }
   return "Box";
 }

@@ -31,7 +31,10 @@ class MeshRenderer : public Renderer {
   struct Cache {
     Cache() = default;
     Cache(const Cache&) {}
-    Cache& operator=(const Cache&) { valid = false; return *this; }
+    Cache& operator=(const Cache&) {
+      valid = false;
+      return *this;
+    }
     Bounds bounds;
     std::uint32_t change = 0;
     PrimitiveMesh mesh = PrimitiveMesh::Box;

@@ -18,9 +18,7 @@ struct Rect {
   glm::vec2 size() const { return {width, height}; }
   // Edges included on the low side, excluded on the high side.
   bool contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-  bool overlaps(const Rect& o) const {
-    return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
-  }
+  bool overlaps(const Rect& o) const { return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax(); }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -11,8 +11,8 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, fl
 
 std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit) {
   const std::string name = texture ? texture->name() : std::string();
-  const Rect rect = texture ? Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}
-                            : Rect{};
+  const Rect rect =
+      texture ? Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())} : Rect{};
   return std::make_shared<Sprite>(name, std::move(texture), rect, pixelsPerUnit);
 }
 

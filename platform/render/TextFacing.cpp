@@ -17,8 +17,8 @@ glm::mat4 facingCamera(const glm::mat4& world, const glm::mat4& view) {
 
 glm::mat4 readableTextWorld(const glm::mat4& world, const glm::mat4& view, bool orthographic) {
   if (!orthographic) return facingCamera(world, view);
-  const glm::vec3 front = -glm::vec3(world[2]);                                    // the side it is read from
-  const glm::vec3 towardsCamera(view[0][2], view[1][2], view[2][2]);               // the camera's backward axis
+  const glm::vec3 front = -glm::vec3(world[2]);                       // the side it is read from
+  const glm::vec3 towardsCamera(view[0][2], view[1][2], view[2][2]);  // the camera's backward axis
   if (glm::dot(front, towardsCamera) >= 0.0f) return world;
   glm::mat4 turned = world;
   turned[0] = -world[0];

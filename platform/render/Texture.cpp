@@ -25,7 +25,7 @@ std::shared_ptr<Texture> Texture::solid(std::string name, int width, int height,
 }
 
 std::shared_ptr<Texture> Texture::paintedOnFirstUse(std::string name, int width, int height,
-                                                   std::function<std::vector<std::uint8_t>()> paint) {
+                                                    std::function<std::vector<std::uint8_t>()> paint) {
   auto texture = std::make_shared<Texture>(std::move(name), width, height, std::vector<std::uint8_t>());
   texture->paint_ = std::move(paint);
   return texture;
@@ -45,7 +45,8 @@ void Texture::paintNow() const {
 
 Color Texture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels().empty()) return Color::clear();
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
   return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
 }
 
@@ -55,8 +56,8 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   const std::size_t expected = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
   if (!rgba.empty() && rgba.size() != expected) {
     // Keep the size (layouts read it) but never index past the data we were given.
-    Log::error("Texture \"" + name_ + "\": " + std::to_string(rgba.size()) + " bytes for a " +
-               std::to_string(width_) + " x " + std::to_string(height_) + " image; pixels dropped");
+    Log::error("Texture \"" + name_ + "\": " + std::to_string(rgba.size()) + " bytes for a " + std::to_string(width_) +
+               " x " + std::to_string(height_) + " image; pixels dropped");
     rgba.clear();
   }
   pixels_ = std::move(rgba);

@@ -22,7 +22,7 @@ class Texture {
   // read (a renderer uploading it, a test looking): a run that draws nothing
   // never pays for them.
   static std::shared_ptr<Texture> paintedOnFirstUse(std::string name, int width, int height,
-                                                   std::function<std::vector<std::uint8_t>()> paint);
+                                                    std::function<std::vector<std::uint8_t>()> paint);
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }

@@ -15,7 +15,7 @@ struct ApplicationConfig {
   std::string identifier = "com.gravmoor.rampage";
   std::filesystem::path dataFolder;  // empty: the XDG data home's gravmoor/<identifier>
   RuntimePlatform platform = RuntimePlatform::Desktop;
-  std::shared_ptr<UrlOpener> urlOpener;  // empty: record addresses, open nothing
+  std::shared_ptr<UrlOpener> urlOpener;             // empty: record addresses, open nothing
   std::optional<NetworkReachability> reachability;  // empty: ask the machine's interfaces
 };
 

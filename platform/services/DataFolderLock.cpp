@@ -33,10 +33,9 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::p
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     ::close(fd);
-    error = reason == EWOULDBLOCK
-                ? "another copy of the game is running on the data folder " + folder.string() +
-                      "; close it first, or give this one its own --data-dir"
-                : "cannot lock the data folder " + folder.string() + ": " + std::strerror(reason);
+    error = reason == EWOULDBLOCK ? "another copy of the game is running on the data folder " + folder.string() +
+                                        "; close it first, or give this one its own --data-dir"
+                                  : "cannot lock the data folder " + folder.string() + ": " + std::strerror(reason);
     return nullptr;
   }
   return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));

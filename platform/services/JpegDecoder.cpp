@@ -37,8 +37,7 @@ void refuseTruncation(j_common_ptr info, int level) {
 void limitScans(j_common_ptr info) {
   auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
   if (decompress->input_scan_number > kMaxScans) {
-    std::snprintf(reinterpret_cast<ErrorJump*>(info->err)->message, JMSG_LENGTH_MAX, "more than %d scans",
-                  kMaxScans);
+    std::snprintf(reinterpret_cast<ErrorJump*>(info->err)->message, JMSG_LENGTH_MAX, "more than %d scans", kMaxScans);
     std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->back, 1);
   }
 }
@@ -75,8 +74,8 @@ enum class Outcome { Decoded, Refused, Damaged };
 
 // The frame that holds setjmp keeps nothing but plain values across the jump;
 // strings are made by the caller (a compiler cannot inline a setjmp frame).
-Outcome decodeGuarded(const std::vector<std::uint8_t>& bytes, std::uint64_t maxPixels, PixelImage& out,
-                      ErrorJump& jump, jpeg_decompress_struct& info) {
+Outcome decodeGuarded(const std::vector<std::uint8_t>& bytes, std::uint64_t maxPixels, PixelImage& out, ErrorJump& jump,
+                      jpeg_decompress_struct& info) {
   volatile Outcome outcome = Outcome::Refused;
   if (setjmp(jump.back) == 0) {
     outcome = decodeInto(bytes, maxPixels, out, jump, info) ? Outcome::Decoded : Outcome::Refused;

@@ -26,7 +26,8 @@ struct Settings {
   std::string promotionServer;
   std::string adTestDeviceId = "GRAVMOOR-TEST-DEVICE";
   std::string packageName = "com.gravmoor.rampage";  // the rampage game's store identifier
-  InterstitialCap interstitialCap;  // "interstitialGapSeconds", "interstitialQuietStartSeconds", "interstitialsPerScene"
+  InterstitialCap
+      interstitialCap;  // "interstitialGapSeconds", "interstitialQuietStartSeconds", "interstitialsPerScene"
   std::map<std::string, std::string> appIdentifiers = {{"rampage", "com.gravmoor.rampage"},
                                                        {"hunt", "com.gravmoor.hunt"}};
 

@@ -44,7 +44,7 @@ class WebClient {
   std::deque<std::shared_ptr<WebRequest>> queue_;
   std::atomic<bool> stopping_{false};
   std::atomic<std::size_t> heldBytes_{0};  // the bodies of the running transfers, together
-  void* multi_ = nullptr;  // the curl multi handle, woken when a request comes in
+  void* multi_ = nullptr;                  // the curl multi handle, woken when a request comes in
   std::thread thread_;
 };
 

@@ -49,9 +49,9 @@ bool isEncrypted(const zip_stat_t& stat) {
 }
 
 std::uint64_t ratioAllowance(std::uint64_t packed, std::uint64_t ratio) {
-  const std::uint64_t byRatio =
-      packed > std::numeric_limits<std::uint64_t>::max() / ratio ? std::numeric_limits<std::uint64_t>::max()
-                                                                 : packed * ratio;
+  const std::uint64_t byRatio = packed > std::numeric_limits<std::uint64_t>::max() / ratio
+                                    ? std::numeric_limits<std::uint64_t>::max()
+                                    : packed * ratio;
   return std::max(byRatio, ZipArchive::kRatioFreeBytes);
 }
 
@@ -191,8 +191,8 @@ ZipResult ZipArchive::extract(const std::filesystem::path& archivePath, const st
   std::vector<std::string> files;
   std::vector<std::string> folders;
   for (const Entry& entry : entries) {
-    const std::string error = entry.folder ? staging.createFolder(entry.relative)
-                                           : writeEntry(archive.get(), entry, staging, budget, limits);
+    const std::string error =
+        entry.folder ? staging.createFolder(entry.relative) : writeEntry(archive.get(), entry, staging, budget, limits);
     if (!error.empty()) {
       ZipResult result = refused("cannot unpack \"" + entry.name + "\": " + error);
       result.unpackedBytes = limits.maxBytes - budget.left;

@@ -8,7 +8,7 @@ namespace gm {
 
 struct [[nodiscard]] ZipResult {
   bool ok = false;
-  std::string error;                // which entry was refused, or why the archive could not be read
+  std::string error;                 // which entry was refused, or why the archive could not be read
   std::vector<std::string> written;  // entry names written, in archive order
   std::uint64_t unpackedBytes = 0;   // bytes written (when refused: up to then, and removed again)
 };
@@ -31,9 +31,9 @@ class ZipArchive {
   static constexpr std::uint64_t kRatioFreeBytes = 1024 * 1024;
 
   [[nodiscard]] static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                           std::uint64_t maxBytes = kDefaultMaxBytes);
+                                         std::uint64_t maxBytes = kDefaultMaxBytes);
   [[nodiscard]] static ZipResult extract(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                           const Limits& limits);
+                                         const Limits& limits);
   // Why an entry name may not be unpacked; empty when it may.
   [[nodiscard]] static std::string refusalFor(const std::string& entryName);
 };

@@ -87,8 +87,10 @@ void ZipStaging::removeLeftovers(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> inner;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (isLeftover(*it)) leftovers.push_back(it->path());
-    else if (it->is_directory(ec) && !it->is_symlink(ec)) inner.push_back(it->path());
+    if (isLeftover(*it))
+      leftovers.push_back(it->path());
+    else if (it->is_directory(ec) && !it->is_symlink(ec))
+      inner.push_back(it->path());
   }
   for (const std::filesystem::path& sub : inner) {
     std::error_code subError;

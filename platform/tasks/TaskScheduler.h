@@ -92,11 +92,11 @@ class TaskScheduler {
   TimedWakeQueue scaledWaits_;
   TimedWakeQueue realWaits_;
   std::vector<StagedTimedWake> stagedTimedWaits_;
-  std::vector<Wake> frameWaits_;         // made since this frame began
-  std::vector<Wake> frameWaitsDue_;      // made before it: resumed this frame
-  std::vector<Wake> physicsWaits_;       // made since this step began
-  std::vector<Wake> physicsWaitsDue_;    // made before it: resumed after this step
-  std::vector<ConditionWake> conditionWaits_;       // made since this frame began
+  std::vector<Wake> frameWaits_;                      // made since this frame began
+  std::vector<Wake> frameWaitsDue_;                   // made before it: resumed this frame
+  std::vector<Wake> physicsWaits_;                    // made since this step began
+  std::vector<Wake> physicsWaitsDue_;                 // made before it: resumed after this step
+  std::vector<ConditionWake> conditionWaits_;         // made since this frame began
   std::vector<ConditionWake> conditionWaitsChecked_;  // checked this frame
   std::uint32_t currentIndex_ = UINT32_MAX;
   std::uint32_t nextSequence_ = 0;

@@ -50,7 +50,8 @@ void TimedWakeQueue::push(float duration, double due, std::uint32_t sequence, st
   const Entry e{due, sequence, index};
   Lane* lane = laneFor(duration);
   // A lane stays in time order only while its dues never go backwards.
-  if (lane != nullptr && (lane->count == 0 || !earlier(e, lane->ring[(lane->head + lane->count - 1) & (lane->ring.size() - 1)]))) {
+  if (lane != nullptr &&
+      (lane->count == 0 || !earlier(e, lane->ring[(lane->head + lane->count - 1) & (lane->ring.size() - 1)]))) {
     pushToLane(*lane, e);
   } else {
     if (lane != nullptr && lane->count == 0) lane->inUse = false;

@@ -12,7 +12,9 @@ struct FrameStats {
   // One frame's measurements, in seconds.
   void add(float frameSeconds, float logicSeconds, float drawingSeconds) {
     constexpr float kWeight = 0.05f;
-    const auto blend = [](float& value, float sample) { value = value == 0.0f ? sample : value + (sample - value) * kWeight; };
+    const auto blend = [](float& value, float sample) {
+      value = value == 0.0f ? sample : value + (sample - value) * kWeight;
+    };
     if (frameSeconds > 0.0f) blend(framesPerSecond, 1.0f / frameSeconds);
     blend(logicMilliseconds, logicSeconds * 1000.0f);
     blend(drawingMilliseconds, drawingSeconds * 1000.0f);

@@ -4,7 +4,9 @@
 
 namespace gm {
 namespace {
-double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 void TimedRenderBackend::beginFrame(int screenWidth, int screenHeight) {

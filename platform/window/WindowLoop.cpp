@@ -66,22 +66,39 @@ void WindowLoop::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
-      case SDL_QUIT: engine_->requestQuit(); break;
-      case SDL_WINDOWEVENT: handleWindowEvent(event); break;
-      case SDL_APP_WILLENTERBACKGROUND: changeFocus(false); break;
-      case SDL_APP_DIDENTERFOREGROUND: changeFocus(true); break;
-      default: input_->handle(event); break;
+      case SDL_QUIT:
+        engine_->requestQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        handleWindowEvent(event);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        changeFocus(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        changeFocus(true);
+        break;
+      default:
+        input_->handle(event);
+        break;
     }
   }
 }
 
 void WindowLoop::handleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: changeFocus(false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: changeFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      changeFocus(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      changeFocus(true);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED: refreshSurface(); break;
-    default: break;
+    case SDL_WINDOWEVENT_RESIZED:
+      refreshSurface();
+      break;
+    default:
+      break;
   }
 }
 

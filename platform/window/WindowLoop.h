@@ -22,11 +22,11 @@ class SdlInputSource;
 class WindowLoop {
  public:
   struct Hooks {
-    std::function<void(bool focused)> onFocusChanged;     // sound pause and resume
-    std::function<void(glm::ivec2 drawable)> onResized;   // drawable pixels
-    std::function<void(int frame)> beforeFrame;           // before the frame's events are read
-    std::function<void(int frame)> beforeSwap;            // the frame is drawn, not yet shown
-    std::function<double()> drawingSeconds;               // of the step just run, for the frame stats
+    std::function<void(bool focused)> onFocusChanged;    // sound pause and resume
+    std::function<void(glm::ivec2 drawable)> onResized;  // drawable pixels
+    std::function<void(int frame)> beforeFrame;          // before the frame's events are read
+    std::function<void(int frame)> beforeSwap;           // the frame is drawn, not yet shown
+    std::function<double()> drawingSeconds;              // of the step just run, for the frame stats
     // The seconds the frame steps by, given the measured real time (a replay's
     // recorded times, a recording's rounded ones); unset: as useFixedDelta says.
     std::function<float(int frame, float measured)> frameSeconds;
@@ -64,7 +64,7 @@ class WindowLoop {
   FrameStats stats_;
   std::uint64_t lastFrameStart_ = 0;
   glm::ivec2 surface_{0};  // the drawable size the engine last laid out for
-  int frame_ = 0;  // frames run so far
+  int frame_ = 0;          // frames run so far
   bool focused_ = true;
 };
 

@@ -44,9 +44,7 @@ gm::SceneObject& AdsUi::button(gm::Scene& scene, const std::string& name, gm::Tr
                                glm::vec2 position, glm::vec2 size, gm::Color color, const std::string& label,
                                std::function<void()> onClick) {
   gm::SceneObject& object = panel(scene, name, parent, anchor, position, size, color);
-  object.addComponent<gm::UiButton>([&](gm::UiButton& button) {
-    button.onClick.addSceneListener(std::move(onClick));
-  });
+  object.addComponent<gm::UiButton>([&](gm::UiButton& button) { button.onClick.addSceneListener(std::move(onClick)); });
   if (!label.empty()) text(scene, name + " Label", object.transform(), {0.0f, 0.0f}, size, label, 20);
   return object;
 }

@@ -65,14 +65,12 @@ void addTermsPanel(gm::Scene& scene, gm::Transform& canvas, UserConsentManager& 
   AdsUi::text(scene, "TermsTitle", inside, {0.0f, 168.0f}, {520.0f, 30.0f}, "Your privacy", 26);
   AdsUi::text(scene, "TermsText", inside, {0.0f, 72.0f}, {520.0f, 150.0f}, kTermsText, 16);
   const gm::Ref<UserConsentManager> consent = manager;
-  AdsUi::button(scene, "Yes", inside, {0.5f, 0.5f}, {-125.0f, -65.0f}, answer, kAgreeColour, "Agree",
-                [consent] {
-                  if (consent) consent->OnClickYes();
-                });
-  AdsUi::button(scene, "No", inside, {0.5f, 0.5f}, {125.0f, -65.0f}, answer, kDeclineColour, "Decline",
-                [consent] {
-                  if (consent) consent->OnClickNo();
-                });
+  AdsUi::button(scene, "Yes", inside, {0.5f, 0.5f}, {-125.0f, -65.0f}, answer, kAgreeColour, "Agree", [consent] {
+    if (consent) consent->OnClickYes();
+  });
+  AdsUi::button(scene, "No", inside, {0.5f, 0.5f}, {125.0f, -65.0f}, answer, kDeclineColour, "Decline", [consent] {
+    if (consent) consent->OnClickNo();
+  });
   addChoiceRest(scene, inside);
   AdsUi::button(scene, "PrivacyPolicy", inside, {0.5f, 0.5f}, {0.0f, -145.0f}, {240.0f, 56.0f}, kLinkColour,
                 "Privacy policy", [] { gm::Application::openURL(gm::Settings::current().privacyPolicyUrl); });
@@ -104,14 +102,17 @@ Spot privacySpot(ConsentUi::PrivacyPlace place, glm::vec2 size) {
 
 // On a canvas scaled as the banner stand-in's, so the two stay apart at any window shape.
 void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::PrivacyPlace place) {
-  gm::SceneObject& canvas = AdsUi::canvas(scene, "PrivacyCanvas", 44);  // under the settings panel and the question it opens
+  gm::SceneObject& canvas =
+      AdsUi::canvas(scene, "PrivacyCanvas", 44);  // under the settings panel and the question it opens
   canvas.getComponent<gm::Canvas>()->matchWidthOrHeight = gm::AdStandIn::kMatchWidthOrHeight;
   canvas.getComponent<gm::Canvas>()->overGui = true;  // shown with the pause, over the play screen's time bar
   const gm::Ref<UserConsentManager> consent = manager;
   const glm::vec2 size{120.0f, 32.0f};
   // Beside the banner only where the screen is wide enough for both (not on an upright phone).
-  const float halfWidth = static_cast<float>(gm::Screen::width()) / canvas.getComponent<gm::Canvas>()->scaleFactor() / 2.0f;
-  if (place == ConsentUi::PrivacyPlace::BesideBanner && gm::AdStandIn::kBannerWidth / 2.0f + 18.0f + size.x > halfWidth) {
+  const float halfWidth =
+      static_cast<float>(gm::Screen::width()) / canvas.getComponent<gm::Canvas>()->scaleFactor() / 2.0f;
+  if (place == ConsentUi::PrivacyPlace::BesideBanner &&
+      gm::AdStandIn::kBannerWidth / 2.0f + 18.0f + size.x > halfWidth) {
     place = ConsentUi::PrivacyPlace::AboveBanner;
   }
   const auto [anchor, centre] = privacySpot(place, size);
@@ -151,8 +152,10 @@ UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene, PrivacyP
   // An upright window scales the question to its width, so it stays whole.
   canvas.getComponent<gm::Canvas>()->narrowestAspect = (kPanelSize.x + 40.0f) / 480.0f;
   canvas.getComponent<gm::Canvas>()->overGui = true;  // a dialog over the play screen's time bar too
-  UserConsentManager& manager = scene.createObject("UserConsentManager").addComponent<UserConsentManager>(
-      [](UserConsentManager& m) { m.admobTestDeviceID = gm::Settings::current().adTestDeviceId; });
+  UserConsentManager& manager =
+      scene.createObject("UserConsentManager").addComponent<UserConsentManager>([](UserConsentManager& m) {
+        m.admobTestDeviceID = gm::Settings::current().adTestDeviceId;
+      });
   if (startScene) addBackground(scene, canvas.transform(), manager);
   addTermsPanel(scene, canvas.transform(), manager);
   addPrivacyButton(scene, manager, privacy);

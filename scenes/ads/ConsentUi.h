@@ -3,7 +3,7 @@
 namespace gm {
 class Scene;
 class SceneObject;
-}
+}  // namespace gm
 class UserConsentManager;
 
 // The consent question and the privacy button, on a canvas above the scene's
@@ -19,8 +19,7 @@ class ConsentUi {
   // top left corner, or in play below the HUD's top row on the left.
   enum class PrivacyPlace { AboveBanner, BesideBanner, TopLeft, BelowHudRow };
 
-  static UserConsentManager& addTo(gm::Scene& scene, bool startScene,
-                                   PrivacyPlace privacy = PrivacyPlace::AboveBanner);
+  static UserConsentManager& addTo(gm::Scene& scene, bool startScene, PrivacyPlace privacy = PrivacyPlace::AboveBanner);
   // During play the privacy button shows only while `panel` (the pause panel) shows.
   static void showPrivacyOnlyWith(UserConsentManager& manager, gm::SceneObject& panel);
 };

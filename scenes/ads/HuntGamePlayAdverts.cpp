@@ -18,8 +18,9 @@ void addHuntGamePlayAdverts(gm::Scene& scene, Kelvo::GameController& game) {
   }
   promotion.setActive(false);  // only with a panel: play itself stays clear
   // The hook reacts to its object's name: a child of that name shows and hides with each panel.
-  const std::pair<const gm::Ref<gm::SceneObject>*, const char*> panels[] = {
-      {&game.PausePanel, "Pause"}, {&game.levelCompletePanel, "LevelComplete"}, {&game.levelFailedPanel, "LevelFailed"}};
+  const std::pair<const gm::Ref<gm::SceneObject>*, const char*> panels[] = {{&game.PausePanel, "Pause"},
+                                                                            {&game.levelCompletePanel, "LevelComplete"},
+                                                                            {&game.levelFailedPanel, "LevelFailed"}};
   for (const auto& [panel, name] : panels) {
     if (!*panel) continue;
     gm::SceneObject& hook = scene.createObject(name, &(*panel)->transform());

@@ -47,8 +47,8 @@ void addInitializer(gm::Scene& scene) {
 gm::SceneObject& PromotionUi::addTo(gm::Scene& scene) {
   addInitializer(scene);
   gm::UiRawImage& picture = addButton(scene);
-  CPPlugin& plugin = scene.createObject("CPPlugin").addComponent<CPPlugin>(
-      [&picture](CPPlugin& p) { p.adImage = picture; });
+  CPPlugin& plugin =
+      scene.createObject("CPPlugin").addComponent<CPPlugin>([&picture](CPPlugin& p) { p.adImage = picture; });
   const gm::Ref<CPPlugin> button = plugin;
   picture.sceneObject().addComponent<gm::UiButton>([button](gm::UiButton& b) {
     b.onClick.addSceneListener([button] {

@@ -37,7 +37,7 @@ void addRampagePauseAdverts(gm::SceneObject& pauseDialog) {
   // The hook reacts to its object's name: a child named "Pause" shows and hides with the dialog.
   gm::SceneObject::create("Pause", &pauseDialog.transform()).addComponent<HandleNativeAd>();
   // Built while its scene is the active one.
-  UserConsentManager& consent = ConsentUi::addTo(gm::Engine::current().scenes().activeScene(), false,
-                                                 ConsentUi::PrivacyPlace::BelowHudRow);
+  UserConsentManager& consent =
+      ConsentUi::addTo(gm::Engine::current().scenes().activeScene(), false, ConsentUi::PrivacyPlace::BelowHudRow);
   ConsentUi::showPrivacyOnlyWith(consent, pauseDialog);
 }

@@ -6,8 +6,8 @@
 // headless run of one script can be compared line by line. The back key quits.
 class DemoWalker : public gm::Behaviour {
  public:
-  float speed = 4.0f;             // units per second
-  float turnSpeed = 90.0f;        // degrees per second
+  float speed = 4.0f;       // units per second
+  float turnSpeed = 90.0f;  // degrees per second
   int logEveryFrames = 60;
 
   void onFrame() override;

@@ -24,8 +24,7 @@ gm::FocusNavigator::Target FocusRest::focusTarget() {
     const gm::UiGraphic* top = render != nullptr ? render->uiEvents().topTargetAt(engine, point()) : nullptr;
     const gm::Transform* panel = self->transform().parent();
     // What a tap there would meet is the rest's own panel, not an advert over it.
-    return top != nullptr && panel != nullptr &&
-           (&top->transform() == panel || top->transform().isChildOf(*panel));
+    return top != nullptr && panel != nullptr && (&top->transform() == panel || top->transform().isChildOf(*panel));
   };
   target.showFocus = [self](bool focused) {
     if (self && self->hint) self->hint->setActive(focused);

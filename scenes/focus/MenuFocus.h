@@ -32,8 +32,7 @@ class MenuFocus : public gm::Behaviour {
   std::vector<Strip> strips;
 
   // The scene's "MenuFocus" object with a navigator and this gatherer.
-  static MenuFocus& addTo(gm::Scene& scene, std::vector<std::string> startOrder,
-                          std::vector<std::string> skipped = {});
+  static MenuFocus& addTo(gm::Scene& scene, std::vector<std::string> startOrder, std::vector<std::string> skipped = {});
 
   // A button that is neither kind, drawn as a sprite (a picture the scene's
   // own script hit-tests).

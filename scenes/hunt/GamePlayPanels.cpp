@@ -46,14 +46,15 @@ std::function<void()> leave(GameController& game, void (GameController::*operati
 }
 
 void addLeaveButtons(gm::Transform& at, GameController& game, float y, const std::string& prefix) {
-  HuntUi::button(prefix + "Restart", at, {-120.0f, y}, kButton, "Restart", kBlue, leave(game, &GameController::OnClickRestart));
+  HuntUi::button(prefix + "Restart", at, {-120.0f, y}, kButton, "Restart", kBlue,
+                 leave(game, &GameController::OnClickRestart));
   HuntUi::button(prefix + "Home", at, {120.0f, y}, kButton, "Home", kGrey, leave(game, &GameController::OnClickHome));
 }
 
 gm::SceneObject& gamePlayPanel(gm::Transform& canvas, GameController& game) {
   gm::SceneObject& panel = HuntUi::panel("GamePlayPanel", canvas, gm::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  gm::UiButton& pause = HuntUi::button("PauseButton", panel.transform(), {0.0f, 0.0f}, {100.0f, 40.0f}, "Pause",
-                                       kGrey, sceneCall(&game, &GameController::OnClickPause));
+  gm::UiButton& pause = HuntUi::button("PauseButton", panel.transform(), {0.0f, 0.0f}, {100.0f, 40.0f}, "Pause", kGrey,
+                                       sceneCall(&game, &GameController::OnClickPause));
   // Under the health bar, clear of the HUD along the top edge.
   pause.getComponent<gm::RectTransform>()->place({1.0f, 1.0f}, {-62.0f, -80.0f}, {100.0f, 40.0f});
   return panel;

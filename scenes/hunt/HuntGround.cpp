@@ -44,7 +44,7 @@ void buildTrees(gm::Scene& scene) {
     tree(scene, trees.transform(), radius * glm::vec2(std::cos(angle), std::sin(angle)) + glm::vec2(0.0f, 20.0f),
          1.0f + 0.15f * static_cast<float>(i % 3));
   }
-  constexpr std::array<glm::vec2, 6> kGroves{glm::vec2(-12, 34), glm::vec2(13, 30),  glm::vec2(-40, 26),
+  constexpr std::array<glm::vec2, 6> kGroves{glm::vec2(-12, 34), glm::vec2(13, 30),   glm::vec2(-40, 26),
                                              glm::vec2(40, 28),  glm::vec2(-14, -12), glm::vec2(16, -14)};
   for (const glm::vec2 grove : kGroves) {
     tree(scene, trees.transform(), grove, 1.2f);
@@ -54,15 +54,15 @@ void buildTrees(gm::Scene& scene) {
 
 void buildRocks(gm::Scene& scene) {
   gm::SceneObject& rocks = scene.createObject("Rocks");
-  constexpr std::array<glm::vec3, 7> kRocks{glm::vec3(-8, 0, 8),   glm::vec3(9, 0, 9),   glm::vec3(-30, 0, 30),
-                                            glm::vec3(30, 0, 32),  glm::vec3(-6, 0, 60), glm::vec3(44, 0, 6),
+  constexpr std::array<glm::vec3, 7> kRocks{glm::vec3(-8, 0, 8),  glm::vec3(9, 0, 9),   glm::vec3(-30, 0, 30),
+                                            glm::vec3(30, 0, 32), glm::vec3(-6, 0, 60), glm::vec3(44, 0, 6),
                                             glm::vec3(-46, 0, 2)};
   int index = 0;
   for (const glm::vec3 at : kRocks) {
     const float size = 1.0f + 0.35f * static_cast<float>(index++ % 3);
-    gm::SceneObject& rock = shape(scene, "Rock", &rocks.transform(), at + glm::vec3(0.0f, 0.4f * size, 0.0f),
-                                  glm::vec3(1.6f, 1.1f, 1.3f) * size, gm::Color(0.5f, 0.5f, 0.48f),
-                                  gm::PrimitiveMesh::Sphere);
+    gm::SceneObject& rock =
+        shape(scene, "Rock", &rocks.transform(), at + glm::vec3(0.0f, 0.4f * size, 0.0f),
+              glm::vec3(1.6f, 1.1f, 1.3f) * size, gm::Color(0.5f, 0.5f, 0.48f), gm::PrimitiveMesh::Sphere);
     rock.addComponent<gm::SphereCollider>([](gm::SphereCollider& s) { s.setRadius(0.5f); });
   }
 }
@@ -70,8 +70,9 @@ void buildRocks(gm::Scene& scene) {
 }  // namespace
 
 void buildHuntGround(gm::Scene& scene) {
-  gm::SceneObject& ground = shape(scene, "Ground", nullptr, glm::vec3(0.0f, -0.5f, 20.0f),
-                                  glm::vec3(180.0f, 1.0f, 180.0f), gm::Color(0.45f, 0.58f, 0.27f), gm::PrimitiveMesh::Box);
+  gm::SceneObject& ground =
+      shape(scene, "Ground", nullptr, glm::vec3(0.0f, -0.5f, 20.0f), glm::vec3(180.0f, 1.0f, 180.0f),
+            gm::Color(0.45f, 0.58f, 0.27f), gm::PrimitiveMesh::Box);
   ground.addComponent<gm::BoxCollider>();
   gm::GroundMesh::lay(ground);  // grass and dirt over the field
   // A watering hole the hippos keep to: shallow, walked through.

@@ -13,11 +13,11 @@ class HuntHerd {
   struct Kind {
     Kelvo::AnimalTypes type;
     int count;
-    glm::vec2 home;      // x, z of the centre of the kind's ring of nodes
-    float ringRadius;    // the nodes lie on this circle
+    glm::vec2 home;    // x, z of the centre of the kind's ring of nodes
+    float ringRadius;  // the nodes lie on this circle
     float health;
     float hitPower;
-    float maxSpeed;      // units per second
+    float maxSpeed;  // units per second
     bool isAttacker;
   };
 

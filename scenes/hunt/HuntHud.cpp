@@ -52,8 +52,8 @@ gm::UiText& text(gm::SceneObject& object, const std::string& value, int size, gm
 }
 
 void buildTimer(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) {
-  gm::SceneObject& panel = element(scene, "Timer Panel", canvas, {0.5f, 1.0f}, {0.0f, -16.0f}, {210.0f, 62.0f},
-                                   {0.5f, 1.0f});
+  gm::SceneObject& panel =
+      element(scene, "Timer Panel", canvas, {0.5f, 1.0f}, {0.0f, -16.0f}, {210.0f, 62.0f}, {0.5f, 1.0f});
   image(panel, kPanel, HudTextures::roundedBox("HuntTimerPanel", {210.0f, 62.0f}, kPanel, kGold)).raycastTarget = false;
   gm::SceneObject& label = element(scene, "Timer", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f});
   parts.timerText = text(label, "00 : 00", 38, kCream);
@@ -61,11 +61,11 @@ void buildTimer(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) 
 
 // One objective row: the kind's icon as the first child, its counter beside it.
 void buildObjectives(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) {
-  gm::SceneObject& rows = element(scene, "Objectives", canvas, {0.0f, 1.0f}, {20.0f, -16.0f}, {190.0f, 300.0f},
-                                  {0.0f, 1.0f});
+  gm::SceneObject& rows =
+      element(scene, "Objectives", canvas, {0.0f, 1.0f}, {20.0f, -16.0f}, {190.0f, 300.0f}, {0.0f, 1.0f});
   rows.addComponent<RowStack>([](RowStack& stack) { stack.spacing = 62.0f; });
-  gm::SceneObject& row = element(scene, "Objective Row", canvas, {0.0f, 1.0f}, {0.0f, 0.0f}, {178.0f, 54.0f},
-                                 {0.0f, 1.0f});
+  gm::SceneObject& row =
+      element(scene, "Objective Row", canvas, {0.0f, 1.0f}, {0.0f, 0.0f}, {178.0f, 54.0f}, {0.0f, 1.0f});
   image(row, kPanel, HudTextures::roundedBox("HuntObjectiveRow", {178.0f, 54.0f}, kPanel, kGold)).raycastTarget = false;
   gm::SceneObject& icon = element(scene, "Icon", row.transform(), {0.0f, 0.5f}, {30.0f, 0.0f}, {44.0f, 44.0f});
   image(icon, gm::Color::white()).raycastTarget = false;
@@ -77,10 +77,12 @@ void buildObjectives(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& pa
 }
 
 void buildHealthBar(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) {
-  gm::SceneObject& frame = element(scene, "Health", canvas, {1.0f, 1.0f}, {-20.0f, -22.0f}, {270.0f, 50.0f},
-                                   {1.0f, 1.0f});
-  image(frame, kPanel, HudTextures::roundedBox("HuntHealthFrame", {270.0f, 50.0f}, kPanel, kGold)).raycastTarget = false;
-  gm::SceneObject& title = element(scene, "Health Label", frame.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {70.0f, 40.0f});
+  gm::SceneObject& frame =
+      element(scene, "Health", canvas, {1.0f, 1.0f}, {-20.0f, -22.0f}, {270.0f, 50.0f}, {1.0f, 1.0f});
+  image(frame, kPanel, HudTextures::roundedBox("HuntHealthFrame", {270.0f, 50.0f}, kPanel, kGold)).raycastTarget =
+      false;
+  gm::SceneObject& title =
+      element(scene, "Health Label", frame.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {70.0f, 40.0f});
   text(title, "HP", 24, kGold);
   gm::SceneObject& bar = element(scene, "Health Bar", frame.transform(), {0.0f, 0.5f}, {170.0f, 0.0f}, {180.0f, 20.0f});
   parts.healthBar = bar.addComponent<gm::UiImage>([](gm::UiImage& i) {
@@ -112,14 +114,17 @@ void buildAttackButton(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& 
   gm::SceneObject& button = element(scene, "Attack", canvas, {1.0f, 0.0f}, {-150.0f, 150.0f}, {170.0f, 170.0f});
   image(button, gm::Color::white(),
         HudTextures::disc("HuntAttack", gm::Color(0.86f, 0.22f, 0.16f), gm::Color(0.45f, 0.08f, 0.05f)));
-  gm::SceneObject& label = element(scene, "Attack Label", button.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 50.0f});
+  gm::SceneObject& label =
+      element(scene, "Attack Label", button.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 50.0f});
   text(label, "ATTACK", 30, gm::Color::white());
   button.addComponent<HandedPlacement>();
   gm::Ref<gm::SceneObject> player = parts.player;
   button.addComponent<gm::UiButton>().onClick.addSceneListener([player] {
     if (auto* controller = player ? player->getComponent<Kelvo::PlayerController>() : nullptr) controller->Attack();
   });
-  scene.createObject("Attack Keys").addComponent<HuntAttackKeys>([&](HuntAttackKeys& keys) { keys.attackButton = button; });
+  scene.createObject("Attack Keys").addComponent<HuntAttackKeys>([&](HuntAttackKeys& keys) {
+    keys.attackButton = button;
+  });
   parts.attackButton = button;
 }
 
@@ -127,13 +132,17 @@ void buildAttackButton(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& 
 void buildObjectivePanel(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) {
   gm::SceneObject& panel = element(scene, "Objective Panel", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 300.0f});
   image(panel, kPanel, HudTextures::roundedBox("HuntObjectivePanel", {560.0f, 300.0f}, kPanel, kGold));
-  gm::SceneObject& title = element(scene, "Objective Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -44.0f}, {500.0f, 50.0f});
+  gm::SceneObject& title =
+      element(scene, "Objective Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -44.0f}, {500.0f, 50.0f});
   text(title, "HUNT!", 42, kGold);
-  gm::SceneObject& body = element(scene, "Objective Text", panel.transform(), {0.5f, 0.5f}, {0.0f, 10.0f}, {500.0f, 90.0f});
-  text(body, "Kill the animals shown at the top left\nbefore the time runs out.\nA wrong kind fails the hunt.", 24, kCream);
+  gm::SceneObject& body =
+      element(scene, "Objective Text", panel.transform(), {0.5f, 0.5f}, {0.0f, 10.0f}, {500.0f, 90.0f});
+  text(body, "Kill the animals shown at the top left\nbefore the time runs out.\nA wrong kind fails the hunt.", 24,
+       kCream);
   gm::SceneObject& ok = element(scene, "OK", panel.transform(), {0.5f, 0.0f}, {0.0f, 52.0f}, {160.0f, 64.0f});
   image(ok, gm::Color::white(),
-        HudTextures::roundedBox("HuntOkButton", {160.0f, 64.0f}, gm::Color(0.2f, 0.62f, 0.25f), gm::Color(0.1f, 0.3f, 0.1f)))
+        HudTextures::roundedBox("HuntOkButton", {160.0f, 64.0f}, gm::Color(0.2f, 0.62f, 0.25f),
+                                gm::Color(0.1f, 0.3f, 0.1f)))
       .raycastPadding = 9.0f;  // a finger's 82 units of this canvas's 720, 44 pixels of a phone's 390
   gm::SceneObject& okLabel = element(scene, "OK Label", ok.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 56.0f});
   text(okLabel, "OK", 34, gm::Color::white());

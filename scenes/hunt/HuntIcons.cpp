@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kPixels = 96;
 
-std::uint8_t byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t byte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 // The model's picture where it covers a point of the disc (-1..1, y down), else nothing.
 std::optional<gm::Color> pictureAt(const gm::Texture* picture, float x, float y) {

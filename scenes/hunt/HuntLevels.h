@@ -18,8 +18,8 @@ class HuntLevels {
  public:
   struct Plan {
     int seconds;
-    glm::vec3 start;     // where the player stands
-    float startYaw;      // degrees about y, 0 facing +z
+    glm::vec3 start;  // where the player stands
+    float startYaw;   // degrees about y, 0 facing +z
     std::vector<Kelvo::RequireAnimals> lines;
   };
 

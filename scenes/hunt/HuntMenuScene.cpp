@@ -58,8 +58,8 @@ void addMenuComponents(gm::Scene& scene, MenuSceneParts& parts) {
 // The level row scrolls: the focus reaches its hidden levels and scrolls them in.
 void addFocus(gm::Scene& scene, gm::Transform& canvas) {
   // A dialog's safe or main answer while it is open, then each panel's way on.
-  MenuFocus& focus =
-      MenuFocus::addTo(scene, {"NoButton", "ClaimButton", "WatchVideo", "LevelNext", "btnBuy", "Musicbtn", "PlayButton"});
+  MenuFocus& focus = MenuFocus::addTo(
+      scene, {"NoButton", "ClaimButton", "WatchVideo", "LevelNext", "btnBuy", "Musicbtn", "PlayButton"});
   gm::Transform* panel = canvas.find("LevelSelectionPanel");
   gm::Transform* strip = panel != nullptr ? panel->find("LevelStrip") : nullptr;
   if (strip == nullptr) return;

@@ -9,8 +9,8 @@
 
 namespace {
 
-using Kelvo::AnimalTypes;
 using gm::ModelKind;
+using Kelvo::AnimalTypes;
 
 constexpr std::array<std::pair<AnimalTypes, ModelKind>, 11> kKinds{{
     {AnimalTypes::Panther, ModelKind::Panther},
@@ -33,14 +33,16 @@ void addRules(gm::Animator& animator, const HuntModels::Clips& clips, bool isPla
   animator.whenBool("isDeath", "Death", 0.1f);
   if (isPlayer) animator.whenBool("isWin", clips.roar, 0.15f);
   if (isPlayer) {
-    animator.addRule({clips.jumpAttack, 0.1f, [](const gm::Animator& a) {
-                        return !flag(a, "IsIdle") && a.getFloat("EAIndex") > 0.5f;
-                      }, {}});
+    animator.addRule({clips.jumpAttack,
+                      0.1f,
+                      [](const gm::Animator& a) { return !flag(a, "IsIdle") && a.getFloat("EAIndex") > 0.5f; },
+                      {}});
     animator.addRule({clips.attack, 0.1f, [](const gm::Animator& a) { return !flag(a, "IsIdle"); }, {}});
   } else {
-    animator.addRule({clips.attack, 0.1f, [](const gm::Animator& a) {
-                        return !flag(a, "IsIdle") && a.getFloat("EAIndex") > 0.5f;
-                      }, {}});
+    animator.addRule({clips.attack,
+                      0.1f,
+                      [](const gm::Animator& a) { return !flag(a, "IsIdle") && a.getFloat("EAIndex") > 0.5f; },
+                      {}});
   }
   animator.whenFloatAbove("speed", 0.6f, "Run");
   animator.whenFloatAbove("speed", 0.05f, "Walk");
@@ -61,11 +63,16 @@ std::optional<ModelKind> HuntModels::modelKindOf(AnimalTypes type) {
 
 HuntModels::Clips HuntModels::clipsOf(ModelKind kind) {
   switch (kind) {
-    case ModelKind::Lion: return {"Attack", "jumpAttack", "4LegsRoar"};
-    case ModelKind::Bear: return {"2LegsClawsAttackL", "Attack", "4LegsRoar"};
-    case ModelKind::Wolf: return {"Attack", "Attack Jump", "Jump"};
-    case ModelKind::Elephant: return {"ambleTuskAttack", "Attack", "Jump"};
-    default: return {"Attack", "Attack", "Jump"};
+    case ModelKind::Lion:
+      return {"Attack", "jumpAttack", "4LegsRoar"};
+    case ModelKind::Bear:
+      return {"2LegsClawsAttackL", "Attack", "4LegsRoar"};
+    case ModelKind::Wolf:
+      return {"Attack", "Attack Jump", "Jump"};
+    case ModelKind::Elephant:
+      return {"ambleTuskAttack", "Attack", "Jump"};
+    default:
+      return {"Attack", "Attack", "Jump"};
   }
 }
 

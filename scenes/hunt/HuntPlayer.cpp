@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr float kPlayerSpeed = 7.0f;       // units per second
-constexpr float kBodyReach = 0.35f;        // the body box reaches this far before the snout
+constexpr float kPlayerSpeed = 7.0f;  // units per second
+constexpr float kBodyReach = 0.35f;   // the body box reaches this far before the snout
 constexpr float kHitRadius = 0.35f;
 constexpr glm::vec3 kFollowPivot{0.0f, 1.2f, 0.0f};  // above the back, where the follow camera looks over
 constexpr glm::vec3 kRoarPivot{0.0f, 1.1f, 0.0f};    // the point the roar camera looks at
@@ -77,13 +77,13 @@ void buildHuntPlayer(gm::Scene& scene, HuntSceneParts& parts) {
     source.playOnAwake = false;
     source.clip = RampageSounds::clip(std::string(gm::modelKindName(kind)) + "Roar", "roar", 0.85f);
   });
-  gm::Camera& main = buildCamera(scene, "Main Camera", player, {0.0f, 4.2f, -7.5f}, {0.0f, 1.2f, 4.0f}, 0.0f,
-                                  kFollowPivot, false);
+  gm::Camera& main =
+      buildCamera(scene, "Main Camera", player, {0.0f, 4.2f, -7.5f}, {0.0f, 1.2f, 4.0f}, 0.0f, kFollowPivot, false);
   main.sceneObject().setTag("MainCamera");
   main.sceneObject().addComponent<gm::AudioListener>();
   // In front, looking back at the roaring animal.
-  gm::Camera& roar = buildCamera(scene, "Roar Camera", player, {2.2f, 2.0f, 4.6f}, {0.0f, 1.1f, 0.0f}, 1.0f, kRoarPivot,
-                                 true);
+  gm::Camera& roar =
+      buildCamera(scene, "Roar Camera", player, {2.2f, 2.0f, 4.6f}, {0.0f, 1.1f, 0.0f}, 1.0f, kRoarPivot, true);
   roar.sceneObject().setActive(false);
   player.addComponent<Kelvo::PlayerController>([&](Kelvo::PlayerController& controller) {
     controller.RoarCam = roar.sceneObject();

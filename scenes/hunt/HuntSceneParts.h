@@ -10,8 +10,8 @@ class Scene;
 
 // The objects of the hunt gameplay scene that its pieces are wired together by.
 struct HuntSceneParts {
-  gm::Ref<gm::SceneObject> player;       // carries the PlayerController
-  gm::Ref<gm::SceneObject> roarCamera;   // inactive until a roar
+  gm::Ref<gm::SceneObject> player;      // carries the PlayerController
+  gm::Ref<gm::SceneObject> roarCamera;  // inactive until a roar
   gm::Ref<gm::UiText> timerText;
   gm::Ref<gm::SceneObject> rowTemplate;  // inactive objective row
   gm::Ref<gm::SceneObject> rowContainer;

@@ -16,7 +16,7 @@ const gm::Color kRim(0.98f, 0.85f, 0.4f);
 // A finger's height in canvas units: a tenth of the reference canvas, about
 // 40 pixels of a phone's 390 pixel high screen.
 constexpr float kFingerHeight = 54.0f;  // canvas units: 45 pixels of a phone 390 high
-}
+}  // namespace
 
 gm::SceneObject& HuntUi::canvas(gm::Scene& scene, const std::string& name, int sortingOrder) {
   gm::SceneObject& object = scene.createObject(name);
@@ -50,8 +50,8 @@ gm::UiImage& HuntUi::image(const std::string& name, gm::Transform& parent, glm::
   });
 }
 
-gm::UiText& HuntUi::label(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
-                          int fontSize, const std::string& text, gm::Color color) {
+gm::UiText& HuntUi::label(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size, int fontSize,
+                          const std::string& text, gm::Color color) {
   gm::SceneObject& object = gm::SceneObject::create(name, &parent);
   object.addComponent<gm::RectTransform>().place({0.5f, 0.5f}, at, size);
   return object.addComponent<gm::UiText>([&](gm::UiText& t) {
@@ -83,8 +83,8 @@ gm::UiButton& HuntUi::button(const std::string& name, gm::Transform& parent, glm
 // Painted white and tinted by each image, so one picture serves every colour
 // of a size; the corners keep their roundness at any size.
 std::shared_ptr<gm::Sprite> HuntUi::roundedSprite(glm::vec2 size) {
-  const std::string name = "HuntBox" + std::to_string(static_cast<int>(size.x)) + "x" +
-                           std::to_string(static_cast<int>(size.y));
+  const std::string name =
+      "HuntBox" + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
   return HudTextures::roundedBox(name, size / 100.0f, gm::Color::white(), kRim);
 }
 

@@ -30,8 +30,8 @@ class HuntUi {
   static gm::SceneObject& panel(const std::string& name, gm::Transform& parent, gm::Color color);
   static gm::UiImage& image(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
                             gm::Color color, std::shared_ptr<gm::Sprite> sprite = nullptr);
-  static gm::UiText& label(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
-                           int fontSize, const std::string& text, gm::Color color = gm::Color::white());
+  static gm::UiText& label(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size, int fontSize,
+                           const std::string& text, gm::Color color = gm::Color::white());
   // A rounded button with a caption; onClick belongs to the scene.
   static gm::UiButton& button(const std::string& name, gm::Transform& parent, glm::vec2 at, glm::vec2 size,
                               const std::string& caption, gm::Color color, std::function<void()> onClick);

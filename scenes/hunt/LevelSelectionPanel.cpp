@@ -33,8 +33,9 @@ gm::SceneObject& levelButton(gm::Transform& strip, int level, gm::Ref<LevelSelec
     i.sprite = HuntUi::roundedSprite({kButtonSize, kButtonSize});
     i.color = kLevelColor;
   });
-  gm::UiImage& lock = HuntUi::image("Lock", button.transform(), {0.0f, 0.0f}, {kButtonSize, kButtonSize},
-                                    gm::Color(0.05f, 0.05f, 0.08f, 0.7f), HuntUi::roundedSprite({kButtonSize, kButtonSize}));
+  gm::UiImage& lock =
+      HuntUi::image("Lock", button.transform(), {0.0f, 0.0f}, {kButtonSize, kButtonSize},
+                    gm::Color(0.05f, 0.05f, 0.08f, 0.7f), HuntUi::roundedSprite({kButtonSize, kButtonSize}));
   HuntUi::label("LockText", lock.transform(), {0.0f, -38.0f}, {kButtonSize, 24.0f}, 15, "LOCKED",
                 gm::Color(1.0f, 0.85f, 0.5f));
   // The lock is said in a picture and a word, not by the shade alone.
@@ -52,8 +53,8 @@ void addScrolling(gm::Transform& at, gm::SceneObject& strip) {
   bar.addComponent<gm::RectTransform>().place({0.5f, 0.5f}, {0.0f, -95.0f}, {600.0f, 18.0f});
   bar.addComponent<gm::UiImage>([](gm::UiImage& i) { i.color = gm::Color(0.1f, 0.12f, 0.1f, 0.8f); });
   gm::UiScrollbar& scroll = bar.addComponent<gm::UiScrollbar>([](gm::UiScrollbar& s) { s.size = kView / kStripWidth; });
-  gm::UiImage& handle = HuntUi::image("ScrollHandle", bar.transform(), {0.0f, 0.0f},
-                                      {600.0f * scroll.size, 18.0f}, gm::Color(0.95f, 0.85f, 0.4f));
+  gm::UiImage& handle = HuntUi::image("ScrollHandle", bar.transform(), {0.0f, 0.0f}, {600.0f * scroll.size, 18.0f},
+                                      gm::Color(0.95f, 0.85f, 0.4f));
   at.sceneObject().addComponent<LevelStripScroller>([&](LevelStripScroller& s) {
     s.scrollbar = scroll;
     s.strip = strip.getComponent<gm::RectTransform>();
@@ -76,8 +77,9 @@ void buildLevelSelectionPanel(MenuSceneParts& parts) {
   for (int level = 1; level <= Kelvo::LevelProgress::kLevelCount; ++level) {
     levels->LevelsButtons.emplace_back(levelButton(strip.transform(), level, levels));
   }
-  gm::UiImage& selector = HuntUi::image("Selector", strip.transform(), {0.0f, 0.0f}, {kButtonSize, kButtonSize},
-                                        gm::Color(1.0f, 0.88f, 0.2f, 0.45f), HuntUi::roundedSprite({kButtonSize, kButtonSize}));
+  gm::UiImage& selector =
+      HuntUi::image("Selector", strip.transform(), {0.0f, 0.0f}, {kButtonSize, kButtonSize},
+                    gm::Color(1.0f, 0.88f, 0.2f, 0.45f), HuntUi::roundedSprite({kButtonSize, kButtonSize}));
   levels->Selector = selector.sceneObject();
   addScrolling(at, strip);
   levels->scrollbar = at.find("Scrollbar")->sceneObject().getComponent<gm::UiScrollbar>();

@@ -37,18 +37,22 @@ void buildMainPanel(MenuSceneParts& parts) {
   // The game's name as a logo, its letters' own shape kept.
   const auto logo = TitleLogo::sprite("WILD HUNT");
   const float logoWidth = 440.0f;
-  const float logoHeight = logoWidth * static_cast<float>(logo->texture()->height()) / static_cast<float>(logo->texture()->width());
+  const float logoHeight =
+      logoWidth * static_cast<float>(logo->texture()->height()) / static_cast<float>(logo->texture()->width());
   HuntUi::image("MenuPanelTitle", panel.transform(), {0.0f, 172.0f}, {logoWidth, logoHeight}, gm::Color::white(), logo);
   gm::Transform& at = panel.transform();
-  HuntUi::button("PlayButton", at, {0.0f, 80.0f}, {260.0f, 70.0f}, "Play", kGreen, sceneCall(menu, &MenuManager::OnclickPlay));
-  HuntUi::button("StoreButton", at, {-120.0f, -5.0f}, kWide, "Store", kOrange, sceneCall(menu, &MenuManager::OnclickStore));
+  HuntUi::button("PlayButton", at, {0.0f, 80.0f}, {260.0f, 70.0f}, "Play", kGreen,
+                 sceneCall(menu, &MenuManager::OnclickPlay));
+  HuntUi::button("StoreButton", at, {-120.0f, -5.0f}, kWide, "Store", kOrange,
+                 sceneCall(menu, &MenuManager::OnclickStore));
   HuntUi::button("SettingButton", at, {120.0f, -5.0f}, kWide, "Settings", kBlue,
                  sceneCall(menu, &MenuManager::OnClickSetting));
   HuntUi::button("MoreGamesButton", at, {-120.0f, -75.0f}, kWide, "More games", kGrey,
                  sceneCall(menu, &MenuManager::OnClickMoreGames));
   HuntUi::button("PrivacyButton", at, {120.0f, -75.0f}, kWide, "Privacy policy", kGrey,
                  sceneCall(menu, &MenuManager::OnClickShare));
-  HuntUi::button("QuitButton", at, {0.0f, -150.0f}, {180.0f, 48.0f}, "Quit", kRed, sceneCall(menu, &MenuManager::ShowQuit));
+  HuntUi::button("QuitButton", at, {0.0f, -150.0f}, {180.0f, 48.0f}, "Quit", kRed,
+                 sceneCall(menu, &MenuManager::ShowQuit));
   menu->MenuPanel = panel;
 }
 
@@ -86,8 +90,10 @@ void buildQuitPanel(MenuSceneParts& parts) {
   MenuManager* menu = parts.menu;
   gm::SceneObject& panel = titledPanel(parts, "QuitPanel", "QUIT THE GAME?");
   gm::Transform& at = panel.transform();
-  HuntUi::button("YesButton", at, {-110.0f, 0.0f}, {180.0f, 60.0f}, "Yes", kRed, sceneCall(menu, &MenuManager::OnClickYES));
-  HuntUi::button("NoButton", at, {110.0f, 0.0f}, {180.0f, 60.0f}, "No", kGreen, sceneCall(menu, &MenuManager::OnClickNO));
+  HuntUi::button("YesButton", at, {-110.0f, 0.0f}, {180.0f, 60.0f}, "Yes", kRed,
+                 sceneCall(menu, &MenuManager::OnClickYES));
+  HuntUi::button("NoButton", at, {110.0f, 0.0f}, {180.0f, 60.0f}, "No", kGreen,
+                 sceneCall(menu, &MenuManager::OnClickNO));
   menu->QuitPanel = panel;
 }
 
@@ -104,7 +110,8 @@ void buildDailyRewardPanel(MenuSceneParts& parts) {
   HuntUi::image("DailyRewardBox", at, {0.0f, 0.0f}, {440.0f, 260.0f}, gm::Color(0.3f, 0.22f, 0.1f),
                 HuntUi::roundedSprite({440.0f, 260.0f}));
   HuntUi::label("DailyRewardTitle", at, {0.0f, 80.0f}, {400.0f, 44.0f}, 32, "DAILY REWARD");
-  HuntUi::label("DailyRewardText", at, {0.0f, 25.0f}, {400.0f, 36.0f}, 18, "Come back every day: one more level unlocked!");
+  HuntUi::label("DailyRewardText", at, {0.0f, 25.0f}, {400.0f, 36.0f}, 18,
+                "Come back every day: one more level unlocked!");
   gm::Ref<gm::SceneObject> shown(panel);
   HuntUi::button("ClaimButton", at, {-95.0f, -70.0f}, {160.0f, 54.0f}, "Claim", kGreen,
                  [claim = sceneCall(daily, &Kelvo::DailyRewardNew::DailyRewardClaim), shown] {

@@ -13,8 +13,8 @@ Kelvo::WatchVideoAdHandler& buildOfferPanel(gm::Transform& canvas) {
   gm::UiText& reward = HuntUi::label("RewardforText", at, {0.0f, 25.0f}, {400.0f, 40.0f}, 18, "");
   gm::UiButton& watch = HuntUi::button("WatchVideo", at, {-95.0f, -70.0f}, {160.0f, 54.0f}, "Watch",
                                        gm::Color(0.25f, 0.7f, 0.3f), nullptr);
-  gm::UiButton& cancel = HuntUi::button("Cancel", at, {95.0f, -70.0f}, {160.0f, 54.0f}, "Cancel",
-                                        gm::Color(0.75f, 0.3f, 0.25f), nullptr);
+  gm::UiButton& cancel =
+      HuntUi::button("Cancel", at, {95.0f, -70.0f}, {160.0f, 54.0f}, "Cancel", gm::Color(0.75f, 0.3f, 0.25f), nullptr);
   Kelvo::WatchVideoAdHandler& handler = panel.addComponent<Kelvo::WatchVideoAdHandler>([&](auto& h) {
     h.TitleText = title;
     h.RewardforText = reward;

@@ -58,7 +58,8 @@ void buildStorePanel(MenuSceneParts& parts) {
                                     gm::Color(0.05f, 0.05f, 0.08f, 0.75f), HuntUi::roundedSprite({150.0f, 46.0f}));
   HuntUi::label("LockImageText", lock.transform(), {0.0f, 0.0f}, {150.0f, 40.0f}, 22, "LOCKED", kGold);
   store.LockImage = lock;
-  HuntUi::button("Previous", at, {-300.0f, 10.0f}, {80.0f, 80.0f}, "<", kGrey, sceneCall(&store, &StoreManager::Previous));
+  HuntUi::button("Previous", at, {-300.0f, 10.0f}, {80.0f, 80.0f}, "<", kGrey,
+                 sceneCall(&store, &StoreManager::Previous));
   HuntUi::button("Next", at, {300.0f, 10.0f}, {80.0f, 80.0f}, ">", kGrey, sceneCall(&store, &StoreManager::Next));
   addBuyButton(at, store);
   HuntUi::button("StoreBack", at, {-300.0f, 182.0f}, {140.0f, 44.0f}, "Back", kGrey,

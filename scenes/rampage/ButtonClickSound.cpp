@@ -17,4 +17,3 @@ void ButtonClickSound::clicked(gm::SceneObject& sender) {
   (void)sender;
   if (source && click) source->playOneShot(click);
 }
-

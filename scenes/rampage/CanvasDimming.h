@@ -25,6 +25,6 @@ class CanvasDimming : public gm::Behaviour {
   void onCloned() override;
 
  private:
-  std::vector<gm::Color> own_;  // each graphic's colour while dimmed
+  std::vector<gm::Color> own_;    // each graphic's colour while dimmed
   std::vector<bool> ownEnabled_;  // each blocked behaviour's state while dimmed
 };

@@ -23,7 +23,9 @@ std::optional<gm::Bounds> pressArea(const gm::SceneObject& control) {
 
 }  // namespace
 
-void ClearOfControls::onEnable() { screenListener_ = gm::Screen::sizeChanged().add([this] { rise(); }); }
+void ClearOfControls::onEnable() {
+  screenListener_ = gm::Screen::sizeChanged().add([this] { rise(); });
+}
 
 void ClearOfControls::onFirstFrame() { rise(); }
 

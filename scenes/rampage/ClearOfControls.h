@@ -16,7 +16,7 @@ class ClearOfControls : public gm::Behaviour {
  public:
   gm::Ref<gm::SpriteRenderer> panel;
   std::vector<gm::Ref<gm::SceneObject>> controls;  // where each takes presses: its collider, else its picture
-  float gap = 0.15f;  // world units kept between the panel and a control
+  float gap = 0.15f;                               // world units kept between the panel and a control
 
   void onEnable() override;
   void onFirstFrame() override;

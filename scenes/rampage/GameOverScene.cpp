@@ -80,8 +80,8 @@ void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
   results.scoreFinal_total->sceneObject().setActive(false);
   t.find("scoreFinal_totalCaption")->sceneObject().setActive(false);
   results.bestScore = scoreLine(t, "bestScore", "Best score", glm::vec2(-2.2f, -1.0f));
-  results.newBest = MenuHud::text("NewBest", t, glm::vec2(-2.2f, -1.45f), "New best!", 0.26f, 6, kGold)
-                        .getComponent<gm::TextMesh>();
+  results.newBest =
+      MenuHud::text("NewBest", t, glm::vec2(-2.2f, -1.45f), "New best!", 0.26f, 6, kGold).getComponent<gm::TextMesh>();
   MenuHud::text("TotalCaption", t, glm::vec2(1.9f, -1.0f), "Total earned", 0.31f, 6);
   results.totalEarning =
       MenuHud::text("TotalEarningText", t, glm::vec2(3.6f, -1.0f), "0", 0.38f, 6, kGold).getComponent<gm::TextMesh>();
@@ -176,9 +176,10 @@ void buildRampageGameOverScene(gm::Scene& scene) {
   results.levelComplete =
       // Hidden until the results script shows it, so a failed run never asks for the completion interstitial.
       outcomePanel(hud, "LevelComplete", "LEVEL COMPLETE", "Every target down!", kGold, false);
-  results.timeUp = outcomePanel(hud, "time's up", "TIME'S UP", "The clock ran out before the targets fell.", kRed, false);
-  results.crash = outcomePanel(hud, "crashed", "YOU WERE TAKEN DOWN", "Hunters and soldiers got the better of you.",
-                               kRed, false);
+  results.timeUp =
+      outcomePanel(hud, "time's up", "TIME'S UP", "The clock ran out before the targets fell.", kRed, false);
+  results.crash =
+      outcomePanel(hud, "crashed", "YOU WERE TAKEN DOWN", "Hunters and soldiers got the better of you.", kRed, false);
   buildResultsBox(scene, hud, results);
   buildButtons(hud, results);
   results.privacy = addRampagePrivacyButton(scene);
@@ -197,7 +198,7 @@ void buildRampageGameOverScene(gm::Scene& scene) {
     records.bestScore = results.bestScore;
     records.newBest = results.newBest;
   });
-  addRampageResultAdverts(scene, {results.levelComplete.get(), results.timeUp.get(), results.crash.get(),
-                                  results.dialog.get()},
-                          *results.loading);
+  addRampageResultAdverts(
+      scene, {results.levelComplete.get(), results.timeUp.get(), results.crash.get(), results.dialog.get()},
+      *results.loading);
 }

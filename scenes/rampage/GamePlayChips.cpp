@@ -47,11 +47,11 @@ TargetChips::Chip buildChip(gm::Transform& row, int index) {
                       HudTextures::roundedBox("TargetChip", kChipSize, kChipFill, kChipRim), 3);
   gm::SceneObject& picture = HudSprites::picture(name + " Picture", t, {-0.42f, 0.0f}, glm::vec2(0.8f), nullptr, 4);
   gm::SceneObject& count = HudSprites::label(name + " Count", t, {0.4f, 0.0f}, "0/0", kCountText, 5);
-  gm::SceneObject& tick = HudSprites::picture(
-      name + " Tick", t, {0.76f, 0.34f}, glm::vec2(0.44f),
-      HudTextures::disc("TargetChipTick", gm::Color(0.16f, 0.55f, 0.22f), gm::Color(0.05f, 0.25f, 0.08f),
-                        HudTextures::Glyph::Tick),
-      6);
+  gm::SceneObject& tick =
+      HudSprites::picture(name + " Tick", t, {0.76f, 0.34f}, glm::vec2(0.44f),
+                          HudTextures::disc("TargetChipTick", gm::Color(0.16f, 0.55f, 0.22f),
+                                            gm::Color(0.05f, 0.25f, 0.08f), HudTextures::Glyph::Tick),
+                          6);
   tick.setActive(false);
   return {root, picture, count, tick};
 }
@@ -66,7 +66,8 @@ void buildGamePlayChips(gm::SceneObject& controller, const GamePlaySceneParts& p
     chips.row = row;
     chips.pitch = kPitch;
     chips.rowPitch = kRowPitch;
-    for (int i = 0; i < TargetChips::kChipCount; ++i) chips.chips[static_cast<std::size_t>(i)] = buildChip(row.transform(), i);
+    for (int i = 0; i < TargetChips::kChipCount; ++i)
+      chips.chips[static_cast<std::size_t>(i)] = buildChip(row.transform(), i);
     chips.pictures = ObjectivePictures::byKind();
   });
   row.setActive(false);  // shown when play starts

@@ -30,9 +30,9 @@ DangerMarkers::Marker buildMarker(gm::Transform& hud, int index) {
   HudSprites::picture(name + " Back", t, glm::vec2(0.0f), glm::vec2(0.7f),
                       HudTextures::disc("DangerBack", gm::Color(0.96f, 0.92f, 0.85f), kDangerRed), 5);
   gm::SceneObject& icon = HudSprites::picture(name + " Icon", t, glm::vec2(0.0f), glm::vec2(0.62f), nullptr, 6);
-  gm::SceneObject& arrow = HudSprites::picture(
-      name + " Arrow", t, glm::vec2(0.0f), glm::vec2(0.6f),
-      HudTextures::disc("DangerArrow", kDangerRed, kDangerDark, HudTextures::Glyph::UpArrow), 6);
+  gm::SceneObject& arrow =
+      HudSprites::picture(name + " Arrow", t, glm::vec2(0.0f), glm::vec2(0.6f),
+                          HudTextures::disc("DangerArrow", kDangerRed, kDangerDark, HudTextures::Glyph::UpArrow), 6);
   root.setActive(false);
   return {root, ring, arrow, icon};
 }
@@ -69,7 +69,8 @@ void buildGamePlayDanger(const GamePlaySceneParts& parts) {
     danger.mainCamera = parts.mainCamera;
     danger.closeUpCamera = parts.closeUpCamera;
     danger.player = parts.gorillaRoot;
-    for (int i = 0; i < DangerMarkers::kMarkerCount; ++i) danger.markers[static_cast<std::size_t>(i)] = buildMarker(hud, i);
+    for (int i = 0; i < DangerMarkers::kMarkerCount; ++i)
+      danger.markers[static_cast<std::size_t>(i)] = buildMarker(hud, i);
     danger.hunterPicture = gm::ModelIcon::sprite(gm::ModelKind::Hunter);
     danger.soldierPicture = gm::ModelIcon::sprite(gm::ModelKind::Soldier);
   });

@@ -150,7 +150,8 @@ void buildSoldier(gm::Scene& scene, const GamePlaySceneParts& parts, const Templ
 void buildGamePlayEnemies(gm::Scene& scene, const GamePlaySceneParts& parts) {
   const Templates templates = buildTemplates(scene);
   buildGorillaMarks(scene, parts);
-  for (std::size_t i = 0; i < kHunters.size(); ++i) buildHunter(scene, parts, templates, kHunters[i], static_cast<int>(i) + 1);
+  for (std::size_t i = 0; i < kHunters.size(); ++i)
+    buildHunter(scene, parts, templates, kHunters[i], static_cast<int>(i) + 1);
   for (std::size_t i = 0; i < kSoldierPosts.size(); ++i) {
     buildSoldier(scene, parts, templates, kSoldierPosts[i], static_cast<int>(i) + 1);
   }

@@ -60,8 +60,8 @@ gm::SceneObject& buildModel(gm::Scene& scene, gm::SceneObject& root) {
   return model;
 }
 
-gm::MeshRenderer& splashPiece(gm::SceneObject& model, const std::string& name, gm::PrimitiveMesh mesh,
-                              glm::vec3 size, gm::Color color) {
+gm::MeshRenderer& splashPiece(gm::SceneObject& model, const std::string& name, gm::PrimitiveMesh mesh, glm::vec3 size,
+                              gm::Color color) {
   gm::SceneObject& piece = gm::SceneObject::create(name, &model.transform());
   piece.setLayer(kGorillaLayer);
   piece.transform().setLocalScale(size);

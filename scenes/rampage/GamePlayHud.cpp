@@ -146,9 +146,8 @@ void buildScore(gm::Transform& hud, GamePlaySceneParts& parts) {
   gm::SceneObject& score = HudSprites::label("Score", corner, at + glm::vec2(0.0f, -0.18f), "0", 0.5f, 5);
   score.addComponent<ScoreScript>();
   parts.scoreLabel = score;
-  gm::SceneObject& points =
-      HudSprites::label("FlashText", corner, at + glm::vec2(size.x * 0.5f + 0.3f, -0.18f), "", 0.5f, 5,
-                        gm::TextAnchor::MiddleLeft);
+  gm::SceneObject& points = HudSprites::label("FlashText", corner, at + glm::vec2(size.x * 0.5f + 0.3f, -0.18f), "",
+                                              0.5f, 5, gm::TextAnchor::MiddleLeft);
   points.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
   points.addComponent<FlashText>();
 }

@@ -46,9 +46,9 @@ void tree(gm::Scene& scene, gm::Transform& parent, glm::vec2 at, float size) {
   gm::SceneObject& object = scene.createObject("Tree", &parent);
   object.transform().setPosition(glm::vec3(at.x, 0.0f, at.y));
   const int layer = gm::Layers::layerFromName("Trees");
-  gm::SceneObject& trunk = block(scene, "Trunk", &object.transform(), glm::vec3(at.x, 1.5f * size, at.y),
-                                 glm::vec3(0.6f, 3.0f, 0.6f) * size, gm::Color(0.42f, 0.28f, 0.15f),
-                                 gm::PrimitiveMesh::Cylinder);
+  gm::SceneObject& trunk =
+      block(scene, "Trunk", &object.transform(), glm::vec3(at.x, 1.5f * size, at.y), glm::vec3(0.6f, 3.0f, 0.6f) * size,
+            gm::Color(0.42f, 0.28f, 0.15f), gm::PrimitiveMesh::Cylinder);
   gm::SceneObject& crown = scene.createObject("Crown", &object.transform());
   crown.transform().setPosition(glm::vec3(at.x, 4.6f * size, at.y));
   crown.transform().setLocalScale(glm::vec3(3.4f, 3.6f, 3.4f) * size);
@@ -71,8 +71,8 @@ void buildTrees(gm::Scene& scene) {
     tree(scene, trees.transform(), radius * glm::vec2(std::cos(angle), std::sin(angle)),
          1.0f + 0.15f * static_cast<float>(i % 3));
   }
-  constexpr std::array<glm::vec2, 6> kGroves{glm::vec2(-45, 0),  glm::vec2(48, -15),  glm::vec2(-8, 55),
-                                             glm::vec2(28, 58),  glm::vec2(-48, -30), glm::vec2(40, -45)};
+  constexpr std::array<glm::vec2, 6> kGroves{glm::vec2(-45, 0), glm::vec2(48, -15),  glm::vec2(-8, 55),
+                                             glm::vec2(28, 58), glm::vec2(-48, -30), glm::vec2(40, -45)};
   for (const glm::vec2 grove : kGroves) {
     tree(scene, trees.transform(), grove, 1.2f);
     tree(scene, trees.transform(), grove + glm::vec2(3.5f, 2.0f), 0.9f);

@@ -74,9 +74,8 @@ gm::SceneObject& helpButton(gm::Transform& hud, const Click& click) {
   const float diameter = 1.1f;
   const gm::Color fill(0.12f, 0.4f, 0.68f), rim(0.06f, 0.2f, 0.38f);  // dark enough for the white "?" to read
   // Spread no wider than at 16:9: clear of the pause button above it on a phone.
-  gm::SceneObject& object =
-      HudButtons::round("HelpButton", hud, {7.4f, 2.55f}, diameter, {fill, HudButtons::brighter(fill), rim},
-                        kSixteenByNineSpread);
+  gm::SceneObject& object = HudButtons::round("HelpButton", hud, {7.4f, 2.55f}, diameter,
+                                              {fill, HudButtons::brighter(fill), rim}, kSixteenByNineSpread);
   HudButtons::caption(object, glm::vec2(diameter), "HelpButton Label", "?", 0.5f, 0.0f, 6);
   HudButtons::addClick(object, click);
   object.setActive(false);  // shown once play starts
@@ -107,17 +106,16 @@ void buildIcons(gm::Transform& dialog, GamePlaySceneParts& parts) {
         plan.objectName, dialog, glm::vec2(0.0f), kIconSize,
         HudTextures::roundedBox(std::string(plan.objectName) + " icon", kIconSize, kTileFill, colour),
         kDialogOrder + 1);
-    gm::SceneObject& count =
-        HudButtons::caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f, -0.25f,
-                            kDialogOrder + 3);
+    gm::SceneObject& count = HudButtons::caption(icon, kIconSize, std::string(plan.objectName) + " Count", "x0", 0.5f,
+                                                 -0.25f, kDialogOrder + 3);
     count.transform().setLocalPosition(count.transform().localPosition() + glm::vec3(0.42f / kIconSize.x, 0.0f, 0.0f));
     count.getComponent<gm::TextMesh>()->color = kTileCount;
     HudButtons::caption(icon, kIconSize, std::string(plan.objectName) + " Name", plan.caption, 0.32f, 0.42f,
                         kDialogOrder + 3);
-    gm::SceneObject& picture = HudSprites::picture(std::string(plan.objectName) + " Picture", icon.transform(),
-                                                   glm::vec2(-0.55f / kIconSize.x, -0.22f / kIconSize.y),
-                                                   glm::vec2(0.85f / kIconSize.x, 0.85f / kIconSize.y), pictures[i],
-                                                   kDialogOrder + 2);
+    gm::SceneObject& picture =
+        HudSprites::picture(std::string(plan.objectName) + " Picture", icon.transform(),
+                            glm::vec2(-0.55f / kIconSize.x, -0.22f / kIconSize.y),
+                            glm::vec2(0.85f / kIconSize.x, 0.85f / kIconSize.y), pictures[i], kDialogOrder + 2);
     (void)picture;
     icon.setActive(false);  // the objectives show their level's icons
     parts.objectiveIcons[i] = icon;
@@ -166,8 +164,8 @@ gm::SceneObject& buildLevelTimer(gm::Transform& hud, gm::Camera& hudCamera) {
   gm::SceneObject& row = gm::SceneObject::create("TimeBarRow", &hud);
   row.setLayer(gm::Layers::kUI);
   row.transform().setLocalPosition(glm::vec3(0.0f, 4.55f, 0.0f));
-  gm::SceneObject& timer = HudSprites::label("LevelTimer", row.transform(), {-1.0f, 0.0f}, "0:00", 0.5f, 5,
-                                             gm::TextAnchor::MiddleRight);
+  gm::SceneObject& timer =
+      HudSprites::label("LevelTimer", row.transform(), {-1.0f, 0.0f}, "0:00", 0.5f, 5, gm::TextAnchor::MiddleRight);
   timer.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.92f, 0.35f);
   timer.addComponent<LevelTime>();
   timer.addComponent<GameTimer>();

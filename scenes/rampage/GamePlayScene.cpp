@@ -35,10 +35,10 @@ void addObjectives(gm::SceneObject& controller, const GamePlaySceneParts& parts)
   controller.addComponent<Objectives>([&](Objectives& objectives) {
     objectives.objectivesDialouge = parts.objectivesDialog;
     std::array<gm::Ref<gm::SceneObject>*, 11> icons{
-        &objectives.zebraObjective, &objectives.lionObjective,     &objectives.cheetaObjective,
+        &objectives.zebraObjective,   &objectives.lionObjective,     &objectives.cheetaObjective,
         &objectives.pantherObjective, &objectives.elephantObjective, &objectives.deerObjective,
-        &objectives.hipoObjective,   &objectives.wolfObjective,     &objectives.beerObjective,
-        &objectives.GorilaObjective, &objectives.HunterObjective};
+        &objectives.hipoObjective,    &objectives.wolfObjective,     &objectives.beerObjective,
+        &objectives.GorilaObjective,  &objectives.HunterObjective};
     for (std::size_t i = 0; i < icons.size(); ++i) *icons[i] = parts.objectiveIcons[i];
     std::array<gm::Ref<gm::SceneObject>*, 8> slots{&objectives.place1, &objectives.place2, &objectives.place3,
                                                    &objectives.place4, &objectives.place5, &objectives.place6,

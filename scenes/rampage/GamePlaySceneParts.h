@@ -34,7 +34,7 @@ struct GamePlaySceneParts {
   gm::Ref<gm::SceneObject> objectivesDialog;
   gm::Ref<gm::SceneObject> playButton;
   gm::Ref<gm::SceneObject> helpButton;
-  gm::Ref<gm::SceneObject> levelTimer;  // the clock's text and the time bar, shown when play starts
+  gm::Ref<gm::SceneObject> levelTimer;                      // the clock's text and the time bar, shown when play starts
   std::array<gm::Ref<gm::SceneObject>, 11> objectiveIcons;  // in the objectives' kind order
   std::array<gm::Ref<gm::SceneObject>, 8> objectiveSlots;
 };

@@ -33,10 +33,12 @@ gm::SceneObject& HudButtons::round(const std::string& name, gm::Transform& paren
                                    const RoundLook& look, float maxScaleSpread) {
   const auto normal = HudTextures::disc(name + " normal", look.normal, look.rim, look.glyph, look.glyphColor);
   const auto pressed = HudTextures::disc(name + " pressed", look.pressed, look.rim, look.glyph, look.glyphColor);
-  gm::SceneObject& object =
-      HudSprites::picture(name, parent, at, glm::vec2(diameter), normal, kRoundButtonOrder, true);
+  gm::SceneObject& object = HudSprites::picture(name, parent, at, glm::vec2(diameter), normal, kRoundButtonOrder, true);
   makePressable(object, glm::vec2(diameter),
-                {.normal = normal, .pressed = pressed, .shrink = kRoundShrink, .keepsAspect = true,
+                {.normal = normal,
+                 .pressed = pressed,
+                 .shrink = kRoundShrink,
+                 .keepsAspect = true,
                  .maxScaleSpread = maxScaleSpread});
   return object;
 }

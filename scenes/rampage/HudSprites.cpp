@@ -41,7 +41,8 @@ gm::SceneObject& HudSprites::picture(const std::string& name, gm::Transform& par
 
 void HudSprites::reachFinger(gm::SceneObject& picture, glm::vec2 size) {
   constexpr float kFingerHeight = 1.2f;
-  if (auto* box = picture.getComponent<gm::BoxCollider>()) box->setSize({1.0f, std::max(1.0f, kFingerHeight / size.y), 0.2f});
+  if (auto* box = picture.getComponent<gm::BoxCollider>())
+    box->setSize({1.0f, std::max(1.0f, kFingerHeight / size.y), 0.2f});
 }
 
 gm::SceneObject& HudSprites::label(const std::string& name, gm::Transform& parent, glm::vec2 position,

@@ -72,8 +72,8 @@ template <class Painter>
 std::shared_ptr<gm::Sprite> paint(const std::string& name, const Painter& painter, int pixels = kPixels) {
   auto& made = madePictures();
   if (auto found = made.find(name); found != made.end()) return found->second;
-  auto texture = gm::Texture::paintedOnFirstUse(name, pixels, pixels,
-                                                [painter, pixels] { return paintPixels(painter, pixels); });
+  auto texture =
+      gm::Texture::paintedOnFirstUse(name, pixels, pixels, [painter, pixels] { return paintPixels(painter, pixels); });
   auto sprite = gm::Sprite::fromTexture(std::move(texture), static_cast<float>(pixels));
   made.emplace(name, sprite);
   return sprite;
@@ -161,8 +161,8 @@ std::shared_ptr<gm::Sprite> HudTextures::padlock(const std::string& name, gm::Co
     const float box = roundedBoxDistance(p - glm::vec2(0.0f, -0.32f), glm::vec2(0.62f, 0.48f), 0.14f);
     const glm::vec2 hub(0.0f, 0.16f);
     const float arc = p.y >= hub.y ? std::abs(glm::length(p - hub) - 0.38f) - 0.12f : 1.0f;
-    const bool keyhole = glm::length(p - glm::vec2(0.0f, -0.24f)) < 0.11f ||
-                         (std::abs(p.x) < 0.05f && p.y < -0.24f && p.y > -0.52f);
+    const bool keyhole =
+        glm::length(p - glm::vec2(0.0f, -0.24f)) < 0.11f || (std::abs(p.x) < 0.05f && p.y < -0.24f && p.y > -0.52f);
     const gm::Color dark(0.08f, 0.06f, 0.05f, 1.0f);
     const gm::Color colour = box <= arc ? (keyhole ? dark : lit(body, p.y)) : shackle;
     return Sample{colour, std::min(box, arc) * scale};

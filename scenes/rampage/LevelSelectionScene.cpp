@@ -25,7 +25,7 @@ using namespace rampage;
 namespace {
 
 constexpr int kLevels = 15;
-constexpr float kSpacing = 4.2f;             // HUD units between pictures
+constexpr float kSpacing = 4.2f;  // HUD units between pictures
 const glm::vec2 kPictureSize(3.6f, 2.7f);
 const glm::vec3 kStripStart(-5.6f, 1.6f, 0.0f);  // inside the swipe band at 1280 x 720
 const gm::Color kRim(0.95f, 0.8f, 0.3f);
@@ -75,16 +75,16 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
       .transform()
       .setLocalScale(unscale);
   // The lock is said in a picture and a word, not by the shade alone.
-  HudSprites::picture("Padlock", lock.transform(), glm::vec2(0.38f, 0.3f), glm::vec2(0.6f) * glm::vec2(unscale),
-                      HudTextures::padlock("LevelPadlock", gm::Color(0.95f, 0.75f, 0.25f), gm::Color(0.85f, 0.85f, 0.88f)),
-                      6);
+  HudSprites::picture(
+      "Padlock", lock.transform(), glm::vec2(0.38f, 0.3f), glm::vec2(0.6f) * glm::vec2(unscale),
+      HudTextures::padlock("LevelPadlock", gm::Color(0.95f, 0.75f, 0.25f), gm::Color(0.85f, 0.85f, 0.88f)), 6);
   HudSprites::label("Number", picture.transform(), glm::vec2(0.0f, 0.12f), std::to_string(index + 1), 0.9f, 5)
       .transform()
       .setLocalScale(unscale);
   addRecordMarks(picture, unscale, marks);
   picture.addComponent<DialogButton>([&](DialogButton& button) {
     button.cam = camera;
-    button.disabled = true;  // a swipe starts on the pictures: no press look
+    button.disabled = true;                        // a swipe starts on the pictures: no press look
     button.maxScaleSpread = kSixteenByNineSpread;  // inside the choice's frame on a phone's wider screen
   });
   picture.addComponent<ButtonAction>([&](ButtonAction& binding) {
@@ -100,27 +100,30 @@ gm::SceneObject& levelPicture(gm::Transform& strip, int index, const gm::Ref<gm:
 
 gm::SceneObject& lockDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camera) {
   const int order = MenuHud::kDialogOrder;
-  gm::SceneObject& dialog = MenuHud::dialog("LockDialog", hud, glm::vec2(0.0f, 0.3f), glm::vec2(9.0f, 4.4f), order, true);
+  gm::SceneObject& dialog =
+      MenuHud::dialog("LockDialog", hud, glm::vec2(0.0f, 0.3f), glm::vec2(9.0f, 4.4f), order, true);
   gm::Transform& t = dialog.transform();
   MenuHud::text("LockTitle", t, glm::vec2(0.0f, 1.3f), "LEVEL LOCKED", 0.55f, order + 2, gm::Color(1.0f, 0.85f, 0.3f));
   MenuHud::text("LockText", t, glm::vec2(0.0f, 0.35f), "Complete the level before it to play this one.", 0.28f,
                 order + 2);
   const gm::Ref<gm::SceneObject> self = dialog;
-  MenuHud::actionButton("LockOkButton", t, glm::vec2(0.0f, -1.2f), glm::vec2(2.6f, 1.0f), "OK", MenuHud::kPrimary,
-                        camera, [self] {
-                          if (self) self->setActive(false);
-                        }, order + 3);
+  MenuHud::actionButton(
+      "LockOkButton", t, glm::vec2(0.0f, -1.2f), glm::vec2(2.6f, 1.0f), "OK", MenuHud::kPrimary, camera,
+      [self] {
+        if (self) self->setActive(false);
+      },
+      order + 3);
   dialog.setActive(false);
   return dialog;
 }
 
 LevelStripMarkers& buildStripMarkers(gm::Scene& scene, gm::SceneObject& strip,
                                      const gm::Ref<LevelSelectionScript>& script) {
-  gm::SceneObject& frame = HudSprites::picture(
-      "ChosenFrame", strip.transform(), glm::vec2(0.0f), kPictureSize + glm::vec2(0.4f),
-      HudTextures::roundedBox("ChosenFrame", kPictureSize + glm::vec2(0.4f), gm::Color(1.0f, 0.9f, 0.4f, 0.9f),
-                              gm::Color(1.0f, 1.0f, 1.0f)),
-      1);
+  gm::SceneObject& frame =
+      HudSprites::picture("ChosenFrame", strip.transform(), glm::vec2(0.0f), kPictureSize + glm::vec2(0.4f),
+                          HudTextures::roundedBox("ChosenFrame", kPictureSize + glm::vec2(0.4f),
+                                                  gm::Color(1.0f, 0.9f, 0.4f, 0.9f), gm::Color(1.0f, 1.0f, 1.0f)),
+                          1);
   frame.transform().setLocalPosition(glm::vec3(0.0f, 0.0f, 0.05f));
   return scene.createObject("LevelStripMarkers").addComponent<LevelStripMarkers>([&](LevelStripMarkers& markers) {
     markers.levels = script;
@@ -167,8 +170,8 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
     script.LevelImages.emplace_back(levelPicture(strip.transform(), i, cam, levels, markers, records));
   }
 
-  MenuHud::actionButton("PlayButton", hud, glm::vec2(5.6f, -3.3f), glm::vec2(4.0f, 1.4f), "PLAY", MenuHud::kPrimary, cam,
-                        [levels] {
+  MenuHud::actionButton("PlayButton", hud, glm::vec2(5.6f, -3.3f), glm::vec2(4.0f, 1.4f), "PLAY", MenuHud::kPrimary,
+                        cam, [levels] {
                           if (levels) levels->Play();
                         });
   MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.5f), glm::vec2(2.8f, 1.1f), "Back", MenuHud::kSecondary,

@@ -12,8 +12,8 @@
 class LevelStripMarkers : public gm::Behaviour {
  public:
   gm::Ref<rampage::LevelSelectionScript> levels;
-  gm::Ref<gm::SceneObject> frame;  // drawn round the chosen picture
-  float maxX = 0.0f;               // world x of the strip with its first picture in place
+  gm::Ref<gm::SceneObject> frame;              // drawn round the chosen picture
+  float maxX = 0.0f;                           // world x of the strip with its first picture in place
   static constexpr int kPicturesAtTheEnd = 3;  // the strip stops with the last ones in view
 
   static constexpr float kReturnSeconds = 0.5f;

@@ -22,7 +22,6 @@ using namespace rampage;
 
 namespace {
 
-
 struct MenuButtons {
   gm::Ref<gm::SceneObject> root, play, feedback, moreApps, rate, exitDialog, exitYes, exitNo;
 };
@@ -42,10 +41,10 @@ void buildExitDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camera, Menu
   gm::Transform& t = dialog.transform();
   MenuHud::text("ExitQuestion", t, glm::vec2(0.0f, 1.0f), "Quit the game?", 0.5f, order + 2);
   const glm::vec2 size(2.6f, 1.0f);
-  buttons.exitYes = MenuHud::button("ExitYesButton", t, glm::vec2(-1.7f, -1.0f), size, "Quit", MenuHud::kDanger, camera,
-                                    order + 3);
-  buttons.exitNo = MenuHud::button("ExitNoButton", t, glm::vec2(1.7f, -1.0f), size, "Stay", MenuHud::kSecondary, camera,
-                                   order + 3);
+  buttons.exitYes =
+      MenuHud::button("ExitYesButton", t, glm::vec2(-1.7f, -1.0f), size, "Quit", MenuHud::kDanger, camera, order + 3);
+  buttons.exitNo =
+      MenuHud::button("ExitNoButton", t, glm::vec2(1.7f, -1.0f), size, "Stay", MenuHud::kSecondary, camera, order + 3);
   dialog.setActive(false);
   buttons.exitDialog = dialog;
 }
@@ -62,9 +61,12 @@ MenuButtons buildHud(gm::Scene& scene) {
   MenuHud::text("Subtitle", hud, glm::vec2(-4.2f, 2.5f), "R A M P A G E", 0.45f, 5);
   const glm::vec2 wide(5.0f, 1.3f);
   buttons.play = MenuHud::button("PlayButton", hud, glm::vec2(-4.2f, 0.9f), wide, "PLAY", MenuHud::kPrimary, cam);
-  buttons.feedback = MenuHud::button("FeedbackButton", hud, glm::vec2(-4.2f, -0.7f), wide, "Feedback", MenuHud::kSecondary, cam);
-  buttons.moreApps = MenuHud::button("MoreAppsButton", hud, glm::vec2(-4.2f, -2.1f), wide, "More games", MenuHud::kSecondary, cam);
-  buttons.rate = MenuHud::button("RateUsButton", hud, glm::vec2(-4.2f, -3.5f), wide, "Rate us", MenuHud::kSecondary, cam);
+  buttons.feedback =
+      MenuHud::button("FeedbackButton", hud, glm::vec2(-4.2f, -0.7f), wide, "Feedback", MenuHud::kSecondary, cam);
+  buttons.moreApps =
+      MenuHud::button("MoreAppsButton", hud, glm::vec2(-4.2f, -2.1f), wide, "More games", MenuHud::kSecondary, cam);
+  buttons.rate =
+      MenuHud::button("RateUsButton", hud, glm::vec2(-4.2f, -3.5f), wide, "Rate us", MenuHud::kSecondary, cam);
   buildExitDialog(hud, cam, buttons);
   return buttons;
 }
@@ -84,9 +86,8 @@ void addSettings(gm::Scene& scene, const MenuButtons& buttons) {
 // Rate us has no handler of its own: the scene binds it.
 void bindLinks(const MenuButtons& buttons, MainMenuScript& menu) {
   const gm::Ref<MainMenuScript> script = menu;
-  buttons.moreApps->addComponent<ButtonAction>([](ButtonAction& binding) {
-    binding.action = [] { gm::Application::openURL(MainMenuScript::MORE_APPS_URL); };
-  });
+  buttons.moreApps->addComponent<ButtonAction>(
+      [](ButtonAction& binding) { binding.action = [] { gm::Application::openURL(MainMenuScript::MORE_APPS_URL); }; });
   buttons.rate->addComponent<ButtonAction>([script](ButtonAction& binding) {
     binding.action = [script] {
       if (script) script->RateUs();

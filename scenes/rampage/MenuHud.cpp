@@ -18,7 +18,7 @@ using namespace rampage;
 
 namespace {
 
-constexpr float kHalfHeight = 5.0f;  // HUD units from the centre to the top edge
+constexpr float kHalfHeight = 5.0f;    // HUD units from the centre to the top edge
 constexpr float kPanelDepth = 0.3f;    // HUD units behind the buttons on it
 constexpr float kDialogNearer = 1.0f;  // HUD units toward the camera from the screen's buttons
 const gm::Color kRim(0.95f, 0.8f, 0.3f);
@@ -84,9 +84,9 @@ gm::SceneObject& MenuHud::dialog(const std::string& name, gm::Transform& parent,
   panel.transform().setLocalPosition(glm::vec3(0.0f, 0.0f, kPanelDepth));
   if (modal) {
     // Dims the screen and keeps every tap off the buttons behind the dialog.
-    gm::SceneObject& dimmer = HudSprites::picture(name + "Dimmer", dialog.transform(), -at, glm::vec2(40.0f, 12.0f),
-                                                  HudSprites::solid("Dimmer", gm::Color(0.0f, 0.0f, 0.0f, kDimmerAlpha)),
-                                                  sortingOrder - 1, true);
+    gm::SceneObject& dimmer = HudSprites::picture(
+        name + "Dimmer", dialog.transform(), -at, glm::vec2(40.0f, 12.0f),
+        HudSprites::solid("Dimmer", gm::Color(0.0f, 0.0f, 0.0f, kDimmerAlpha)), sortingOrder - 1, true);
     dimmer.transform().setLocalPosition(glm::vec3(-at, 2.0f * kPanelDepth));
   }
   return dialog;
@@ -117,8 +117,11 @@ gm::SceneObject& MenuHud::button(const std::string& name, gm::Transform& parent,
   // Spread apart on a phone's wider screen, but no wider than at 16:9: the
   // caption would stretch with it.
   HudButtons::makePressable(object, size,
-                            {.normal = normal, .pressed = pressed, .shrink = 0.06f,
-                             .maxScaleSpread = kSixteenByNineSpread, .camera = camera});
+                            {.normal = normal,
+                             .pressed = pressed,
+                             .shrink = 0.06f,
+                             .maxScaleSpread = kSixteenByNineSpread,
+                             .camera = camera});
   return object;
 }
 

@@ -19,7 +19,7 @@ class MenuHud {
  public:
   MenuHud() = delete;
 
-  static const glm::vec3 kOrigin;   // where the HUD sits, away from any world ray
+  static const glm::vec3 kOrigin;          // where the HUD sits, away from any world ray
   static constexpr int kDialogOrder = 20;  // dialogs draw over the screen's buttons
   // The menus are laid out for landscape: an upright window shows as much
   // width as one of this shape, the layout smaller instead of cut off.

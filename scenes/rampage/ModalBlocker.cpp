@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float kDialogNearer = 1.0f;    // HUD units toward the camera
-constexpr float kBlockerBehind = 0.5f;   // behind the dialog's buttons, still in front of the HUD
+constexpr float kDialogNearer = 1.0f;                  // HUD units toward the camera
+constexpr float kBlockerBehind = 0.5f;                 // behind the dialog's buttons, still in front of the HUD
 const glm::vec3 kCoversAnyScreen(80.0f, 30.0f, 0.2f);  // wider than the HUD at any shape and scale
 
 }  // namespace

@@ -32,11 +32,11 @@ void buildRampageModeSelectionScene(gm::Scene& scene) {
   gm::Camera& camera = MenuHud::camera(scene, "Main Camera", "MainCamera", gm::Color(0.1f, 0.16f, 0.1f), true);
   const gm::Ref<gm::Camera> cam = camera;
   gm::Transform& hud = MenuHud::root(scene, "ModeSelection").transform();
-  gm::SceneObject& background = HudSprites::picture(
-      "Background", hud, glm::vec2(0.0f), glm::vec2(17.0f, 9.4f),
-      HudTextures::roundedBox("ModeBackground", glm::vec2(17.0f, 9.4f), gm::Color(0.16f, 0.3f, 0.16f),
-                              gm::Color(0.95f, 0.8f, 0.3f)),
-      0);
+  gm::SceneObject& background =
+      HudSprites::picture("Background", hud, glm::vec2(0.0f), glm::vec2(17.0f, 9.4f),
+                          HudTextures::roundedBox("ModeBackground", glm::vec2(17.0f, 9.4f),
+                                                  gm::Color(0.16f, 0.3f, 0.16f), gm::Color(0.95f, 0.8f, 0.3f)),
+                          0);
   MenuHud::text("Title", hud, glm::vec2(0.0f, 3.5f), "CHOOSE YOUR RAMPAGE", 0.75f, 5, kTitle);
 
   gm::SceneObject& controller = scene.createObject("ModeSelectionController");

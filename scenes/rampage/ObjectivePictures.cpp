@@ -7,9 +7,9 @@ using namespace rampage;
 namespace {
 
 constexpr std::array<gm::ModelKind, kObjectiveKindCount> kModels{
-    gm::ModelKind::Zebra, gm::ModelKind::Lion, gm::ModelKind::Cheetah, gm::ModelKind::Panther,
-    gm::ModelKind::Elephant, gm::ModelKind::Deer, gm::ModelKind::Hippo, gm::ModelKind::Wolf,
-    gm::ModelKind::Bear, gm::ModelKind::Gorilla, gm::ModelKind::Hunter};
+    gm::ModelKind::Zebra,    gm::ModelKind::Lion,    gm::ModelKind::Cheetah, gm::ModelKind::Panther,
+    gm::ModelKind::Elephant, gm::ModelKind::Deer,    gm::ModelKind::Hippo,   gm::ModelKind::Wolf,
+    gm::ModelKind::Bear,     gm::ModelKind::Gorilla, gm::ModelKind::Hunter};
 
 }  // namespace
 

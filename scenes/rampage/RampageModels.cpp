@@ -118,10 +118,8 @@ gm::AnimationClip chestBeat() {
     turns.push_back({kLength, rest});
     clip.addTrack(gm::AnimationTrack::rotation(arm, std::move(turns)));
     const glm::vec3 bent(1.0f, beat.reach, 1.0f);
-    clip.addTrack(gm::AnimationTrack::scale(arm, {{0.0f, glm::vec3(1.0f)},
-                                                  {kRaise, bent},
-                                                  {kLength - kRaise, bent},
-                                                  {kLength, glm::vec3(1.0f)}}));
+    clip.addTrack(gm::AnimationTrack::scale(
+        arm, {{0.0f, glm::vec3(1.0f)}, {kRaise, bent}, {kLength - kRaise, bent}, {kLength, glm::vec3(1.0f)}}));
   }
   clip.addTrack(gm::AnimationTrack::eulerAngles("body", {{0.0f, glm::vec3(0.0f)},
                                                          {kRaise, glm::vec3(-12.0f, 0, 0)},

@@ -11,7 +11,6 @@ void RateDialogPrompt::onFirstFrame() {
   dialog->setActive(true);
 }
 
-
 bool RateDialogPrompt::asks(const std::string& outcome, int level, int ratedBefore) {
   return outcome == "LevelComplete" && level > 0 && level % kEveryLevels == 0 && ratedBefore != 1;
 }

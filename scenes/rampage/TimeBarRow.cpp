@@ -5,7 +5,9 @@
 
 using namespace rampage;
 
-void TimeBarRow::onEnable() { screenListener_ = gm::Screen::sizeChanged().add([this] { place(); }); }
+void TimeBarRow::onEnable() {
+  screenListener_ = gm::Screen::sizeChanged().add([this] { place(); });
+}
 
 void TimeBarRow::onFirstFrame() { place(); }
 

@@ -97,9 +97,9 @@ std::shared_ptr<gm::Texture> barClock() {
     const bool rim = r > radius - 5.0f;
     const bool minuteHand = std::abs(cx) < 2.0f && cy < 0.0f && cy > -radius * 0.7f;
     const bool hourHand = std::abs(cy) < 2.0f && cx > 0.0f && cx < radius * 0.5f;
-    const gm::Color face = rim ? gm::Color(0.85f, 0.3f, 0.15f) : (minuteHand || hourHand)
-                                                                   ? gm::Color(0.1f, 0.08f, 0.06f)
-                                                                   : gm::Color(0.97f, 0.95f, 0.9f);
+    const gm::Color face = rim                        ? gm::Color(0.85f, 0.3f, 0.15f)
+                           : (minuteHand || hourHand) ? gm::Color(0.1f, 0.08f, 0.06f)
+                                                      : gm::Color(0.97f, 0.95f, 0.9f);
     return withCoverage(face, r - radius);
   });
 }

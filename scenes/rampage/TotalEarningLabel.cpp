@@ -7,4 +7,3 @@
 void TotalEarningLabel::onFirstFrame() {
   if (text) text->text = std::to_string(gm::PreferenceStore::getInt("TotalEarning"));
 }
-

@@ -52,8 +52,8 @@ gm::AnimationClip cameraFlight() {
 void buildSkip(gm::Scene& scene, gm::SceneObject& loading) {
   gm::Camera& hudCamera = MenuHud::camera(scene, "HUDCamera", "HUDCamera", gm::Color::black(), false);
   gm::Transform& hud = MenuHud::root(scene, "IntroHud").transform();
-  gm::SceneObject& skip =
-      MenuHud::plate("SkipLabel", hud, glm::vec2(6.9f, -4.1f), glm::vec2(2.6f, 1.0f), "SKIP >>", MenuHud::kSecondary, 3);
+  gm::SceneObject& skip = MenuHud::plate("SkipLabel", hud, glm::vec2(6.9f, -4.1f), glm::vec2(2.6f, 1.0f), "SKIP >>",
+                                         MenuHud::kSecondary, 3);
   Skip_Text& label = skip.addComponent<Skip_Text>([&](Skip_Text& l) {
     l.loading = loading;
     l.cam = hudCamera;

@@ -22,10 +22,10 @@ CaptionLine& CaptionLine::addTo(gm::Scene& scene) {
   canvas.getComponent<gm::Canvas>()->widestAspect = 16.0f / 9.0f;
   canvas.getComponent<gm::Canvas>()->narrowestAspect = 16.0f / 9.0f;
   // Above the middle of the view, clear of the HUD's corners, the clock and the banner.
-  gm::UiImage& band = HuntUi::image("CaptionBand", canvas.transform(), {0.0f, 120.0f}, kBand, kShade,
-                                    HuntUi::roundedSprite(kBand));
-  gm::UiText& text = HuntUi::label("CaptionText", band.transform(), {0.0f, 0.0f}, kBand - glm::vec2(16.0f, 0.0f), 22,
-                                   "", kInk);
+  gm::UiImage& band =
+      HuntUi::image("CaptionBand", canvas.transform(), {0.0f, 120.0f}, kBand, kShade, HuntUi::roundedSprite(kBand));
+  gm::UiText& text =
+      HuntUi::label("CaptionText", band.transform(), {0.0f, 0.0f}, kBand - glm::vec2(16.0f, 0.0f), 22, "", kInk);
   band.sceneObject().setActive(false);
   return canvas.addComponent<CaptionLine>([&](CaptionLine& line) {
     line.band = band.sceneObject();

@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr int kCanvasOrder = 45;  // over the HUD, the menus and the promotion; under the privacy question (over the GUI too)
+constexpr int kCanvasOrder =
+    45;  // over the HUD, the menus and the promotion; under the privacy question (over the GUI too)
 const gm::Color kShade(0.0f, 0.0f, 0.0f, 0.6f);
 const gm::Color kCard(0.08f, 0.09f, 0.14f, 0.97f);
 const gm::Color kGrey(0.42f, 0.45f, 0.5f);
@@ -58,8 +59,14 @@ std::vector<Row> rowsOf(const SettingsPanel::Options& options, SettingsScreen& s
     nameAnd(page, at, "Volume", "Volume");
     gm::UiImage* fill = nullptr;
     s->volumeText = SettingsRows::slider(
-        page, "SettingsVolume", at, [screen = gm::Ref<SettingsScreen>(s)](float v) { if (screen) screen->setVolume(v); },
-        [screen = gm::Ref<SettingsScreen>(s)](int steps) { if (screen) screen->stepVolume(steps); }, fill);
+        page, "SettingsVolume", at,
+        [screen = gm::Ref<SettingsScreen>(s)](float v) {
+          if (screen) screen->setVolume(v);
+        },
+        [screen = gm::Ref<SettingsScreen>(s)](int steps) {
+          if (screen) screen->stepVolume(steps);
+        },
+        fill);
     s->volumeFill = *fill;
   });
   rows.push_back([s](gm::Transform& page, glm::vec2 at) {
@@ -99,7 +106,8 @@ std::vector<Row> rowsOf(const SettingsPanel::Options& options, SettingsScreen& s
   });
   rows.push_back([s](gm::Transform& page, glm::vec2 at) {
     nameAnd(page, at, "Motion", "Reduced motion");
-    s->motionText = SettingsRows::toggle(page, "SettingsMotion", at, sceneCall(s, &SettingsScreen::toggleReducedMotion));
+    s->motionText =
+        SettingsRows::toggle(page, "SettingsMotion", at, sceneCall(s, &SettingsScreen::toggleReducedMotion));
   });
   rows.push_back([s](gm::Transform& page, glm::vec2 at) {
     nameAnd(page, at, "Captions", "Captions");
@@ -124,8 +132,8 @@ gm::SceneObject& mainPage(gm::Transform& card, const SettingsPanel::Options& opt
   page.addComponent<gm::RectTransform>().fill();
   HuntUi::label("SettingsTitle", page.transform(), {0.0f, kTopRow}, {600.0f, 44.0f}, 30, "SETTINGS");
   placeRows(page.transform(), rowsOf(options, screen));
-  HuntUi::button("SettingsControls", page.transform(), {kCornerX, kTopRow}, kCornerButton,
-                 "Controls", kBlue, [screen = gm::Ref<SettingsScreen>(&screen)] {
+  HuntUi::button("SettingsControls", page.transform(), {kCornerX, kTopRow}, kCornerButton, "Controls", kBlue,
+                 [screen = gm::Ref<SettingsScreen>(&screen)] {
                    if (screen) screen->showControls(true);
                  });
   return page;
@@ -157,12 +165,12 @@ gm::SceneObject& SettingsPanel::canvas(gm::Scene& scene) {
 SettingsScreen& SettingsPanel::build(gm::Transform& canvas, const Options& options) {
   gm::SceneObject& root = HuntUi::panel(options.name, canvas, kShade);  // takes every tap meant for what lies under it
   SettingsScreen& screen = root.addComponent<SettingsScreen>();
-  HuntUi::image(options.name + "Card", root.transform(), {0.0f, 0.0f}, kCardSize, kCard, HuntUi::roundedSprite(kCardSize));
+  HuntUi::image(options.name + "Card", root.transform(), {0.0f, 0.0f}, kCardSize, kCard,
+                HuntUi::roundedSprite(kCardSize));
   screen.mainPage = mainPage(root.transform(), options, screen);
   screen.controlsPage = ControlsPage::build(root.transform(), options.game);
-  gm::UiButton& done = HuntUi::button(options.backName, root.transform(), {-kCornerX, kTopRow}, kCornerButton,
-                                      "Back", kGrey,
-                                      sceneCall(&screen, &SettingsScreen::back));
+  gm::UiButton& done = HuntUi::button(options.backName, root.transform(), {-kCornerX, kTopRow}, kCornerButton, "Back",
+                                      kGrey, sceneCall(&screen, &SettingsScreen::back));
   // Escape or a gamepad's B leaves the page, unless the menu answers the key itself.
   done.pressedByBackKey = !options.menuAnswersBack;
   if (options.ownFocus) {

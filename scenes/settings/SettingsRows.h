@@ -17,7 +17,7 @@ class SettingsRows {
  public:
   SettingsRows() = delete;
 
-  static constexpr float kRowHeight = 56.0f;   // canvas units: 45 pixels of a phone 390 high
+  static constexpr float kRowHeight = 56.0f;  // canvas units: 45 pixels of a phone 390 high
   static constexpr float kNameWidth = 150.0f;
   static constexpr float kControlWidth = 200.0f;
   static constexpr int kNameSize = 18;

@@ -20,7 +20,7 @@ class UiText;
 class SettingsScreen : public gm::Behaviour {
  public:
   static constexpr const char* kReducedMotionKey = gm::ReducedMotion::kKey;  // int, 1 = no shake or flash
-  static constexpr const char* kMusicKey = "IsMusicAuio";                     // the hunt game's, 1 = on
+  static constexpr const char* kMusicKey = "IsMusicAuio";                    // the hunt game's, 1 = on
   static constexpr const char* kSoundKey = "IsSoundAuio";
   static constexpr float kScaleStep = 0.125f;
 

@@ -47,7 +47,8 @@ const View kViews[] = {
     {"hunt quit", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowQuit(); }},
     {"hunt play", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowGameplay(); }},
     {"hunt pause", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowPause(); }},
-    {"hunt level complete", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowlevelComplete(); }},
+    {"hunt level complete", "hunt", "GamePlay",
+     [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowlevelComplete(); }},
     {"hunt level failed", "hunt", "GamePlay", [](gm::Engine& e) { the<Kelvo::GameController>(e).ShowLevelFailed(); }},
     {"rampage main menu", "rampage", "Mainmenu2", nullptr},
     {"rampage mode selection", "rampage", "Mode Selection", nullptr},
@@ -111,7 +112,8 @@ class BannerLayoutTest : public AdsTest, public ::testing::WithParamInterface<gl
       for (const gm::DrawItem& item : pass.items) {
         if (item.layer != gm::Layers::kUI) continue;
         const gm::SceneObject* object = engine.find(std::string(item.object));
-        const bool ring = std::find(std::begin(kStickRings), std::end(kStickRings), item.object) != std::end(kStickRings);
+        const bool ring =
+            std::find(std::begin(kStickRings), std::end(kStickRings), item.object) != std::end(kStickRings);
         if (object != nullptr && (ring || object->getComponent<gm::Collider>() != nullptr)) {
           out.emplace_back(std::string(item.object), item.screenRect);
         }

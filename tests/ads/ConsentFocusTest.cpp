@@ -24,7 +24,7 @@ TEST_P(ConsentFocusTest, TheFirstPressFocusesNeitherAnswerAndTheArrowsChoose) {
   struct Case {
     std::vector<gm::Key> moves;  // the first only shows where the focus is
     const char* focused;
-    int consent;           // stored answer, -1 for none
+    int consent;  // stored answer, -1 for none
     bool opensThePolicy;
   };
   const Case cases[] = {{{gm::Key::DpadDown}, "ConsentChoice", -1, false},
@@ -47,7 +47,8 @@ TEST_P(ConsentFocusTest, TheFirstPressFocusesNeitherAnswerAndTheArrowsChoose) {
         << "the hint shows while the focus rests between the answers";
     press(gm::Key::GamepadA);
     EXPECT_EQ(gm::PreferenceStore::getInt("userConsent", -1), c.consent);
-    EXPECT_EQ(gm::PreferenceStore::getInt("TermsShown"), c.consent >= 0 ? 1 : 0) << "a press on neither answers nothing";
+    EXPECT_EQ(gm::PreferenceStore::getInt("TermsShown"), c.consent >= 0 ? 1 : 0)
+        << "a press on neither answers nothing";
     EXPECT_EQ(opener->opened().size(), c.opensThePolicy ? 1u : 0u);
   }
 }

@@ -36,8 +36,8 @@ class ConsentSceneTest : public AdsTest, public ::testing::WithParamInterface<co
 TEST_P(ConsentSceneTest, TheQuestionSaysWhatTheAnalyticsLogRecordsAndThatItStaysOnTheDevice) {
   startGame();
   const std::string text = object("TermsText").getComponent<gm::UiText>()->text;
-  for (const char* part : {"analytics log", "menu buttons", "stays on this device", "never sent",
-                           "Ad privacy button"}) {
+  for (const char* part :
+       {"analytics log", "menu buttons", "stays on this device", "never sent", "Ad privacy button"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
 }
@@ -153,8 +153,9 @@ TEST_F(ConsentOrderTest, NoAdvertIsAskedForAndNoEventSentBeforeTheAnswer) {
   ASSERT_EQ(engine.scenes().activeScene().name(), "Menu");
   // The panel shows while the menu is built; the menu's consent manager registers on its first frame;
   // the results panel's interstitial waits until its results have been seen.
-  EXPECT_EQ(ads->calls(), (std::vector<Call>{kRegister, started(true), {Kind::HideBanner, -1, ""},
-                                             {Kind::ShowBanner, 6, ""}, kRegister}));
+  EXPECT_EQ(
+      ads->calls(),
+      (std::vector<Call>{kRegister, started(true), {Kind::HideBanner, -1, ""}, {Kind::ShowBanner, 6, ""}, kRegister}));
   EXPECT_TRUE(analytics->events().empty());
 }
 

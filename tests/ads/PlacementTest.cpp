@@ -41,9 +41,16 @@ struct PanelCase {
 };
 
 TEST_F(PlacementTest, EachPanelMovesTheBannerAndAsksForItsOwnInterstitial) {
-  const std::vector<PanelCase> cases = {
-      {"Pause", 2}, {"time's up", 4}, {"LevelComplete", 3}, {"LevelFailed", 4}, {"crashed", 4}, {"RateUs", 1},
-      {"pause", std::nullopt}, {"Time's up", std::nullopt}, {"Settings", std::nullopt}, {"", std::nullopt}};
+  const std::vector<PanelCase> cases = {{"Pause", 2},
+                                        {"time's up", 4},
+                                        {"LevelComplete", 3},
+                                        {"LevelFailed", 4},
+                                        {"crashed", 4},
+                                        {"RateUs", 1},
+                                        {"pause", std::nullopt},
+                                        {"Time's up", std::nullopt},
+                                        {"Settings", std::nullopt},
+                                        {"", std::nullopt}};
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);
     gm::SceneObject& panel = hiddenPanel(c.name);
@@ -138,8 +145,8 @@ TEST_F(PlacementTest, TheQuitPanelAsksForItsInterstitialEachTimeItShows) {
 }
 
 TEST_F(PlacementTest, TheAnalyticsTriggerSendsItsDesignEventWithTheValueZero) {
-  GAListener& listener = engine.createObject("Analytics").addComponent<GAListener>(
-      [](GAListener& l) { l.EventID = "Level:Selected:3"; });
+  GAListener& listener =
+      engine.createObject("Analytics").addComponent<GAListener>([](GAListener& l) { l.EventID = "Level:Selected:3"; });
   listener.Trigger();
   EXPECT_EQ(analytics->events(), (std::vector<gm::LocalAnalyticsService::DesignEvent>{{"Level:Selected:3", 0.0f}}));
   gm::AnalyticsService::switchOff();

@@ -23,11 +23,16 @@ struct SceneCase {
 };
 
 const SceneCase kScenes[] = {
-    {"rampage", "Consent", Shows::Never},        {"rampage", "Mainmenu2", Shows::Always},
-    {"rampage", "Mode Selection", Shows::Always}, {"rampage", "Level Selection", Shows::Always},
-    {"rampage", "ViewScene", Shows::Always},      {"rampage", "GamePlay", Shows::WithPause},
-    {"rampage", "Game Over", Shows::Always},      {"hunt", "Consent", Shows::Never},
-    {"hunt", "Menu", Shows::Always},              {"hunt", "GamePlay", Shows::WithPause},
+    {"rampage", "Consent", Shows::Never},
+    {"rampage", "Mainmenu2", Shows::Always},
+    {"rampage", "Mode Selection", Shows::Always},
+    {"rampage", "Level Selection", Shows::Always},
+    {"rampage", "ViewScene", Shows::Always},
+    {"rampage", "GamePlay", Shows::WithPause},
+    {"rampage", "Game Over", Shows::Always},
+    {"hunt", "Consent", Shows::Never},
+    {"hunt", "Menu", Shows::Always},
+    {"hunt", "GamePlay", Shows::WithPause},
 };
 
 class PrivacyButtonTest : public AdsTest {

@@ -38,7 +38,7 @@ TEST_F(PromotionTest, AGoodZipIsShownOnTheButtonWhichOpensThePromotedAppsStorePa
 struct FailureCase {
   const char* name;
   PromotionServer::Answer answer;
-  const char* error;       // a fragment of the error line
+  const char* error;  // a fragment of the error line
   const char* retryLine;
 };
 
@@ -113,8 +113,8 @@ TEST_F(PromotionTest, TheWeeklyRedownloadReplacesThePicturesAndRunsOneDownloadAt
   EXPECT_FALSE(initializer()->downloadedSuccessfully);
   ASSERT_TRUE(settle());
   EXPECT_EQ(server.requestsFor(kZipPath), 2);
-  EXPECT_EQ(dataTree(), (std::vector<std::string>{"CP Plugin/", "CP Plugin/com.gravmoor.rampage.zip",
-                                                  "CP Plugin/new.png"}));
+  EXPECT_EQ(dataTree(),
+            (std::vector<std::string>{"CP Plugin/", "CP Plugin/com.gravmoor.rampage.zip", "CP Plugin/new.png"}));
 }
 
 TEST_F(PromotionTest, AWeekAfterTheLastRefreshTheNextRunFetchesThePicturesAgain) {
@@ -133,8 +133,8 @@ TEST_F(PromotionTest, AWeekAfterTheLastRefreshTheNextRunFetchesThePicturesAgain)
   EXPECT_EQ(gm::PreferenceStore::getInt("DailyCounter"), 1);
   ASSERT_TRUE(settle());
   EXPECT_EQ(server.requestsFor(kZipPath), 2);
-  EXPECT_EQ(dataTree(), (std::vector<std::string>{"CP Plugin/", "CP Plugin/com.gravmoor.rampage.zip",
-                                                  "CP Plugin/new.png"}));
+  EXPECT_EQ(dataTree(),
+            (std::vector<std::string>{"CP Plugin/", "CP Plugin/com.gravmoor.rampage.zip", "CP Plugin/new.png"}));
 }
 
 TEST_F(PromotionTest, AMissingOrUnwritableDataFolderOnlyCostsARetry) {

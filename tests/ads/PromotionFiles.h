@@ -24,10 +24,10 @@ std::string lyingZip(std::uint64_t bytes, std::uint32_t claimed);
 
 // A zip written byte by byte, so entries can be anything a hostile server sends.
 struct RawEntry {
-  std::string name;              // the central directory's name (may hold any byte)
+  std::string name;  // the central directory's name (may hold any byte)
   std::string data;
-  std::string localName;         // empty: the same as name
-  std::uint16_t flags = 0;       // bit 0: encrypted
+  std::string localName;                 // empty: the same as name
+  std::uint16_t flags = 0;               // bit 0: encrypted
   std::uint32_t externalAttributes = 0;  // upper 16 bits: unix mode
 };
 std::string rawZip(const std::vector<RawEntry>& entries);

@@ -28,9 +28,9 @@ struct TapCase {
   const char* name;
   const char* game;
   const char* scene;
-  bool phone;          // taps with a finger; the mouse otherwise
-  const char* opener;  // tapped to bring the advert up; empty: the test asks for one
-  const char* button;  // what lies under the advert
+  bool phone;                                // taps with a finger; the mouse otherwise
+  const char* opener;                        // tapped to bring the advert up; empty: the test asks for one
+  const char* button;                        // what lies under the advert
   std::function<bool(gm::Engine&)> pressed;  // whether the button did its work
 };
 

@@ -11,9 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kProductFolders = {"platform",      "state",      "util",          "assets",
-                                                  "rampage",       "rampage_levels", "rampage_menus", "hunt",
-                                                  "hunt_menus",    "ads",        "scenes",        "app"};
+const std::vector<std::string> kProductFolders = {
+    "platform",      "state", "util",       "assets", "rampage", "rampage_levels",
+    "rampage_menus", "hunt",  "hunt_menus", "ads",    "scenes",  "app"};
 
 const std::set<std::string> kPathFollowerFiles = {"rampage/PathWay.h", "rampage/PathWay.cpp", "rampage/Way_Points.h",
                                                   "rampage/Way_Points.cpp"};

@@ -11,8 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kProductFolders = {"platform", "state",      "util", "rampage", "rampage_levels",
-                                                  "rampage_menus", "hunt", "hunt_menus", "ads", "scenes", "app"};
+const std::vector<std::string> kProductFolders = {
+    "platform",   "state", "util",   "rampage", "rampage_levels", "rampage_menus", "hunt",
+    "hunt_menus", "ads",   "scenes", "app"};
 
 // A scope opened by a brace: a class body, or anything else (namespace,
 // function, initializer), which keeps the statement it interrupted.
@@ -55,7 +56,8 @@ std::vector<std::string> baseNames(const std::string& list) {
 }
 
 bool startsAClass(const std::string& head, DeclaredClass& out) {
-  static const std::regex classHead(R"(^(template\s*<[\s\S]*?>\s*)?(class|struct)\s+(\w+)\s*(final\s*)?(:\s*([\s\S]*))?$)");
+  static const std::regex classHead(
+      R"(^(template\s*<[\s\S]*?>\s*)?(class|struct)\s+(\w+)\s*(final\s*)?(:\s*([\s\S]*))?$)");
   std::smatch m;
   if (!std::regex_match(head, m, classHead)) return false;
   out.name = m[3];

@@ -24,15 +24,16 @@ class BrowserFixture : public ::testing::Test {
     GM_BROWSER_NEEDS(!executable.empty(), "no Chromium: set GRAVMOOR_BROWSER or put chromium on the PATH");
     // Long enough for the longest browser test; it stops with the test anyway.
     server_ = std::make_unique<gm::test::StaticFolderServer>(
-        folder, gm::test::StaticFolderServer::Options{.lifetime = std::chrono::minutes(10), .maxConnections = 4096, .extraHeaders = ""});
+        folder, gm::test::StaticFolderServer::Options{
+                    .lifetime = std::chrono::minutes(10), .maxConnections = 4096, .extraHeaders = ""});
     browser_ = std::make_unique<gm::test::HeadlessChromium>(executable);
   }
   // Ends the page and the browser and starts a fresh browser with these extra switches.
   void restartBrowser(std::vector<std::string> extraArguments) {
     page_.reset();
     browser_.reset();
-    browser_ = std::make_unique<gm::test::HeadlessChromium>(gm::test::HeadlessChromium::find(),
-                                                           std::move(extraArguments));
+    browser_ =
+        std::make_unique<gm::test::HeadlessChromium>(gm::test::HeadlessChromium::find(), std::move(extraArguments));
   }
   bool ready() const { return browser_ != nullptr; }
 

@@ -76,7 +76,8 @@ void BrowserPage::collectConsole() {
     const std::string method = event.value("method", "");
     if (method == "Runtime.consoleAPICalled") {
       std::string line;
-      for (const json& argument : event["params"]["args"]) line.append(line.empty() ? "" : " ").append(textOf(argument));
+      for (const json& argument : event["params"]["args"])
+        line.append(line.empty() ? "" : " ").append(textOf(argument));
       console_.push_back(line);
     } else if (method == "Runtime.exceptionThrown") {
       const json& details = event["params"]["exceptionDetails"];
@@ -136,8 +137,8 @@ void BrowserPage::tap(glm::vec2 at) {
 
 void BrowserPage::click(glm::vec2 at) {
   const auto mouse = [&](const char* type, int buttons) {
-    call("Input.dispatchMouseEvent", {{"type", type}, {"x", at.x}, {"y", at.y}, {"button", "left"},
-                                      {"buttons", buttons}, {"clickCount", 1}});
+    call("Input.dispatchMouseEvent",
+         {{"type", type}, {"x", at.x}, {"y", at.y}, {"button", "left"}, {"buttons", buttons}, {"clickCount", 1}});
   };
   call("Input.dispatchMouseEvent", {{"type", "mouseMoved"}, {"x", at.x}, {"y", at.y}});
   mouse("mousePressed", 1);
@@ -155,8 +156,9 @@ void BrowserPage::resize(glm::ivec2 viewport) {
 void BrowserPage::waitFrames(int frames) {
   // Animation frames of the page: the game's loop runs from them, so each
   // one has seen at least the events sent before it.
-  evaluate("new Promise(done => { let left = " + std::to_string(frames) +
-           "; const next = () => (--left <= 0 ? done(true) : requestAnimationFrame(next)); requestAnimationFrame(next); })");
+  evaluate(
+      "new Promise(done => { let left = " + std::to_string(frames) +
+      "; const next = () => (--left <= 0 ? done(true) : requestAnimationFrame(next)); requestAnimationFrame(next); })");
 }
 
 void BrowserPage::waitMilliseconds(int milliseconds) {

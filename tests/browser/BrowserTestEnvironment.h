@@ -17,10 +17,10 @@ std::string missingSiteReason();
 }  // namespace gm::test
 
 // Skips the test, or fails it when the browser tests are required, unless the condition holds.
-#define GM_BROWSER_NEEDS(condition, why)                         \
-  do {                                                           \
-    if (!(condition)) {                                          \
+#define GM_BROWSER_NEEDS(condition, why)                             \
+  do {                                                               \
+    if (!(condition)) {                                              \
       if (::gm::test::browserTestsRequired()) GTEST_FAIL() << (why); \
-      GTEST_SKIP() << (why);                                     \
-    }                                                            \
+      GTEST_SKIP() << (why);                                         \
+    }                                                                \
   } while (false)

@@ -16,8 +16,8 @@ DevToolsPipe::~DevToolsPipe() {
   if (fromBrowser_ >= 0) close(fromBrowser_);
 }
 
-nlohmann::json DevToolsPipe::call(const std::string& method, const nlohmann::json& params,
-                                  const std::string& sessionId, std::chrono::milliseconds timeout) {
+nlohmann::json DevToolsPipe::call(const std::string& method, const nlohmann::json& params, const std::string& sessionId,
+                                  std::chrono::milliseconds timeout) {
   const long id = nextId_++;
   nlohmann::json message{{"id", id}, {"method", method}, {"params", params}};
   if (!sessionId.empty()) message["sessionId"] = sessionId;
@@ -88,7 +88,8 @@ bool DevToolsPipe::readUntil(Clock::time_point deadline) {
 
 void DevToolsPipe::file(const std::string& text) {
   nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
-  if (message.is_discarded()) throw DevToolsError("the browser sent a message that is not JSON: " + text.substr(0, 200));
+  if (message.is_discarded())
+    throw DevToolsError("the browser sent a message that is not JSON: " + text.substr(0, 200));
   if (message.contains("id")) {
     answers_.push_back(std::move(message));
   } else {

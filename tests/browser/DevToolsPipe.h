@@ -32,8 +32,7 @@ class DevToolsPipe {
 
   // Sends a command (to a page when sessionId is set) and returns its result.
   nlohmann::json call(const std::string& method, const nlohmann::json& params = nlohmann::json::object(),
-                      const std::string& sessionId = "",
-                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                      const std::string& sessionId = "", std::chrono::milliseconds timeout = std::chrono::seconds(30));
   // Waits for an event the check accepts among those from index `from` on;
   // returns its index, or -1 when none came before the timeout.
   long waitForEvent(const EventCheck& check, std::size_t from, std::chrono::milliseconds timeout);

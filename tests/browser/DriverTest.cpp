@@ -56,7 +56,8 @@ TEST_P(DriverViewport, ShowsTheWebGl2CanvasAtTheViewportSize) {
   EXPECT_TRUE(near(pixelAt(*image, size.x - 1, size.y - 1), bytesOf(DemoSceneLayout::kGround), 2)) << "not filled";
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, DriverViewport, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(844, 390)),
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, DriverViewport,
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(844, 390)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

@@ -26,8 +26,8 @@ TEST_P(FirstScene, IsTheConsentQuestionWithItsBackgroundAndButtons) {
   const FirstSceneCase c = GetParam();
   const gm::test::HeadlessLayout layout(c.game, "Consent", c.size);
   openGame(c.game, "", c.size);
-  const auto image = shot(std::string("browser_") + c.game + "_consent_" + std::to_string(c.size.x) + "x" +
-                          std::to_string(c.size.y));
+  const auto image =
+      shot(std::string("browser_") + c.game + "_consent_" + std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
   ASSERT_TRUE(image);
   ASSERT_EQ(glm::ivec2(image->width, image->height), c.size);
   const glm::ivec3 background = bytesOf(layout.cameraBackground("Main Camera"));

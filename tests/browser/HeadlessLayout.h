@@ -11,7 +11,7 @@
 namespace gm {
 class Engine;
 class SceneObject;
-}
+}  // namespace gm
 
 namespace gm::test {
 

@@ -57,17 +57,18 @@ TEST_P(HuntLevelStart, LevelOneStartsFromTheMenuByTaps) {
     for (int x = 8; x < size.x; x += 16) points += near(pixelAt(image, x, size.y / 10), sky, 3) ? 1 : 0;
     return static_cast<float>(points) / static_cast<float>(size.x / 16);
   };
-  const auto level = pictureWhere([&](const gm::PixelImage& image) { return skyShare(image) > 0.33f; },
-                                  std::chrono::seconds(20));
+  const auto level =
+      pictureWhere([&](const gm::PixelImage& image) { return skyShare(image) > 0.33f; }, std::chrono::seconds(20));
   shot("browser_hunt_level_start_" + sizeName);
   ASSERT_TRUE(level) << "the level never showed; the console said:\n" << page_->consoleText();
   const glm::vec2 look{ok.min.x + 8.0f, ok.centre().y};
   const glm::ivec3 got = pixelAt(*level, static_cast<int>(look.x), static_cast<int>(look.y));
   EXPECT_TRUE(near(got, kOkFill, 16)) << "no objective's OK button at " << look.x << ", " << look.y << ": " << got.x
-                                   << " " << got.y << " " << got.z;
+                                      << " " << got.y << " " << got.z;
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, HuntLevelStart, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(844, 390)),
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, HuntLevelStart,
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(844, 390)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

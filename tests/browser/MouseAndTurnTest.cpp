@@ -29,7 +29,8 @@ TEST_F(MouseAndTurn, AMouseClickOnAgreeAnswersTheConsentQuestion) {
   const std::size_t before = page.consoleLines().size();
   page.click(agree.centre());
   EXPECT_TRUE(logged("User consent: true", std::chrono::seconds(10), before))
-      << "the click did not answer; the console said:\n" << page.consoleText();
+      << "the click did not answer; the console said:\n"
+      << page.consoleText();
 }
 
 TEST_F(MouseAndTurn, TheTurnYourPhoneSignShowsUprightAndGoesWhenTheScreenTurns) {

@@ -76,9 +76,10 @@ glm::ivec3 commonestColourOfRows(const gm::PixelImage& image, int top, int botto
       ++counts[{p.x, p.y, p.z}];
     }
   }
-  const auto commonest = std::max_element(counts.begin(), counts.end(),
-                                          [](const auto& a, const auto& b) { return a.second < b.second; });
-  return commonest == counts.end() ? glm::ivec3(-100) : glm::ivec3(commonest->first[0], commonest->first[1], commonest->first[2]);
+  const auto commonest =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return commonest == counts.end() ? glm::ivec3(-100)
+                                   : glm::ivec3(commonest->first[0], commonest->first[1], commonest->first[2]);
 }
 
 class RampageGamePlay : public GameSiteFixture, public ::testing::WithParamInterface<glm::ivec2> {};
@@ -127,7 +128,8 @@ TEST_P(RampageGamePlay, ShowsSkyGroundAndHudAsTheDesktopWindowDoes) {
   EXPECT_GT(groundAgrees, groundPoints * 7 / 10) << groundAgrees << " of " << groundPoints << " ground points";
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, RampageGamePlay, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(844, 390)),
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, RampageGamePlay,
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(844, 390)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

@@ -44,8 +44,8 @@ TEST_F(SavedAnswerReload, TheConsentAnswerKeepsTheQuestionAwayAfterAReload) {
   page.waitMilliseconds(1500);  // the menu opens and the answer is written through to IndexedDB
   auto answered = pictureNow();
   ASSERT_TRUE(answered);
-  ASSERT_FALSE(near(pixelAt(*answered, 4, 4), background_, 3))
-      << "the Agree tap did not answer; the console said:\n" << page.consoleText();
+  ASSERT_FALSE(near(pixelAt(*answered, 4, 4), background_, 3)) << "the Agree tap did not answer; the console said:\n"
+                                                               << page.consoleText();
 
   const std::size_t before = page.consoleLines().size();
   page.reload();

@@ -35,8 +35,8 @@ TEST(GamePlayFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {
   ASSERT_TRUE(engine.scenes().loadNow("GamePlay"));
   engine.runFrames(kWarmUpFrames);
 
-  const allocation_counter::FrameTally tally =
-      allocation_counter::countFrames(kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
+  const allocation_counter::FrameTally tally = allocation_counter::countFrames(
+      kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
   EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
                              << tally.worstFrame;
   gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
@@ -77,8 +77,8 @@ TEST(GamePlayFrameAllocations, AHitsShakeFlashAndBreakAllocateNothing) {
 
 void expectSteadyFrames(gm::Engine& engine, int warmUpFrames) {
   engine.runFrames(warmUpFrames);
-  const allocation_counter::FrameTally tally =
-      allocation_counter::countFrames(kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
+  const allocation_counter::FrameTally tally = allocation_counter::countFrames(
+      kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
   EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
                              << tally.worstFrame;
 }

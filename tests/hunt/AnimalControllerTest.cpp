@@ -89,9 +89,9 @@ TEST_F(AnimalControllerTest, AnAttackerTurnsOnThePlayerFightsForOneAndAHalfRealS
   Kelvo::PlayerController& you = player({-6.0f, 3.0f, 4.0f});
   controller({{AnimalTypes::Wolf, 1, 0}});
   PathWay& nodes = path({{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 4.0f}});
-  Kelvo::AnimalController& wolf = animal("Wolf", {0.0f, 0.0f, 4.0f}, {.type = AnimalTypes::Wolf, .health = 100.0f,
-                                                                     .attacker = true, .path = &nodes});
-  runSeconds(1.0f);  // it stands on node 1 at once: idling
+  Kelvo::AnimalController& wolf = animal(
+      "Wolf", {0.0f, 0.0f, 4.0f}, {.type = AnimalTypes::Wolf, .health = 100.0f, .attacker = true, .path = &nodes});
+  runSeconds(1.0f);                                           // it stands on node 1 at once: idling
   you.transform().setPosition(glm::vec3(-6.0f, 3.0f, 4.0f));  // the level start put it at the origin
   wolf.ReduceHealth(10.0f);
   const glm::vec3 facing = wolf.transform().forward();

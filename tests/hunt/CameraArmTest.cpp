@@ -32,9 +32,9 @@ class CameraArmTest : public HuntSceneTest {
   // Nothing at the camera, and nothing on the line from the player to it.
   void expectClear(const Arm& arm, const std::string& what) {
     const glm::vec3 at = arm.camera->position();
-    EXPECT_TRUE(gm::Physics::overlapSphere(at, kClearance, gm::Physics::kDefaultRaycastLayers,
-                                           gm::QueryTriggers::Ignore)
-                    .empty())
+    EXPECT_TRUE(
+        gm::Physics::overlapSphere(at, kClearance, gm::Physics::kDefaultRaycastLayers, gm::QueryTriggers::Ignore)
+            .empty())
         << what << " sits inside a collider";
     const glm::vec3 from = object("Player").transform().transformPoint(arm.pivot);
     EXPECT_FALSE(gm::Physics::sphereCast(from, 0.05f, at - from, glm::length(at - from),
@@ -78,7 +78,8 @@ TEST_F(CameraArmTest, NeitherTheFollowNorTheRoarCameraEverSitsInsideOrBehindAnAn
 
 TEST_F(CameraArmTest, TheRoarCameraSwitchedOnBehindAnAnimalTakesTheClearSideAtFullLengthFacingThePlayer) {
   gm::Transform& player = object("Player").transform();
-  gm::Transform& roar = component<Kelvo::PlayerController>("Player").RoarCam->transform();  // inactive: not found by name
+  gm::Transform& roar =
+      component<Kelvo::PlayerController>("Player").RoarCam->transform();  // inactive: not found by name
   const glm::vec3 built = roar.localPosition();
   const glm::vec3 pivot(0.0f, 1.1f, 0.0f);
   auto animals = engine.findObjectsOfType<Kelvo::AnimalController>();

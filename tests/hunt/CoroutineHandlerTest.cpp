@@ -50,9 +50,10 @@ TEST_F(CoroutineHandlerTest, HostIsCreatedOnFirstUseAndOutlivesSceneLoads) {
 
 TEST_F(CoroutineHandlerTest, ATaskOnAComponentEndsWithIt) {
   Owner& owner = engine.createObject("owner").addComponent<Owner>();
-  Kelvo::CoroutineStatic::AfterWait(owner, [this] { calls.push_back("owner"); }, 1.0f, false);
-  CoroutineHandler::AfterWait(owner, [this] { calls.push_back("condition"); },
-                              [] { return gm::Time::time() > 0.5f; });
+  Kelvo::CoroutineStatic::AfterWait(
+      owner, [this] { calls.push_back("owner"); }, 1.0f, false);
+  CoroutineHandler::AfterWait(
+      owner, [this] { calls.push_back("condition"); }, [] { return gm::Time::time() > 0.5f; });
   engine.destroy(owner.sceneObject());
   engine.runFrames(90);
   EXPECT_TRUE(calls.empty());
@@ -98,7 +99,8 @@ TEST_F(CoroutineHandlerTest, WaitLoopRunsOncePerPhysicsStepUntilTheConditionHold
   int runs = 0;
   int steps = 0;
   Owner& owner = engine.createObject("owner").addComponent<Owner>();
-  CoroutineHandler::WaitLoop(owner, [&runs] { ++runs; }, [&runs] { return runs >= 3; }, 0.0f, false);
+  CoroutineHandler::WaitLoop(
+      owner, [&runs] { ++runs; }, [&runs] { return runs >= 3; }, 0.0f, false);
   while (runs < 3 && steps < 100) {
     engine.step();
     ++steps;

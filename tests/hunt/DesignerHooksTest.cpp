@@ -34,8 +34,8 @@ TEST_F(DesignerHooksTest, OnEventRunsItsCallsAtTheirMoments) {
 }
 
 TEST_F(DesignerHooksTest, OnEnableOnDisableFollowsTheEnabledFlag) {
-  Kelvo::OnEnableOnDisable& hooks = engine.createObject("hooks").addComponent<Kelvo::OnEnableOnDisable>(
-      [this](Kelvo::OnEnableOnDisable& h) {
+  Kelvo::OnEnableOnDisable& hooks =
+      engine.createObject("hooks").addComponent<Kelvo::OnEnableOnDisable>([this](Kelvo::OnEnableOnDisable& h) {
         h.onEnable.add([this] { calls.push_back("enable"); });
         h.onDisable.add([this] { calls.push_back("disable"); });
       });

@@ -62,7 +62,8 @@ bool HuntAutopilot::winLevel(int maxFrames, const std::function<void(const std::
   int kills = 0;
   while (frames_ < maxFrames && !level.currentLevel().LevelCompleteCheck()) {
     const auto& lines = *level.currentLevel().animalsRequire;
-    const auto unmet = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.counter < l.requireKill; });
+    const auto unmet =
+        std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.counter < l.requireKill; });
     Kelvo::AnimalController* target = nearestOf(unmet->type);
     if (target == nullptr || player->isAttacking) {
       steer(glm::vec2(0.0f));
@@ -143,8 +144,8 @@ Kelvo::AnimalController* HuntAutopilot::nearestOf(Kelvo::AnimalTypes type) const
   Kelvo::AnimalController* best = nullptr;
   for (Kelvo::AnimalController* a : engine_.findObjectsOfType<Kelvo::AnimalController>()) {
     if (a->isDead || a->myType != type || a->isDestroyed()) continue;
-    if (best == nullptr || glm::distance(a->transform().position(), from) <
-                               glm::distance(best->transform().position(), from)) {
+    if (best == nullptr ||
+        glm::distance(a->transform().position(), from) < glm::distance(best->transform().position(), from)) {
       best = a;
     }
   }
@@ -156,8 +157,8 @@ Kelvo::AnimalController* HuntAutopilot::nearestAny() const {
   Kelvo::AnimalController* best = nullptr;
   for (Kelvo::AnimalController* a : engine_.findObjectsOfType<Kelvo::AnimalController>()) {
     if (a->isDead || a->isDestroyed()) continue;
-    if (best == nullptr || glm::distance(a->transform().position(), from) <
-                               glm::distance(best->transform().position(), from)) {
+    if (best == nullptr ||
+        glm::distance(a->transform().position(), from) < glm::distance(best->transform().position(), from)) {
       best = a;
     }
   }

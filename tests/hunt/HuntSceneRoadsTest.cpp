@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::string> rowTexts(gm::SceneObject& rows) {
   std::vector<std::string> texts;
-  for (gm::Transform* row : rows.transform().children()) texts.push_back(row->sceneObject().getComponentInChildren<gm::UiText>()->text);
+  for (gm::Transform* row : rows.transform().children())
+    texts.push_back(row->sceneObject().getComponentInChildren<gm::UiText>()->text);
   return texts;
 }
 
@@ -79,7 +80,8 @@ TEST_F(HuntSceneTest, EveryAnimalPatrolsItsRingOnceThePathsAreFilled) {
   for (auto* a : engine.findObjectsOfType<Kelvo::AnimalController>()) start[a->name()] = a->transform().position();
   runFramesSeconds(2.0f);
   int moved = 0;
-  for (auto* a : engine.findObjectsOfType<Kelvo::AnimalController>()) moved += a->transform().position() != start[a->name()];
+  for (auto* a : engine.findObjectsOfType<Kelvo::AnimalController>())
+    moved += a->transform().position() != start[a->name()];
   EXPECT_EQ(moved, static_cast<int>(start.size()));
 }
 

@@ -72,9 +72,9 @@ TEST_F(LevelControllerTest, MakesOneRowPerObjectiveLineWithItsIconAndCounter) {
 }
 
 TEST_F(LevelControllerTest, CounterTextsHaveAtLeastTwoDigits) {
-  const std::vector<std::pair<RequireAnimals, std::string>> cases{
-      {{AnimalTypes::Deer, 3, 0}, "00 / 03"}, {{AnimalTypes::Deer, 3, 5}, "05 / 03"},
-      {{AnimalTypes::Deer, 120, 12}, "12 / 120"}};
+  const std::vector<std::pair<RequireAnimals, std::string>> cases{{{AnimalTypes::Deer, 3, 0}, "00 / 03"},
+                                                                  {{AnimalTypes::Deer, 3, 5}, "05 / 03"},
+                                                                  {{AnimalTypes::Deer, 120, 12}, "12 / 120"}};
   for (const auto& [line, text] : cases) EXPECT_EQ(LevelController::CounterText(line), text);
 }
 
@@ -148,7 +148,8 @@ TEST_F(LevelControllerTest, ALevelIndexOutsideTheTablePlaysTheNearestLevel) {
 }
 
 TEST_F(LevelControllerTest, AnEmptyTableLogsAndPlaysNothing) {
-  level.StartLevel(0, [this] { outcome("complete"); }, [this] { outcome("failed"); });
+  level.StartLevel(
+      0, [this] { outcome("complete"); }, [this] { outcome("failed"); });
   EXPECT_TRUE(log.containsError("level table is empty"));
   level.UpdateResult(AnimalTypes::Deer);
   level.DoUpdate();

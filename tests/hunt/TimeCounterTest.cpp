@@ -165,10 +165,14 @@ TEST_F(TimeCounterTest, OutputTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {119, Format::milesecesInverse, "00 : 00"}, {120, Format::milesecesInverse, "00 : -01"},
-      {59, Format::milisces, "000"},              {1500, Format::milisces, "001"},
-      {59, Format::minsecs, "01 : 00"},           {7, Format::secs, "07"},
-      {120, Format::secs, "120"},                 {-1, Format::secs, "-01"},
+      {119, Format::milesecesInverse, "00 : 00"},
+      {120, Format::milesecesInverse, "00 : -01"},
+      {59, Format::milisces, "000"},
+      {1500, Format::milisces, "001"},
+      {59, Format::minsecs, "01 : 00"},
+      {7, Format::secs, "07"},
+      {120, Format::secs, "120"},
+      {-1, Format::secs, "-01"},
       {7, static_cast<Format>(9), "07"},
   };
   for (const Case& c : cases) {

@@ -49,8 +49,8 @@ TEST(HuntFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-  const allocation_counter::FrameTally tally =
-      allocation_counter::countFrames(kCountedFrames, [&] { frame(); }, [] { return gm::Time::frameCount(); });
+  const allocation_counter::FrameTally tally = allocation_counter::countFrames(
+      kCountedFrames, [&] { frame(); }, [] { return gm::Time::frameCount(); });
   EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
                              << tally.worstFrame;
   gm::Settings::setCurrent(gm::Settings{});

@@ -31,13 +31,13 @@ TEST_F(DailyRewardTest, ThePanelShowsOnceACalendarDayHasPassed) {
     bool shows;
   };
   const Case cases[] = {
-      {day(2026, 3, 5), day(2026, 3, 6), true},     // the next day
-      {day(2026, 3, 5), day(2026, 4, 3), true},     // an earlier day number of a later month
-      {day(2026, 3, 5), day(2026, 4, 1), true},     // ... the 1st to the 5th of the next month
+      {day(2026, 3, 5), day(2026, 3, 6), true},  // the next day
+      {day(2026, 3, 5), day(2026, 4, 3), true},  // an earlier day number of a later month
+      {day(2026, 3, 5), day(2026, 4, 1), true},  // ... the 1st to the 5th of the next month
       {day(2026, 3, 5), day(2026, 4, 5), true},
-      {day(2026, 1, 31), day(2026, 2, 1), true},    // a claim on the 31st does not block the next month
-      {day(2026, 12, 31), day(2027, 1, 1), true},   // year end
-      {day(2028, 2, 28), day(2028, 2, 29), true},   // leap day
+      {day(2026, 1, 31), day(2026, 2, 1), true},   // a claim on the 31st does not block the next month
+      {day(2026, 12, 31), day(2027, 1, 1), true},  // year end
+      {day(2028, 2, 28), day(2028, 2, 29), true},  // leap day
       {day(2028, 2, 29), day(2028, 3, 1), true},
       {day(2026, 3, 5), day(2026, 3, 5), false},    // the same day
       {day(2027, 1, 1), day(2026, 12, 31), false},  // the clock set back

@@ -77,7 +77,8 @@ class GameControllerTest : public HuntSceneTest {
   }
   std::string onlyPanel() {
     std::string found;
-    for (const char* panel : {"GamePlayPanel", "PausePanel", "levelCompletePanel", "levelFailedPanel", "loadingPanel"}) {
+    for (const char* panel :
+         {"GamePlayPanel", "PausePanel", "levelCompletePanel", "levelFailedPanel", "loadingPanel"}) {
       if (shown(panel)) found += found.empty() ? panel : std::string("+") + panel;
     }
     return found;

@@ -116,8 +116,9 @@ class HuntSceneTest : public ::testing::Test {
       } else if (e.kind == gm::InputEvent::Kind::FingerUp) {
         std::snprintf(line, sizeof line, "{\"frame\": %d, \"touch\": \"up\", \"finger\": %d}", frame, e.fingerId);
       } else {
-        std::snprintf(line, sizeof line, "{\"frame\": %d, \"touch\": \"down\", \"finger\": %d, \"x\": %.2f, \"y\": %.2f}",
-                      frame, e.fingerId, e.position.x, e.position.y);
+        std::snprintf(line, sizeof line,
+                      "{\"frame\": %d, \"touch\": \"down\", \"finger\": %d, \"x\": %.2f, \"y\": %.2f}", frame,
+                      e.fingerId, e.position.x, e.position.y);
       }
       json += (i == 0 ? "" : ",\n  ") + std::string(line);
     }

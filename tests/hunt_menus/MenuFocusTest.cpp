@@ -91,8 +91,8 @@ TEST_F(HuntMenuFocusTest, EveryPanelOfTheMenuIsPlayedWithTheFocus) {
         {{}, "NoButton", "MenuPanel"}});
   EXPECT_EQ(gm::PreferenceStore::getInt("IsMusicAuio"), 0) << "A on the music switch turned the music off";
   walk({{{Key::Down, Key::Down}, "MoreGamesButton", "MenuPanel"}, {{Key::Right}, "PrivacyButton", "MenuPanel"}});
-  EXPECT_EQ(opener->opened(), (std::vector<std::string>{gm::Settings::current().moreGamesUrl,
-                                                         gm::Settings::current().privacyPolicyUrl}));
+  EXPECT_EQ(opener->opened(),
+            (std::vector<std::string>{gm::Settings::current().moreGamesUrl, gm::Settings::current().privacyPolicyUrl}));
   press(Key::Escape);
   ASSERT_EQ(topPanel(), "QuitPanel") << "the back key asks to quit";
   EXPECT_EQ(focused(), "NoButton");

@@ -13,8 +13,8 @@ using Kind = gm::LocalAdService::CallKind;
 using Kelvo::MenuManager;
 
 namespace {
-const char* const kPanels[] = {"MenuPanel", "SettingPanel", "LevelSelectionPanel", "QuitPanel", "LoadingPanel",
-                               "StorePanel"};
+const char* const kPanels[] = {"MenuPanel", "SettingPanel", "LevelSelectionPanel",
+                               "QuitPanel", "LoadingPanel", "StorePanel"};
 }
 
 class MenuManagerTest : public HuntSceneTest {
@@ -203,4 +203,3 @@ TEST_F(MenuManagerTest, TheSwitchesOutliveARestartOfTheGame) {
   gm::PreferenceStore::close();
   gm::PreferenceStore::openInMemory();
 }
-

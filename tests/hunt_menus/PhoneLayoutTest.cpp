@@ -95,6 +95,8 @@ TEST_F(HuntSceneTest, APressBesideTheLowPauseButtonWithinItsTouchAreaPauses) {
 INSTANTIATE_TEST_SUITE_P(WindowShapes, PhoneLayout,
                          ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080},
                                            glm::ivec2{1280, 720}, glm::ivec2{1000, 700}, glm::ivec2{720, 1280}),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

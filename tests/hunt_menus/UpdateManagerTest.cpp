@@ -51,13 +51,12 @@ TEST_F(UpdateManagerTest, ARefreshComesAfterSevenCalendarDays) {
     bool refreshes;
   };
   const Case cases[] = {
-      {day(2026, 3, 3), day(2026, 3, 10), true},
-      {day(2026, 3, 3), day(2026, 3, 9), false},
-      {day(2026, 1, 25), day(2026, 2, 3), true},   // over a month end
+      {day(2026, 3, 3), day(2026, 3, 10), true},   {day(2026, 3, 3), day(2026, 3, 9), false},
+      {day(2026, 1, 25), day(2026, 2, 3), true},    // over a month end
       {day(2026, 3, 31), day(2026, 3, 31), false},  // the same day, whatever the month's length
-      {day(2026, 12, 28), day(2027, 1, 4), true},  // over a year end
-      {day(2028, 2, 25), day(2028, 3, 3), true},   // seven days with a leap day
-      {day(2027, 2, 25), day(2027, 3, 3), false},  // six without one
+      {day(2026, 12, 28), day(2027, 1, 4), true},   // over a year end
+      {day(2028, 2, 25), day(2028, 3, 3), true},    // seven days with a leap day
+      {day(2027, 2, 25), day(2027, 3, 3), false},   // six without one
   };
   for (const Case& c : cases) {
     EXPECT_EQ(refreshesBetween(c.stamp, c.today), c.refreshes) << c.stamp.toText() << " -> " << c.today.toText();

@@ -13,8 +13,8 @@ class WatchVideoAdHandlerTest : public HuntSceneTest {
   }
   Kelvo::WatchVideoAdHandler& offer() { return component<Kelvo::WatchVideoAdHandler>("WatchVideoAdPanel"); }
   void open(int* done, int* cancelled) {
-    offer().CallWatchVideoAd("Revive", "Watch video ad to Continue!", [done] { ++*done; },
-                             [cancelled] { ++*cancelled; });
+    offer().CallWatchVideoAd(
+        "Revive", "Watch video ad to Continue!", [done] { ++*done; }, [cancelled] { ++*cancelled; });
     engine.step();
   }
   std::string rewardText() { return component<gm::UiText>("RewardforText").text; }
@@ -35,16 +35,16 @@ TEST_F(WatchVideoAdHandlerTest, CancelRunsItsActionOncePerOfferHoweverManyOffers
 TEST_F(WatchVideoAdHandlerTest, ASecondOfferWhileOneIsOpenIsRefusedAndTheFirstKeepsItsActions) {
   int firstDone = 0, firstCancelled = 0, secondDone = 0, secondCancelled = 0;
   open(&firstDone, &firstCancelled);
-  EXPECT_FALSE(offer().CallWatchVideoAd("Free Coins", "y", [&secondDone] { ++secondDone; },
-                                        [&secondCancelled] { ++secondCancelled; }));
+  EXPECT_FALSE(offer().CallWatchVideoAd(
+      "Free Coins", "y", [&secondDone] { ++secondDone; }, [&secondCancelled] { ++secondCancelled; }));
   EXPECT_EQ(component<gm::UiText>("TitleText").text, "Revive");
   tap("WatchVideo");
   engine.runFrames(3);
   EXPECT_EQ(firstDone, 1);
   EXPECT_FALSE(shown("WatchVideoAdPanel"));
   open(&firstDone, &firstCancelled);
-  EXPECT_FALSE(offer().CallWatchVideoAd("Free Coins", "y", [&secondDone] { ++secondDone; },
-                                        [&secondCancelled] { ++secondCancelled; }));
+  EXPECT_FALSE(offer().CallWatchVideoAd(
+      "Free Coins", "y", [&secondDone] { ++secondDone; }, [&secondCancelled] { ++secondCancelled; }));
   tap("Cancel");
   EXPECT_EQ(firstCancelled, 1);
   EXPECT_EQ(secondDone + secondCancelled, 0);
@@ -72,7 +72,8 @@ TEST_F(WatchVideoAdHandlerTest, WithoutAVideoTheOfferIsSkippedAndCancelRunsAtOnc
   open(&done, &cancelled);
   EXPECT_FALSE(shown("WatchVideoAdPanel"));
   EXPECT_EQ(cancelled, 1);
-  offer().CallWatchVideoAd("Unlock Level", "x", [&done] { ++done; }, nullptr);  // no cancel given: nothing runs
+  offer().CallWatchVideoAd(
+      "Unlock Level", "x", [&done] { ++done; }, nullptr);  // no cancel given: nothing runs
   EXPECT_EQ(cancelled, 1);
 }
 

@@ -18,7 +18,8 @@ constexpr float kHiddenAlpha = 0.05f;
 // The advert stand-ins stand for an advert network's views: their buttons are
 // the network's, laid out by it, so they are no control of the game's.
 bool isAdvertStandIn(std::string_view object) {
-  return object.starts_with("BannerAd") || object.starts_with("InterstitialAd") || object.starts_with("RewardedVideoAd");
+  return object.starts_with("BannerAd") || object.starts_with("InterstitialAd") ||
+         object.starts_with("RewardedVideoAd");
 }
 
 // A dimmer that takes every press behind a dialog is no control to press.
@@ -61,7 +62,8 @@ glm::vec2 toPixels(const gm::CameraPass& pass, const glm::vec4& view) {
 ScreenText meshText(const gm::CameraPass& pass, const gm::DrawItem& item) {
   const float scaleX = glm::length(glm::vec3(item.world[0]));
   const float scaleY = glm::length(glm::vec3(item.world[1]));
-  const float worldLine = static_cast<float>(item.fontSize > 0 ? item.fontSize : 10) * item.characterSize / 10.0f * scaleY;
+  const float worldLine =
+      static_cast<float>(item.fontSize > 0 ? item.fontSize : 10) * item.characterSize / 10.0f * scaleY;
   const glm::vec4 at = pass.view * item.world[3];
   const float pixels = std::abs(toPixels(pass, at + glm::vec4(0.0f, worldLine, 0.0f, 0.0f)).y - toPixels(pass, at).y);
   return ScreenText{std::string(item.object), std::string(item.text), item.screenRect, pixels,
@@ -88,7 +90,7 @@ gm::Rect colliderRect(const gm::CameraPass& pass, const gm::Collider& collider) 
   glm::vec2 lo(1e9f), hi(-1e9f);
   for (int corner = 0; corner < 8; ++corner) {
     const glm::vec3 p = b.center + b.extents() * glm::vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                                            corner & 4 ? 1.0f : -1.0f);
+                                                           corner & 4 ? 1.0f : -1.0f);
     const glm::vec2 at = toPixels(pass, pass.view * glm::vec4(p, 1.0f));
     lo = glm::min(lo, at);
     hi = glm::max(hi, at);
@@ -151,7 +153,9 @@ bool isUnderAny(gm::Engine& engine, const std::string& object, const std::string
 
 ScreenItems ScreenItems::of(gm::Engine& engine, const gm::FrameRecord& frame, const std::string& root) {
   ScreenItems out;
-  const auto wanted = [&](std::string_view object) { return root.empty() || isUnder(engine, std::string(object), root); };
+  const auto wanted = [&](std::string_view object) {
+    return root.empty() || isUnder(engine, std::string(object), root);
+  };
   const bool modal = holdsEveryPress(engine, root);
   for (std::size_t camera = 0; camera < frame.cameras.size(); ++camera) {
     const gm::CameraPass& pass = frame.cameras[camera];
@@ -159,14 +163,16 @@ ScreenItems ScreenItems::of(gm::Engine& engine, const gm::FrameRecord& frame, co
       if (item.color.a < kHiddenAlpha || isAdvertStandIn(item.object)) continue;
       const bool inRoot = wanted(item.object);
       if (inRoot && item.kind == gm::RenderKind::Text && !blank(item.text)) out.texts.push_back(meshText(pass, item));
-      if (item.kind == gm::RenderKind::Text || item.layer != gm::Layers::kUI || coversTheScreen(item.screenRect, frame)) {
+      if (item.kind == gm::RenderKind::Text || item.layer != gm::Layers::kUI ||
+          coversTheScreen(item.screenRect, frame)) {
         continue;
       }
       const gm::SceneObject* object = engine.find(std::string(item.object));
       const gm::Collider* collider = object != nullptr ? object->getComponent<gm::Collider>() : nullptr;
       const std::string name(item.object);
       if (collider == nullptr) {
-        if (inRoot && item.kind == gm::RenderKind::Sprite) out.pictures.push_back({name, item.screenRect, camera, item.sortingOrder});
+        if (inRoot && item.kind == gm::RenderKind::Sprite)
+          out.pictures.push_back({name, item.screenRect, camera, item.sortingOrder});
         continue;
       }
       const ScreenControl control{name, item.screenRect, colliderRect(pass, *collider), camera, item.sortingOrder};
@@ -188,7 +194,8 @@ ScreenItems ScreenItems::of(gm::Engine& engine, const gm::FrameRecord& frame, co
       out.texts.push_back({std::string(item.object), std::string(item.text),
                            placeLines(item.rect, item.text, pixels, item.alignment), pixels, 1.0f, standIn});
     }
-    if (item.isButton && !standIn && !coversTheScreen(item.rect, frame)) out.controls.push_back({std::string(item.object), item.rect, touchRectOf(engine, item.object, item.rect)});
+    if (item.isButton && !standIn && !coversTheScreen(item.rect, frame))
+      out.controls.push_back({std::string(item.object), item.rect, touchRectOf(engine, item.object, item.rect)});
   }
   dropBackingPanels(out.controls);
   const auto height = static_cast<float>(frame.screenHeight);

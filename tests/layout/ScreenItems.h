@@ -12,16 +12,16 @@
 struct ScreenText {
   std::string object;
   std::string text;
-  gm::Rect rect;            // where its glyphs are, as the headless layout estimates them
-  float lineHeight = 0.0f;  // pixels of one line
+  gm::Rect rect;                 // where its glyphs are, as the headless layout estimates them
+  float lineHeight = 0.0f;       // pixels of one line
   float widthOverHeight = 1.0f;  // the glyphs' own shape: 1 as the font drew them
-  bool advert = false;  // an advert's stand-in, over the game's view
+  bool advert = false;           // an advert's stand-in, over the game's view
 };
 
 struct ScreenControl {
   std::string object;
-  gm::Rect rect;       // where it is drawn
-  gm::Rect touchRect;  // where it takes a press
+  gm::Rect rect;           // where it is drawn
+  gm::Rect touchRect;      // where it takes a press
   std::size_t camera = 0;  // for a HUD sprite: its camera pass and sorting order
   int order = 0;
 };

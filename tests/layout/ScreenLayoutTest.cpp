@@ -36,10 +36,10 @@ struct View {
   const char* game;
   const char* scene;
   std::function<void(gm::Engine&)> show = {};  // brings up the panel; null: the scene as it opens
-  const char* panel = "";                 // only this object's tree is checked (a dialog over its scene)
-  const char* strip = "";                 // a strip scrolling past the screen's edges
-  std::function<void()> prepare = {};     // saved values besides the usual ones
-  bool overHud = false;                   // the panel lies over the HUD's immediate-mode pictures (career's time bar)
+  const char* panel = "";                      // only this object's tree is checked (a dialog over its scene)
+  const char* strip = "";                      // a strip scrolling past the screen's edges
+  std::function<void()> prepare = {};          // saved values besides the usual ones
+  bool overHud = false;  // the panel lies over the HUD's immediate-mode pictures (career's time bar)
 };
 
 template <class T>
@@ -80,7 +80,8 @@ const View kViews[] = {
      "SettingsPanel"},
     {"rampage mode selection", "rampage", "Mode Selection", nullptr},
     {"rampage level selection", "rampage", "Level Selection", nullptr, "", "LevelStrip"},
-    {"rampage objectives", "rampage", "GamePlay", nullptr, "ObjectivesDialog", "", [] {
+    {"rampage objectives", "rampage", "GamePlay", nullptr, "ObjectivesDialog", "",
+     [] {
        GameConstants::CurrentGameMode = GameMode::CareerMode;
        ObjectivesState::objective_chek = 0;
      }},
@@ -90,42 +91,42 @@ const View kViews[] = {
        object(e, "ObjectivesDialog").setActive(false);
      },
      "", "", [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }},
-    {"rampage free play", "rampage", "GamePlay", nullptr, "", "", [] {
+    {"rampage free play", "rampage", "GamePlay", nullptr, "", "",
+     [] {
        GameConstants::CurrentGameMode = GameMode::FreeMode;
        gm::PreferenceStore::setInt("Level", 0);  // as the mode selection starts it
        gm::PreferenceStore::setInt("tutorial", 1);
      }},
-    {"rampage left-handed play", "rampage", "GamePlay", nullptr, "", "", [] {
+    {"rampage left-handed play", "rampage", "GamePlay", nullptr, "", "",
+     [] {
        GameConstants::CurrentGameMode = GameMode::FreeMode;
        gm::PreferenceStore::setInt("Level", 0);
        gm::PreferenceStore::setInt("tutorial", 1);
        gm::PreferenceStore::setInt(gm::Handedness::kKey, 1);
      }},
     {"rampage caption line", "rampage", "GamePlay", [](gm::Engine&) { gm::Captions::say("A soldier takes aim"); }, "",
-     "", [] {
+     "",
+     [] {
        GameConstants::CurrentGameMode = GameMode::FreeMode;
        gm::PreferenceStore::setInt("Level", 0);
        gm::PreferenceStore::setInt("tutorial", 1);
        gm::Captions::setEnabled(true);
      }},
-    {"rampage how to play", "rampage", "GamePlay", nullptr, "TutorialPanel", "", [] {
-       GameConstants::CurrentGameMode = GameMode::FreeMode;
-     }},
+    {"rampage how to play", "rampage", "GamePlay", nullptr, "TutorialPanel", "",
+     [] { GameConstants::CurrentGameMode = GameMode::FreeMode; }},
     {"rampage pause", "rampage", "GamePlay",
      [](gm::Engine& e) {
        ObjectivesState::objective_chek = 1;
        the<GamePlay>(e).pauseGame();
      },
-     "PauseDialog", "",
-     [] { GameConstants::CurrentGameMode = GameMode::FreeMode; }},
+     "PauseDialog", "", [] { GameConstants::CurrentGameMode = GameMode::FreeMode; }},
     {"rampage pause settings", "rampage", "GamePlay",
      [](gm::Engine& e) {
        ObjectivesState::objective_chek = 1;
        the<GamePlay>(e).pauseGame();
        settingsOf(e).open();
      },
-     "SettingsPanel", "",
-     [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }, true},
+     "SettingsPanel", "", [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }, true},
     {"rampage pause settings privacy question", "rampage", "GamePlay",
      [](gm::Engine& e) {
        ObjectivesState::objective_chek = 1;
@@ -133,12 +134,13 @@ const View kViews[] = {
        settingsOf(e).open();
        object(e, "TermsPanel").setActive(true);
      },
-     "TermsPanel", "",
-     [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }, true},
+     "TermsPanel", "", [] { GameConstants::CurrentGameMode = GameMode::CareerMode; }, true},
     {"rampage level complete", "rampage", "Game Over", nullptr, "", "",
      [] { gm::PreferenceStore::setString("GameOver", "LevelComplete"); }},
-    {"rampage time up", "rampage", "Game Over", nullptr, "", "", [] { gm::PreferenceStore::setString("GameOver", "TimeUp"); }},
-    {"rampage crash", "rampage", "Game Over", nullptr, "", "", [] { gm::PreferenceStore::setString("GameOver", "Crash"); }},
+    {"rampage time up", "rampage", "Game Over", nullptr, "", "",
+     [] { gm::PreferenceStore::setString("GameOver", "TimeUp"); }},
+    {"rampage crash", "rampage", "Game Over", nullptr, "", "",
+     [] { gm::PreferenceStore::setString("GameOver", "Crash"); }},
     {"hunt menu", "hunt", "Menu", nullptr},
     {"hunt settings", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).OnClickSetting(); }},
     {"hunt level selection", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowLevelSelection(); }, "",
@@ -147,9 +149,8 @@ const View kViews[] = {
     {"hunt quit", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowQuit(); }},
     {"hunt objective", "hunt", "GamePlay", nullptr},
     {"hunt play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }},
-    {"hunt left-handed play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }, "", "", [] {
-       gm::PreferenceStore::setInt(gm::Handedness::kKey, 1);
-     }},
+    {"hunt left-handed play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }, "", "",
+     [] { gm::PreferenceStore::setInt(gm::Handedness::kKey, 1); }},
     {"hunt caption line", "hunt", "GamePlay",
      [](gm::Engine& e) {
        click(e, "OK");
@@ -276,7 +277,8 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
     if (view.overHud) checkOverTheGui(view, frame);
     for (const ScreenPicture& picture : items.pictures) {
       if (!onStrip(view, picture.object) && !isBackdrop(picture.rect, screen())) {
-        EXPECT_TRUE(inside(picture.rect, screen())) << picture.object << " at " << describe(picture.rect) << " leaves the screen";
+        EXPECT_TRUE(inside(picture.rect, screen()))
+            << picture.object << " at " << describe(picture.rect) << " leaves the screen";
       }
     }
   }
@@ -302,7 +304,8 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
         // An advert lies over the game's view as a whole; its own texts must stay apart.
         if (other.advert != text.advert) continue;
         EXPECT_FALSE(other.object != text.object && overlap(text.rect, other.rect))
-            << what << " overlaps " << other.object << " \"" << other.text.substr(0, 24) << "\" at " << describe(other.rect);
+            << what << " overlaps " << other.object << " \"" << other.text.substr(0, 24) << "\" at "
+            << describe(other.rect);
       }
     }
   }
@@ -354,9 +357,9 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
 
 // The views checked at every interface size; the others only at 1 so far.
 bool followsEveryInterfaceSize(std::string_view view) {
-  for (const std::string_view scaled : {"rampage main menu", "rampage settings", "rampage controls page",
-                                        "rampage career play", "rampage free play", "rampage left-handed play",
-                                        "rampage pause settings"}) {
+  for (const std::string_view scaled :
+       {"rampage main menu", "rampage settings", "rampage controls page", "rampage career play", "rampage free play",
+        "rampage left-handed play", "rampage pause settings"}) {
     if (view == scaled) return true;
   }
   return false;
@@ -383,9 +386,8 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayoutTest,
                          shapeName);
 
 INSTANTIATE_TEST_SUITE_P(InterfaceSizes, ScreenLayoutTest,
-                         ::testing::Values(Shape{{844, 390}, 1.5f}, Shape{{1280, 720}, 0.75f},
-                                           Shape{{1280, 720}, 1.5f}, Shape{{720, 1280}, 0.75f},
-                                           Shape{{720, 1280}, 1.5f}),
+                         ::testing::Values(Shape{{844, 390}, 1.5f}, Shape{{1280, 720}, 0.75f}, Shape{{1280, 720}, 1.5f},
+                                           Shape{{720, 1280}, 0.75f}, Shape{{720, 1280}, 1.5f}),
                          shapeName);
 
 }  // namespace

@@ -35,7 +35,9 @@ class UiScaleTest : public AdsTest {
     EXPECT_NE(item, nullptr) << name;
     return item != nullptr ? item->rect : gm::Rect{};
   }
-  glm::vec3 spriteSize(const std::string& name) { return object(name).getComponent<gm::SpriteRenderer>()->bounds().size; }
+  glm::vec3 spriteSize(const std::string& name) {
+    return object(name).getComponent<gm::SpriteRenderer>()->bounds().size;
+  }
 };
 
 TEST_F(UiScaleTest, TheStoredValueIsReadBackAndKeptInRange) {
@@ -66,7 +68,8 @@ TEST_F(UiScaleTest, ACanvasGrowsByItAndLaysOutAgainAtOnce) {
 // with it, not twice; laid out to the screen's edges, they never grow.
 TEST_F(UiScaleTest, TheRampageHudShrinksByItOnceAndNeverGrows) {
   open("rampage", "Mainmenu2");
-  const glm::vec3 button = spriteSize("PlayButton"), caption = object("PlayButton Label").getComponent<gm::Renderer>()->bounds().size;
+  const glm::vec3 button = spriteSize("PlayButton"),
+                  caption = object("PlayButton Label").getComponent<gm::Renderer>()->bounds().size;
   const glm::vec3 at = object("PlayButton").transform().position();
   gm::UiScale::set(0.75f);
   engine.step();

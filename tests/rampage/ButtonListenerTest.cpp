@@ -16,7 +16,8 @@ TEST(ButtonListenerTest, AListenerDestroyedBeforeItsButtonNoLongerAnswersIt) {
   gm::SceneObject& button = engine.createObject("Button");
   DialogButton& dialog = button.addComponent<DialogButton>();
   int taps = 0;
-  ButtonAction& action = button.addComponent<ButtonAction>([&taps](ButtonAction& a) { a.action = [&taps] { ++taps; }; });
+  ButtonAction& action =
+      button.addComponent<ButtonAction>([&taps](ButtonAction& a) { a.action = [&taps] { ++taps; }; });
   engine.step();
   dialog.TouchDown_Click_Event.invoke(button);
   ASSERT_EQ(taps, 1);

@@ -29,8 +29,8 @@ TEST(LastSecondsBlink, RedInTheLastTenSecondsDimmedForPartOfEachHalfSecond) {
     gm::Color look;
   };
   const Case cases[] = {
-      {30.0f, 0.3f, kYellow},   {10.01f, 0.3f, kYellow}, {10.0f, 0.3f, kRed}, {9.0f, 0.1f, kRedDimmed},
-      {0.4f, 0.25f, kRed},      {0.4f, 0.05f, kRedDimmed}, {0.0f, 0.1f, kYellow}, {-2.0f, 0.1f, kYellow},
+      {30.0f, 0.3f, kYellow}, {10.01f, 0.3f, kYellow},   {10.0f, 0.3f, kRed},   {9.0f, 0.1f, kRedDimmed},
+      {0.4f, 0.25f, kRed},    {0.4f, 0.05f, kRedDimmed}, {0.0f, 0.1f, kYellow}, {-2.0f, 0.1f, kYellow},
   };
   for (const Case& c : cases) {
     const gm::Color look = LastSecondsBlink::look(c.left, c.clock, kYellow);
@@ -53,7 +53,7 @@ class ClockWarningTest : public ::testing::Test {
     clock.addComponent<TimeBarStart>();
     clock.addComponent<ClockWarning>();
     gm::Time::setTimeScale(10.0f);  // a level's minutes in a few hundred frames
-    engine.step();                   // the clock reads its level's time
+    engine.step();                  // the clock reads its level's time
   }
   void TearDown() override {
     gm::Time::setTimeScale(1.0f);

@@ -37,8 +37,8 @@ TEST_F(FreePlayRunTest, SteersIntoThreeAnimalsAndScoresEachOnce) {
     lines.push_back(body.name());
     const auto g = object("Gorilla").transform().position();
     const auto b = body.transform().position();
-    std::printf("frame %d: hit %s at (%.1f, %.1f), gorilla at (%.1f, %.1f)\n", gm::Time::frameCount(), body.name().c_str(),
-                b.x, b.z, g.x, g.z);
+    std::printf("frame %d: hit %s at (%.1f, %.1f), gorilla at (%.1f, %.1f)\n", gm::Time::frameCount(),
+                body.name().c_str(), b.x, b.z, g.x, g.z);
   });
   const glm::vec2 knob = screenPointOf("JoyStick");
   finger(gm::InputEvent::Kind::FingerDown, 1, knob);

@@ -87,9 +87,9 @@ TEST_F(GamePlayLookTest, EveryClipTheGamePlaysOnAModelMovesItsParts) {
   }
   // The level holds several of some kinds; every animal in it is one of these.
   for (const gm::SceneObject* enemy : engine.findAllWithTag("Enemy")) {
-    EXPECT_TRUE(std::any_of(kDeaths.begin(), kDeaths.end(),
-                            [&](const AnimalDeath& death) { return enemy->name() == death.animal; }))
-        << enemy->name();
+    EXPECT_TRUE(std::any_of(kDeaths.begin(), kDeaths.end(), [&](const AnimalDeath& death) {
+      return enemy->name() == death.animal;
+    })) << enemy->name();
   }
 }
 

@@ -161,8 +161,8 @@ TEST_F(CollisionHandlerTest, EveryHitPlaysTheCommonHitSoundAndTheGorillaSoundsTh
         EXPECT_FLOAT_EQ(records[i].voice.volume, 1.0f) << c.collider;
       }
     }
-    EXPECT_EQ(ownClips, std::string(c.ownClip).empty() ? std::vector<std::string>{}
-                                                       : std::vector<std::string>{c.ownClip})
+    EXPECT_EQ(ownClips,
+              std::string(c.ownClip).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.ownClip})
         << c.collider;
   }
 }
@@ -185,9 +185,9 @@ TEST(CollisionObjectTypeTest, ClassifiesByTheParentTagWithPolesForAnyOtherTag) {
   gm::Engine engine{gm::EngineConfig{}};
   using Type = GamePlay::CollisionObjectType;
   const std::pair<const char*, Type> cases[] = {
-      {"Living", Type::livingObjects}, {"Poles", Type::poles},    {"Fence", Type::fences},
+      {"Living", Type::livingObjects}, {"Poles", Type::poles},       {"Fence", Type::fences},
       {"Vehicals", Type::vehicals},    {"container", Type::animals}, {"cow", Type::animals},
-      {"lion", Type::animals},         {"cheetah", Type::poles},  {"", Type::poles},
+      {"lion", Type::animals},         {"cheetah", Type::poles},     {"", Type::poles},
   };
   for (const auto& [tag, type] : cases) {
     gm::SceneObject& parent = engine.createObject("parent");
@@ -375,7 +375,7 @@ TEST_F(GorillaMovementTest, MovesAlongItsFacingAtTheLargerStickAxisTurnsByXDegre
   struct Case {
     const char* what;
     glm::vec2 stick;
-    float groundSpeed;  // units per second along the facing; negative is backward
+    float groundSpeed;   // units per second along the facing; negative is backward
     float turnPerFrame;  // degrees, clockwise seen from above
     const char* clip;
   };

@@ -41,8 +41,8 @@ class JoystickRingTest : public RampageSceneTest, public ::testing::WithParamInt
     engine.step();
   }
   struct Ring {
-    glm::vec2 centre;    // pixels
-    float pixels;        // drawn radius
+    glm::vec2 centre;  // pixels
+    float pixels;      // drawn radius
     float worldRadius;
   };
   Ring ringOnScreen() {
@@ -75,12 +75,10 @@ TEST_P(JoystickRingTest, AFingerInsideTheRingTakesTheKnobToItself) {
   EXPECT_EQ(stick.GetPosition(), glm::vec3(0.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, JoystickRingTest,
-                         ::testing::Values(RingCase{{1280, 720}, {1.0f, 0.0f}, 0.9f},
-                                           RingCase{{1280, 720}, {0.0f, 1.0f}, 0.9f},
-                                           RingCase{{1280, 720}, {-0.6f, -0.8f}, 0.5f},
-                                           RingCase{{844, 390}, {1.0f, 0.0f}, 0.9f},
-                                           RingCase{{844, 390}, {0.0f, -1.0f}, 0.9f},
-                                           RingCase{{844, 390}, {0.8f, 0.6f}, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, JoystickRingTest,
+    ::testing::Values(RingCase{{1280, 720}, {1.0f, 0.0f}, 0.9f}, RingCase{{1280, 720}, {0.0f, 1.0f}, 0.9f},
+                      RingCase{{1280, 720}, {-0.6f, -0.8f}, 0.5f}, RingCase{{844, 390}, {1.0f, 0.0f}, 0.9f},
+                      RingCase{{844, 390}, {0.0f, -1.0f}, 0.9f}, RingCase{{844, 390}, {0.8f, 0.6f}, 0.5f}));
 
 }  // namespace

@@ -22,11 +22,12 @@ struct WindowCase {
 };
 
 TEST(LevelClockLayout, TheClockTextSitsBesideTheBarsClockInsideEveryScreen) {
-  const WindowCase cases[] = {{{1280, 720}}, {{1920, 1080}}, {{800, 480}}, {{1000, 700}}, {{720, 1280}},
-                              {{1280, 720}, {720, 1280}}};
+  const WindowCase cases[] = {{{1280, 720}}, {{1920, 1080}}, {{800, 480}},
+                              {{1000, 700}}, {{720, 1280}},  {{1280, 720}, {720, 1280}}};
   for (const WindowCase& c : cases) {
     const glm::ivec2 final = c.resizedTo.x > 0 ? c.resizedTo : c.size;
-    SCOPED_TRACE(std::to_string(final.x) + " x " + std::to_string(final.y) + (c.resizedTo.x > 0 ? " after a resize" : ""));
+    SCOPED_TRACE(std::to_string(final.x) + " x " + std::to_string(final.y) +
+                 (c.resizedTo.x > 0 ? " after a resize" : ""));
     gm::Screen::reset();
     gm::Screen::setResolution(c.size.x, c.size.y);
     gm::PreferenceStore::openInMemory();

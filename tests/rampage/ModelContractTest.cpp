@@ -19,10 +19,18 @@ using gm::ModelKind;
 gm::SceneObject& dressed(ModelKind kind) {
   gm::SceneObject& object = gm::SceneObject::create(std::string(gm::modelKindName(kind)));
   switch (kind) {
-    case ModelKind::Gorilla: RampageModels::dressGorilla(object); break;
-    case ModelKind::Hunter: RampageModels::dressHunter(object); break;
-    case ModelKind::Soldier: RampageModels::dressSoldier(object); break;
-    default: gm::ModelBuilder::dress(object, kind); break;
+    case ModelKind::Gorilla:
+      RampageModels::dressGorilla(object);
+      break;
+    case ModelKind::Hunter:
+      RampageModels::dressHunter(object);
+      break;
+    case ModelKind::Soldier:
+      RampageModels::dressSoldier(object);
+      break;
+    default:
+      gm::ModelBuilder::dress(object, kind);
+      break;
   }
   return object;
 }
@@ -58,10 +66,15 @@ TEST_F(ModelContract, EveryPartAClipMovesIsThere) {
 }
 
 TEST_F(ModelContract, KeepsThePartsTheScenesFindByName) {
-  const std::vector<std::string> fourLegs{"body", "body/head", "body/tail", "body/leg_front_left",
-                                          "body/leg_front_right", "body/leg_back_left", "body/leg_back_right"};
-  const std::vector<std::string> twoLegs{"body", "body/head", "body/leg_left", "body/leg_right", "body/arm_left",
-                                         "body/arm_right"};
+  const std::vector<std::string> fourLegs{"body",
+                                          "body/head",
+                                          "body/tail",
+                                          "body/leg_front_left",
+                                          "body/leg_front_right",
+                                          "body/leg_back_left",
+                                          "body/leg_back_right"};
+  const std::vector<std::string> twoLegs{"body",           "body/head",     "body/leg_left",
+                                         "body/leg_right", "body/arm_left", "body/arm_right"};
   for (ModelKind kind : gm::kAllModelKinds) {
     gm::SceneObject& model = dressed(kind);
     const bool biped = kind == ModelKind::Gorilla || kind == ModelKind::Hunter || kind == ModelKind::Soldier;

@@ -8,8 +8,8 @@ using namespace rampage;
 
 TEST(PointsTableTest, GivesEachParentTagItsPoints) {
   const std::pair<std::string, int> table[] = {
-      {"cheetah", 25}, {"hipo", 35},      {"panther", 15}, {"zebra", 10},         {"uncatagory", 30}, {"wolf", 15},
-      {"elephent", 25}, {"gorila", 15}, {"deer", 10},    {"beer", 20}, {"hunter_parent", 15}, {"lion", 20},
+      {"cheetah", 25},  {"hipo", 35},   {"panther", 15}, {"zebra", 10}, {"uncatagory", 30},    {"wolf", 15},
+      {"elephent", 25}, {"gorila", 15}, {"deer", 10},    {"beer", 20},  {"hunter_parent", 15}, {"lion", 20},
   };
   for (const auto& [tag, points] : table) {
     EXPECT_EQ(PointsTable::pointsFor(tag), points) << tag;

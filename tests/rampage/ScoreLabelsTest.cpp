@@ -88,9 +88,8 @@ TEST(StaticGoatCollisionTest, APropPlaysItsDeathClipOnlyWhenTheGoatTouchesIt) {
   gm::Engine engine{gm::EngineConfig{}};
   gm::SceneObject& prop = engine.createObject("Prop");
   auto& animation = prop.addComponent<gm::Animation>([](gm::Animation& a) { a.playAutomatically = false; });
-  auto& goatCollision = prop.addComponent<StaticGoatCollision>([](StaticGoatCollision& s) {
-    s.dieAnimation = std::make_shared<gm::AnimationClip>("fall", 1.0f);
-  });
+  auto& goatCollision = prop.addComponent<StaticGoatCollision>(
+      [](StaticGoatCollision& s) { s.dieAnimation = std::make_shared<gm::AnimationClip>("fall", 1.0f); });
   engine.runFrames(1);
   for (const char* tag : {"Untagged", "goat", "Goat"}) {
     gm::SceneObject& body = engine.createObject("Body");

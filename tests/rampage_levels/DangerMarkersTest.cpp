@@ -39,8 +39,9 @@ class DangerMarkersTest : public CareerSceneTest {
   }
   // The marker's centre on screen, through the HUD camera.
   glm::vec2 markerOnScreen(int marker) {
-    return glm::vec2(component<gm::Camera>("HUDCamera").worldToScreenPoint(
-        danger().markers[static_cast<std::size_t>(marker)].root->transform().position()));
+    return glm::vec2(
+        component<gm::Camera>("HUDCamera")
+            .worldToScreenPoint(danger().markers[static_cast<std::size_t>(marker)].root->transform().position()));
   }
   // Keeps the gorilla from running, as a soldier needs it to stand.
   void standStill() {
@@ -96,13 +97,15 @@ TEST_F(DangerMarkersTest, AnEnemyOutOfViewIsMarkedAtTheScreensEdgeWithAnArrowPoi
   EXPECT_TRUE(danger().pointsOffScreen(0));
   const glm::vec2 at = markerOnScreen(0);
   const glm::vec2 size(static_cast<float>(gm::Screen::width()), static_cast<float>(gm::Screen::height()));
-  const bool onAnEdge = at.x < size.x * 0.15f || at.x > size.x * 0.85f || at.y < size.y * 0.15f || at.y > size.y * 0.85f;
+  const bool onAnEdge =
+      at.x < size.x * 0.15f || at.x > size.x * 0.85f || at.y < size.y * 0.15f || at.y > size.y * 0.85f;
   EXPECT_TRUE(onAnEdge) << at.x << ", " << at.y;
   EXPECT_TRUE(at.x >= 0.0f && at.y >= 0.0f && at.x <= size.x && at.y <= size.y) << "inside the window";
   // The arrow points outward, from the middle of the screen toward the marker's edge.
   const gm::Transform& arrow = danger().markers[0].arrow->transform();
   const glm::vec2 outward = glm::normalize(at - size * 0.5f);
-  const glm::vec2 arrowOnScreen = glm::vec2(component<gm::Camera>("HUDCamera").worldToScreenPoint(arrow.position())) - at;
+  const glm::vec2 arrowOnScreen =
+      glm::vec2(component<gm::Camera>("HUDCamera").worldToScreenPoint(arrow.position())) - at;
   EXPECT_GT(glm::dot(glm::normalize(arrowOnScreen), outward), 0.9f);
   EXPECT_GT(glm::dot(glm::normalize(glm::vec2(arrow.up())), outward), 0.9f);
 }

@@ -33,8 +33,12 @@ class EnemiesSceneTest : public CareerSceneTest {
   gm::Animation& gorillaClips() { return component<gm::Animation>("Gorilla"); }
   // Beside the hunter, on the side away from the level's middle.
   // Along the x axis, where whole distances are exact.
-  void gorillaNearHunter(float distance) { placeGorilla(hunter->transform().position(), glm::vec3(-1, 0, 0), distance); }
-  void gorillaNearSoldier(float distance) { placeGorilla(soldier->transform().position(), glm::vec3(-1, 0, 0), distance); }
+  void gorillaNearHunter(float distance) {
+    placeGorilla(hunter->transform().position(), glm::vec3(-1, 0, 0), distance);
+  }
+  void gorillaNearSoldier(float distance) {
+    placeGorilla(soldier->transform().position(), glm::vec3(-1, 0, 0), distance);
+  }
   gm::Contact contactFromGorilla() {
     gm::Contact contact;
     contact.collider = object("Gorilla").getComponent<gm::Collider>();

@@ -24,9 +24,9 @@ TEST(ClockTextTest, ReadsAsAClockWithZeroPaddedSeconds) {
   const struct {
     float seconds;
     const char* shown;
-  } cases[] = {{150.0f, "2:30"}, {125.0f, "2:05"}, {61.0f, "1:01"},       {60.0f, "1:00"},
-               {59.99f, "0:59"}, {45.7f, "0:45"},  {2000.0f, "33:20"},    {3700.0f, "1:01:40"},
-               {3600.0f, "1:00:00"}, {0.0f, "0:00"}, {-3.0f, "0:00"}};
+  } cases[] = {{150.0f, "2:30"},     {125.0f, "2:05"}, {61.0f, "1:01"},    {60.0f, "1:00"},
+               {59.99f, "0:59"},     {45.7f, "0:45"},  {2000.0f, "33:20"}, {3700.0f, "1:01:40"},
+               {3600.0f, "1:00:00"}, {0.0f, "0:00"},   {-3.0f, "0:00"}};
   ClockText::Buffer buffer{};
   for (const auto& c : cases) EXPECT_EQ(ClockText::format(c.seconds, buffer), c.shown) << c.seconds;
 }

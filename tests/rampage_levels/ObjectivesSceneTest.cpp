@@ -15,9 +15,9 @@ using namespace rampage;
 namespace {
 
 // The icon objects in the objectives' kind order.
-const std::vector<std::string> kIcons{"zebraObjective",  "lionObjective", "cheetaObjective", "pantherObjective",
-                                      "elephantObjective", "deerObjective", "hipoObjective",   "wolfObjective",
-                                      "beerObjective",   "GorilaObjective", "HunterObjective"};
+const std::vector<std::string> kIcons{"zebraObjective",    "lionObjective",   "cheetaObjective", "pantherObjective",
+                                      "elephantObjective", "deerObjective",   "hipoObjective",   "wolfObjective",
+                                      "beerObjective",     "GorilaObjective", "HunterObjective"};
 
 class ObjectivesSceneTest : public CareerSceneTest {
  protected:
@@ -29,9 +29,7 @@ class ObjectivesSceneTest : public CareerSceneTest {
     return iconObject(name)->getComponentInChildren<gm::TextMesh>(true)->text;
   }
   bool iconShown(const std::string& name) { return iconObject(name)->activeInHierarchy(); }
-  glm::vec3 slotPosition(int slot) {
-    return dialog->transform().find("place" + std::to_string(slot))->position();
-  }
+  glm::vec3 slotPosition(int slot) { return dialog->transform().find("place" + std::to_string(slot))->position(); }
   bool joystickOn() { return component<JoyStick>("JoyStick").joystickEnabled; }
 };
 

@@ -112,8 +112,10 @@ class CareerRunTest : public MenuSceneTest {
 
   // The nearest animal of a kind the level still asks for.
   gm::SceneObject* nearestTarget(const Objectives& objectives) {
-    const std::map<std::string, int> wanted{{"lion", objectives.lionCount}, {"deer", objectives.deerCount},
-                                            {"zebra", objectives.zebraCount}, {"cheetah", objectives.cheetahCount}};
+    const std::map<std::string, int> wanted{{"lion", objectives.lionCount},
+                                            {"deer", objectives.deerCount},
+                                            {"zebra", objectives.zebraCount},
+                                            {"cheetah", objectives.cheetahCount}};
     gm::SceneObject* best = nullptr;
     for (gm::SceneObject* animal : engine.findAllWithTag("Enemy")) {
       const auto kind = wanted.find(SceneQueries::parentTagOf(*animal));
@@ -181,7 +183,8 @@ class CareerRunTest : public MenuSceneTest {
     const std::filesystem::path path = pattern;
     std::ofstream out(path);
     out << "{\"platform\": \"phone\",\n \"events\": [\n";
-    for (std::size_t i = 0; i < script_.size(); ++i) out << "  " << script_[i] << (i + 1 < script_.size() ? ",\n" : "\n");
+    for (std::size_t i = 0; i < script_.size(); ++i)
+      out << "  " << script_[i] << (i + 1 < script_.size() ? ",\n" : "\n");
     out << "]}\n";
     std::printf("input script: %s (%zu events)\n", path.c_str(), script_.size());
     for (const auto& [screen, frame] : screens_) std::printf("screen %-28s frame %d\n", screen.c_str(), frame);

@@ -78,7 +78,8 @@ TEST_P(GameOverOutcomeTest, ShowsThePanelUnlocksAndAddsTheEarningAsTheOutcomeSay
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GameOverOutcomeTest,
     ::testing::Values(
-        OutcomeCase{"LastUnlockedLevelCompleted", {"LevelComplete", 3, 3, 120, 500, 120}, "LevelComplete", true, 4, 620},
+        OutcomeCase{
+            "LastUnlockedLevelCompleted", {"LevelComplete", 3, 3, 120, 500, 120}, "LevelComplete", true, 4, 620},
         OutcomeCase{"OldLevelReplayed", {"LevelComplete", 3, 6, 90, 500, 90}, "LevelComplete", true, 6, 590},
         OutcomeCase{"LastLevelCompleted", {"LevelComplete", 15, 15, 300, 1000, 300}, "LevelComplete", false, 15, 1300},
         // A failed run earns nothing: "Earning" still holds the last completed level's.
@@ -136,7 +137,8 @@ TEST_F(GameOverTest, ATapBesideTheButtonsDoesNothing) {
 
 // The dialog stands in for the buttons while it shows, as the scene's prompt does.
 void showRateDialog(GameOverScript& results) {
-  for (auto* button : {&results.mainMenuButton, &results.restartButton, &results.nextButton}) (*button)->setActive(false);
+  for (auto* button : {&results.mainMenuButton, &results.restartButton, &results.nextButton})
+    (*button)->setActive(false);
   results.dialog->setActive(true);
 }
 
@@ -232,13 +234,15 @@ class GameOverLabelPlace : public GameOverTest, public ::testing::WithParamInter
     const gm::Rect rect = component<gm::RectTransform>(label).screenRect();
     const glm::vec2 at = screenPointOf(object(caption));
     // The HUD camera shows 10 units of height, more on a screen narrower than its least aspect.
-    const float pixelsPerUnit = static_cast<float>(size.y) / (2.0f * component<gm::Camera>("Main Camera").visibleHalfHeight());
+    const float pixelsPerUnit =
+        static_cast<float>(size.y) / (2.0f * component<gm::Camera>("Main Camera").visibleHalfHeight());
     return (glm::vec2(rect.x, rect.y + 0.5f * rect.height) - at) / pixelsPerUnit;
   }
 };
 
 TEST_P(GameOverLabelPlace, TheLevelAndEarningSitBesideTheirCaptionsAsAt16By9) {
-  for (const auto& [label, caption] : {std::pair{"levelTxt", "LevelCaption"}, std::pair{"earningTxt", "EarningCaption"}}) {
+  for (const auto& [label, caption] :
+       {std::pair{"levelTxt", "LevelCaption"}, std::pair{"earningTxt", "EarningCaption"}}) {
     const glm::vec2 reference = offsetFromCaption({1280, 720}, label, caption);
     const glm::vec2 offset = offsetFromCaption(GetParam(), label, caption);
     EXPECT_NEAR(offset.x, reference.x, 0.05f) << label;
@@ -249,6 +253,8 @@ TEST_P(GameOverLabelPlace, TheLevelAndEarningSitBesideTheirCaptionsAsAt16By9) {
 INSTANTIATE_TEST_SUITE_P(WindowShapes, GameOverLabelPlace,
                          ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080},
                                            glm::ivec2{800, 480}, glm::ivec2{720, 1280}),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

@@ -111,10 +111,10 @@ TEST_F(LevelSelectionTest, ALaterUnlockCountBeyondThePicturesStopsAtTheLast) {
 
 struct SwipeCase {
   const char* name;
-  float dx;        // pixels in one frame
-  float y;         // pixels, y up
-  float moved;     // units at once
-  float tweened;   // units more by the fling
+  float dx;       // pixels in one frame
+  float y;        // pixels, y up
+  float moved;    // units at once
+  float tweened;  // units more by the fling
 };
 
 class LevelSwipeTest : public LevelSelectionTest, public ::testing::WithParamInterface<SwipeCase> {};

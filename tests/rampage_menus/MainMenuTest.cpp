@@ -113,9 +113,12 @@ TEST_F(MainMenuTest, FeedbackOpensAMailToTheSupportAddressWithTheEscapedSubjectA
   const std::string prefix = "mailto:help@example.org?subject=FEEDBACK%2FSUGGESTION%20-%20Gravmoor&body=";
   ASSERT_EQ(mail.substr(0, prefix.size()), prefix);
   const std::string body = mail.substr(prefix.size());
-  EXPECT_EQ(body, mMailMessenger::MyEscapeURL(
-                      mMailMessenger::feedbackBody(gm::Application::deviceModel(), gm::Application::operatingSystem())));
-  EXPECT_EQ(body.rfind("Please%20Enter%20your%20message%20here%0A%0A%0A%0A________%0A%0APlease%20Do%20Not%20Modify%20This%0A%0AModel%3A%20", 0), 0u);
+  EXPECT_EQ(body, mMailMessenger::MyEscapeURL(mMailMessenger::feedbackBody(gm::Application::deviceModel(),
+                                                                           gm::Application::operatingSystem())));
+  EXPECT_EQ(body.rfind("Please%20Enter%20your%20message%20here%0A%0A%0A%0A________%0A%0APlease%20Do%20Not%20Modify%"
+                       "20This%0A%0AModel%3A%20",
+                       0),
+            0u);
   EXPECT_EQ(mail.find('+'), std::string::npos);
   EXPECT_EQ(mail.find(' '), std::string::npos);
   EXPECT_EQ(mail.find('\n'), std::string::npos);
@@ -139,8 +142,8 @@ TEST_F(MainMenuTest, MoreGamesOpensTheMakersPageAndRateUsTheAppsStorePage) {
   tapObject("MoreAppsButton");
   tapObject("RateUsButton");
   const gm::Settings& settings = gm::Settings::current();
-  EXPECT_EQ(opener->opened(),
-            (std::vector<std::string>{settings.moreAppsUrl, settings.storeDetailsPrefix + gm::Application::identifier()}));
+  EXPECT_EQ(opener->opened(), (std::vector<std::string>{settings.moreAppsUrl,
+                                                        settings.storeDetailsPrefix + gm::Application::identifier()}));
   menu().More("https://example.org/games");
   EXPECT_EQ(opener->opened().back(), "https://example.org/games");
 }

@@ -23,7 +23,7 @@ class MenuFocusTest : public MenuSceneTest {
  protected:
   struct Case {
     std::vector<Key> moves;
-    const char* focused;                // the button A goes down on
+    const char* focused;               // the button A goes down on
     std::function<bool()> didItsWork;  // what that button does
   };
 
@@ -67,7 +67,8 @@ TEST_F(MenuFocusTest, MainMenu) {
             {{{Key::DpadDown}, "PlayButton", opens("Mode Selection")},
              {{Key::DpadDown, Key::DpadDown}, "FeedbackButton", opensUrlStartingWith("mailto:")},
              {{Key::Down, Key::Down, Key::Down}, "MoreAppsButton", opensUrlStartingWith(MainMenuScript::MORE_APPS_URL)},
-             {{Key::Down, Key::Down, Key::Down, Key::Down}, "RateUsButton",
+             {{Key::Down, Key::Down, Key::Down, Key::Down},
+              "RateUsButton",
               opensUrlStartingWith(gm::Settings::current().storeDetailsPrefix)},
              {{Key::Tab, Key::Tab}, "FeedbackButton", opensUrlStartingWith("mailto:")}});
 }
@@ -105,7 +106,8 @@ TEST_F(MenuFocusTest, LevelSelection) {
             {{{Key::Down}, "PlayButton", playsLevel(1)},
              {{Key::Down, Key::Tab}, "BackButton", opens("Mode Selection")},
              {{Key::Down, Key::Tab, Key::Tab}, "AdPrivacyButton", [this] { return shown("TermsPanel"); }},
-             {{Key::Down, Key::Tab, Key::Tab, Key::Right, Key::Right}, "Level2",
+             {{Key::Down, Key::Tab, Key::Tab, Key::Right, Key::Right},
+              "Level2",
               [this] { return component<LevelSelectionScript>("LevelSelectionController").selectedLevel == 1; }}},
             [] { Prefs::setInt("UnlockedLevel", 3); });
 }
@@ -148,17 +150,18 @@ TEST_F(MenuFocusTest, ResultsScreen) {
     return [this, level] { return sceneName() == "GamePlay" && Prefs::getInt("Level") == level; };
   };
   playCases("Game Over", {{{Key::Down}, "NextButton", playsLevel(3)}}, lastRun("LevelComplete", 2, 2, 0));
-  playCases("Game Over", {{{Key::Down}, "RestartButton", playsLevel(2)},
-                          {{Key::Down, Key::Left}, "MainMenuButton", opens("Level Selection")}},
+  playCases("Game Over",
+            {{{Key::Down}, "RestartButton", playsLevel(2)},
+             {{Key::Down, Key::Left}, "MainMenuButton", opens("Level Selection")}},
             lastRun("TimeUp", 2, 2, 0));
-  playCases("Game Over", {{{Key::Down, Key::Left}, "MainMenuButton", opens("Level Selection")},
-                          {{Key::Down, Key::Left, Key::Left}, "AdPrivacyButton", [this] { return shown("TermsPanel"); }}},
+  playCases("Game Over",
+            {{{Key::Down, Key::Left}, "MainMenuButton", opens("Level Selection")},
+             {{Key::Down, Key::Left, Key::Left}, "AdPrivacyButton", [this] { return shown("TermsPanel"); }}},
             lastRun("over", 3, 5, 1));
   // Every fourth level asks to be rated, over the buttons.
   playCases("Game Over",
             {{{Key::Down}, "RateNoButton", [this] { return !shown("RateUs") && focused() == "NextButton"; }},
-             {{Key::Down, Key::Left}, "RateYesButton",
-              opensUrlStartingWith(gm::Settings::current().gameStorePage)}},
+             {{Key::Down, Key::Left}, "RateYesButton", opensUrlStartingWith(gm::Settings::current().gameStorePage)}},
             lastRun("LevelComplete", 4, 4, 0));
 }
 

@@ -41,8 +41,10 @@ class MenuSceneTest : public RampageSceneTest {
 
   // The camera a player sees an object through: its button's, else the main one.
   static const gm::Camera* cameraFor(const gm::SceneObject& target) {
-    if (const auto* button = target.getComponent<rampage::DialogButton>(); button != nullptr && button->cam) return button->cam.get();
-    if (const auto* skip = target.getComponent<rampage::Skip_Text>(); skip != nullptr && skip->cam) return skip->cam.get();
+    if (const auto* button = target.getComponent<rampage::DialogButton>(); button != nullptr && button->cam)
+      return button->cam.get();
+    if (const auto* skip = target.getComponent<rampage::Skip_Text>(); skip != nullptr && skip->cam)
+      return skip->cam.get();
     if (target.layer() == gm::Layers::kUI) {
       if (gm::SceneObject* hud = gm::Engine::current().findWithTag("HUDCamera")) return hud->getComponent<gm::Camera>();
     }

@@ -22,7 +22,9 @@ class PhoneMenuLayout : public MenuSceneTest, public ::testing::WithParamInterfa
  protected:
   gm::Bounds boundsOf(const gm::SceneObject& object) { return object.getComponent<gm::SpriteRenderer>()->bounds(); }
   // The level pictures scroll past the window's edges on a strip.
-  static bool onTheStrip(const std::string& name) { return name.size() > 5 && name.rfind("Level", 0) == 0 && std::isdigit(name[5]); }
+  static bool onTheStrip(const std::string& name) {
+    return name.size() > 5 && name.rfind("Level", 0) == 0 && std::isdigit(name[5]);
+  }
 
   // Width over height of each shown button of `menu` at `size`, by name.
   std::map<std::string, float> buttonShapes(const std::string& menu, glm::ivec2 size, bool checkInside) {
@@ -30,7 +32,8 @@ class PhoneMenuLayout : public MenuSceneTest, public ::testing::WithParamInterfa
     start(menu, 3);
     std::map<std::string, float> shapes;
     for (const auto& object : engine.objects()) {
-      if (object->isDestroyed() || !object->activeInHierarchy() || object->getComponent<DialogButton>() == nullptr) continue;
+      if (object->isDestroyed() || !object->activeInHierarchy() || object->getComponent<DialogButton>() == nullptr)
+        continue;
       const gm::Bounds b = boundsOf(*object);
       shapes[object->name()] = b.size.x / b.size.y;
       if (!checkInside || onTheStrip(object->name())) continue;
@@ -51,7 +54,8 @@ TEST_P(PhoneMenuLayout, ButtonsKeepTheirSixteenByNineShapeAndLieInsideTheWindow)
     const std::map<std::string, float> shapes = buttonShapes(menu, GetParam(), true);
     ASSERT_GE(reference.size(), 2u) << menu;
     ASSERT_EQ(shapes.size(), reference.size()) << menu;
-    for (const auto& [name, shape] : shapes) EXPECT_NEAR(shape, reference.at(name), 0.01f * shape) << menu << "/" << name;
+    for (const auto& [name, shape] : shapes)
+      EXPECT_NEAR(shape, reference.at(name), 0.01f * shape) << menu << "/" << name;
   }
 }
 
@@ -81,6 +85,8 @@ TEST_P(PhoneMenuLayout, EachModesNoteLinesUpUnderItsButton) {
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PhoneMenuLayout,
                          ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080},
                                            glm::ivec2{1280, 720}),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

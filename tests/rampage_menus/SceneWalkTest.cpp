@@ -41,7 +41,8 @@ const std::string kSwipe = "<swipe left>";  // on the level strip, to bring the 
 constexpr int kMaxSwipes = 6;
 const glm::vec2 kSwipeFrom(1000.0f, 500.0f);
 constexpr std::size_t kMaxDepth = 3;
-constexpr int kFramesAfterPress = 45;  // the consent answer moves on half a second later  // taps before the one tried: deep enough for dialogs in dialogs
+constexpr int kFramesAfterPress = 45;  // the consent answer moves on half a second later  // taps before the one tried:
+                                       // deep enough for dialogs in dialogs
 
 // What a screen shows and has done, to tell whether a press did anything.
 struct Trace {
@@ -127,7 +128,9 @@ class Walker {
   bool isButton(const gm::SceneObject& object) const {
     if (const auto* button = object.getComponent<DialogButton>(); button != nullptr && button->isActive) return true;
     if (object.getComponent<Skip_Text>() != nullptr) return true;
-    if (const auto* button = object.getComponent<gm::UiButton>(); button != nullptr && button->interactable && button->isActiveAndEnabled()) return true;
+    if (const auto* button = object.getComponent<gm::UiButton>();
+        button != nullptr && button->interactable && button->isActiveAndEnabled())
+      return true;
     for (const auto* results : engine_->findObjectsOfType<GameOverScript>()) {
       for (const auto* plate : {&results->restartButton, &results->mainMenuButton, &results->nextButton,
                                 &results->dialogYesButton, &results->dialogNoButton}) {
@@ -151,7 +154,8 @@ class Walker {
   }
   static const gm::Camera* cameraOf(const gm::SceneObject& target) {
     const gm::Camera* camera = gm::Camera::main();
-    if (const auto* button = target.getComponent<DialogButton>(); button != nullptr && button->cam) camera = button->cam.get();
+    if (const auto* button = target.getComponent<DialogButton>(); button != nullptr && button->cam)
+      camera = button->cam.get();
     if (const auto* skip = target.getComponent<Skip_Text>(); skip != nullptr && skip->cam) camera = skip->cam.get();
     return camera;
   }
@@ -296,8 +300,8 @@ class SceneWalkTest : public ::testing::Test {
 };
 
 TEST_F(SceneWalkTest, EveryButtonOfEveryRampageScreenDoesSomethingAndEveryScreenCanBeLeft) {
-  const std::vector<std::string> scenes = {"Consent", "Mainmenu2", "Mode Selection", "Level Selection",
-                                     "ViewScene", "GamePlay", "Game Over"};
+  const std::vector<std::string> scenes = {"Consent",   "Mainmenu2", "Mode Selection", "Level Selection",
+                                           "ViewScene", "GamePlay",  "Game Over"};
   for (const std::string& scene : scenes) {
     const std::vector<PressResult> results = walk(scene);
     std::set<std::string> exits;

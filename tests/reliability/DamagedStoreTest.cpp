@@ -128,9 +128,10 @@ TEST(DamagedStore, EveryValueReadsBackRightOrIsReportedNoneSilentlyWrong) {
     }
     std::filesystem::remove_all(place);
   }
-  std::printf("damaged stores: %d variants: %d read back all right, %d dropped damaged values and said so, "
-              "%d were moved aside keeping their intact values and said so, %d silently wrong\n",
-              variants, counts[0], counts[1], counts[2], counts[3]);
+  std::printf(
+      "damaged stores: %d variants: %d read back all right, %d dropped damaged values and said so, "
+      "%d were moved aside keeping their intact values and said so, %d silently wrong\n",
+      variants, counts[0], counts[1], counts[2], counts[3]);
 }
 
 }  // namespace

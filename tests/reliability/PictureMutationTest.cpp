@@ -172,8 +172,8 @@ TEST(PictureMutation, APictureCutShortIsRefusedNotDecodedGreyBelowTheCut) {
   const struct {
     const char* what;
     Bytes picture;
-  } cases[] = {{"baseline JPEG", jpegOf(64, 64, false)}, {"progressive JPEG", jpegOf(64, 64, true)},
-               {"PNG", pngOf(64, 64)}};
+  } cases[] = {
+      {"baseline JPEG", jpegOf(64, 64, false)}, {"progressive JPEG", jpegOf(64, 64, true)}, {"PNG", pngOf(64, 64)}};
   for (const auto& c : cases) {
     std::string error;
     ASSERT_TRUE(PixelImage::decode(c.picture, error).has_value()) << c.what << ": " << error;

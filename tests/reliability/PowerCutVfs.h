@@ -194,9 +194,7 @@ class PowerCutVfs {
   static bool isLog(const std::string& path) {
     return path.size() > 4 && path.compare(path.size() - 4, 4, "-wal") == 0;
   }
-  static bool isMainFile(const std::string& path) {
-    return !isLog(path) && path.find("-journal") == std::string::npos;
-  }
+  static bool isMainFile(const std::string& path) { return !isLog(path) && path.find("-journal") == std::string::npos; }
 
   // What of one unsynced write reaches the disk; sets kTornWrite when only some of its sectors do.
   void keepPartOf(std::string& bytes, const Pending& p, int& flags) {

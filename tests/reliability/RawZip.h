@@ -13,7 +13,7 @@ class RawZip {
   struct Entry {
     std::string name;
     std::string data;
-    std::string localName;              // empty: same as name
+    std::string localName;               // empty: same as name
     std::uint64_t declaredSize = ~0ull;  // ~0: the real size
     bool zip64 = false;                  // sizes in a zip64 extra field
     bool encrypted = false;

@@ -62,8 +62,11 @@ TEST(ScriptParsing, EveryMalformedFieldGivesTheFieldAndAClearMessage) {
 }
 
 TEST(ScriptParsing, RandomAndMutatedScriptsEndInEventsOrAMessageNeverACrash) {
-  const char* const tokens[] = {"1e400", "-1e400", "1e308", "18446744073709551616", "-0", "null", "true", "[",
-                                "]", "{", "}", "\"", ",", ":", "\\u0000", "\"frame\"", "\"drag\"", "9e9"};
+  const char* const tokens[] = {"1e400",    "-1e400", "1e308",   "18446744073709551616",
+                                "-0",       "null",   "true",    "[",
+                                "]",        "{",      "}",       "\"",
+                                ",",        ":",      "\\u0000", "\"frame\"",
+                                "\"drag\"", "9e9"};
   std::mt19937 random(7);
   const int rounds = test::stressScaled(2000);
   for (int i = 0; i < rounds; ++i) {
@@ -95,7 +98,8 @@ TEST(ScriptParsing, RandomAndMutatedScriptsEndInEventsOrAMessageNeverACrash) {
 TEST(ScriptParsing, WhatAScriptExpandsToIsBoundedBeforeItIsExpanded) {
   std::string script = R"({"events": [)";
   for (int i = 0; i < 1000; ++i) {
-    script += std::string(i == 0 ? "" : ",") + R"({"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [9, 9], "frames": 100000}})";
+    script += std::string(i == 0 ? "" : ",") +
+              R"({"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [9, 9], "frames": 100000}})";
   }
   script += "]}";
   const ParsedInputScript parsed = parseInputScript(script);

@@ -243,8 +243,8 @@ TEST_F(ZipCorpusTest, AnArchiveRefusedWhileMovingIntoPlaceLeavesEveryFileAsItWas
 
 // What a kill in the middle of an unpack leaves is gone by the next start.
 TEST_F(ZipCorpusTest, StagingFoldersAKillLeftAreRemovedByTheNextStart) {
-  const std::filesystem::path stale[] = {temp.path() / ".CP Plugin.unpack-Ab12Cd", target() / "..unpacking.unpack-Zz99Yy",
-                                         target() / ".replaced-Q1w2E3"};
+  const std::filesystem::path stale[] = {temp.path() / ".CP Plugin.unpack-Ab12Cd",
+                                         target() / "..unpacking.unpack-Zz99Yy", target() / ".replaced-Q1w2E3"};
   for (const auto& folder : stale) {
     std::filesystem::create_directories(folder / "pics");
     std::ofstream(folder / "pics" / "a.png") << "half";

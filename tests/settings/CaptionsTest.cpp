@@ -58,7 +58,8 @@ TEST_F(RampageCaptionsTest, AHuntersAlertIsCaptionedOnceAndTheCaptionGoesAfterAF
 
 TEST_F(RampageCaptionsTest, ASoldiersAimAndShotAreCaptioned) {
   gorillaNear(*engine.findObjectsOfType<Soldier_Fire>().front(), 3.0f);
-  if (auto* clips = object("Gorilla").getComponent<gm::Animation>()) clips->stop();  // a soldier aims at a gorilla standing still
+  if (auto* clips = object("Gorilla").getComponent<gm::Animation>())
+    clips->stop();  // a soldier aims at a gorilla standing still
   engine.runFrames(30);
   EXPECT_EQ(line(), "A soldier takes aim");
   runSeconds(2.0f);

@@ -47,8 +47,8 @@ class SettingsScreenTest : public SettingsTest {
 
 TEST_F(SettingsScreenTest, OpensFromBothMainMenusAndBothPausePanelsAndTheBackKeyLeavesIt) {
   const Place places[] = {
-      {"rampage main menu", "rampage", "Mainmenu2", [this] { clickSprite("SettingsButton"); },
-       "SettingsPanel", "MainMenu"},
+      {"rampage main menu", "rampage", "Mainmenu2", [this] { clickSprite("SettingsButton"); }, "SettingsPanel",
+       "MainMenu"},
       {"rampage pause", "rampage", "GamePlay",
        [this] {
          component<GamePlay>("GamePlay").pauseGame();

@@ -69,9 +69,8 @@ class HttpConnection {
   void readRequestLine() {
     std::string request;
     char buffer[2048];
-    for (int slice = 0; slice < 50 && !stopping_ && request.find("\r\n\r\n") == std::string::npos &&
-                        request.size() < 16384;
-         ++slice) {
+    for (int slice = 0;
+         slice < 50 && !stopping_ && request.find("\r\n\r\n") == std::string::npos && request.size() < 16384; ++slice) {
       pollfd readable{socket_, POLLIN, 0};
       if (poll(&readable, 1, 100) <= 0) continue;
       const ssize_t n = recv(socket_, buffer, sizeof buffer, 0);

@@ -35,8 +35,7 @@ class LoopbackHttpServer {
   };
 
   explicit LoopbackHttpServer(Handler handler) : LoopbackHttpServer(std::move(handler), Options{}) {}
-  LoopbackHttpServer(Handler handler, Options options)
-      : handler_(std::move(handler)), options_(options) {
+  LoopbackHttpServer(Handler handler, Options options) : handler_(std::move(handler)), options_(options) {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -29,17 +29,25 @@ class StaticFolderServer {
       : folder_(std::filesystem::weakly_canonical(std::move(folder))),
         extraHeaders_(std::move(options.extraHeaders)),
         server_([this](HttpConnection& connection) { answer(connection); },
-                {.threadPerConnection = true, .maxConnections = options.maxConnections, .lifetime = options.lifetime}) {}
+                {.threadPerConnection = true, .maxConnections = options.maxConnections, .lifetime = options.lifetime}) {
+  }
 
   int port() const { return server_.port(); }
   std::string url(const std::string& path) const { return server_.url(path); }
 
   static std::string contentType(const std::filesystem::path& file) {
-    static const std::map<std::string, std::string> types{
-        {".html", "text/html; charset=utf-8"}, {".js", "text/javascript"},   {".mjs", "text/javascript"},
-        {".wasm", "application/wasm"},         {".css", "text/css"},         {".json", "application/json"},
-        {".png", "image/png"},                 {".jpg", "image/jpeg"},       {".svg", "image/svg+xml"},
-        {".txt", "text/plain; charset=utf-8"}, {".ico", "image/x-icon"},     {".wav", "audio/wav"}};
+    static const std::map<std::string, std::string> types{{".html", "text/html; charset=utf-8"},
+                                                          {".js", "text/javascript"},
+                                                          {".mjs", "text/javascript"},
+                                                          {".wasm", "application/wasm"},
+                                                          {".css", "text/css"},
+                                                          {".json", "application/json"},
+                                                          {".png", "image/png"},
+                                                          {".jpg", "image/jpeg"},
+                                                          {".svg", "image/svg+xml"},
+                                                          {".txt", "text/plain; charset=utf-8"},
+                                                          {".ico", "image/x-icon"},
+                                                          {".wav", "audio/wav"}};
     const auto it = types.find(file.extension().string());
     return it == types.end() ? "application/octet-stream" : it->second;
   }
@@ -77,7 +85,8 @@ class StaticFolderServer {
     const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string headers = "Content-Type: " + contentType(*file) + "\r\n" + extraHeaders_;
     if (connection.method() == "HEAD") {
-      connection.send(HttpConnection::head(200, "OK", headers + "Content-Length: " + std::to_string(body.size()) + "\r\n"));
+      connection.send(
+          HttpConnection::head(200, "OK", headers + "Content-Length: " + std::to_string(body.size()) + "\r\n"));
       return;
     }
     connection.reply(200, "OK", body, headers);

@@ -26,7 +26,8 @@ std::string exchange(int port, const std::string& requestLine) {
     const std::string request = requestLine + "\r\nHost: 127.0.0.1\r\n\r\n";
     send(client, request.data(), request.size(), MSG_NOSIGNAL);
     char buffer[4096];
-    for (ssize_t n; (n = recv(client, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = recv(client, buffer, sizeof buffer, 0)) > 0;)
+      answer.append(buffer, static_cast<std::size_t>(n));
   }
   close(client);
   return answer;
@@ -52,8 +53,8 @@ class StaticFolderServerTest : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
-  const std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                      ("gravmoor-static-" + std::to_string(getpid()));
+  const std::filesystem::path root_ =
+      std::filesystem::temp_directory_path() / ("gravmoor-static-" + std::to_string(getpid()));
 };
 
 TEST_F(StaticFolderServerTest, ServesTheFolderWithItsTypes) {
@@ -79,9 +80,17 @@ TEST_F(StaticFolderServerTest, ServesTheFolderWithItsTypes) {
 
 TEST_F(StaticFolderServerTest, NothingOutsideTheFolderIsRead) {
   StaticFolderServer server(root_ / "site");
-  const std::string absolute = std::string("/").append((root_ / "secret.txt").string());  // "//tmp/...", absolute once the "/" goes
-  const std::vector<std::string> targets{"/../secret.txt", "/data/../../secret.txt", "/leak.txt", "/%2e%2e/secret.txt",
-                                         "/..\\secret.txt", "secret.txt", absolute, "/missing.js", "/data"};
+  const std::string absolute =
+      std::string("/").append((root_ / "secret.txt").string());  // "//tmp/...", absolute once the "/" goes
+  const std::vector<std::string> targets{"/../secret.txt",
+                                         "/data/../../secret.txt",
+                                         "/leak.txt",
+                                         "/%2e%2e/secret.txt",
+                                         "/..\\secret.txt",
+                                         "secret.txt",
+                                         absolute,
+                                         "/missing.js",
+                                         "/data"};
   for (const std::string& target : targets) {
     const std::string answer = exchange(server.port(), "GET " + target + " HTTP/1.1");
     EXPECT_EQ(statusLine(answer), "HTTP/1.1 404 Not Found") << target;

@@ -54,7 +54,7 @@ TEST(KvToolsNumbers, AnglesWrapTheWayTheyAreDocumented) {
 }
 
 TEST(KvToolsNumbers, ToIntRoundsHalvesToEven) {
-  const std::vector<std::pair<double, int>> cases{{2.5, 2},   {3.5, 4},  {-2.5, -2},
+  const std::vector<std::pair<double, int>> cases{{2.5, 2},    {3.5, 4},   {-2.5, -2},
                                                   {1.4999, 1}, {-0.6, -1}, {1e12, 2147483647}};
   for (const auto& [in, out] : cases) EXPECT_EQ(KvTools::ToInt(in), out) << in;
 }
@@ -185,8 +185,8 @@ TEST_F(KvToolsSceneTest, NearestAndSortedByDistance) {
 
 TEST_F(KvToolsSceneTest, ViewConeIsHalfTheAngleEitherSide) {
   gm::SceneObject& eye = at("eye", {0, 0, 0});
-  EXPECT_TRUE(KvTools::IsExistAngle(eye.transform(), {0.5f, 0, 1}, 60));   // about 26.6 degrees off
-  EXPECT_FALSE(KvTools::IsExistAngle(eye.transform(), {1, 0, 1}, 60));     // 45 degrees off
+  EXPECT_TRUE(KvTools::IsExistAngle(eye.transform(), {0.5f, 0, 1}, 60));  // about 26.6 degrees off
+  EXPECT_FALSE(KvTools::IsExistAngle(eye.transform(), {1, 0, 1}, 60));    // 45 degrees off
   eye.transform().setEulerAngles({0, 90, 0});
   EXPECT_TRUE(KvTools::IsExistAngle(eye.transform(), {5, 0, 0}, 10));
 }

@@ -56,10 +56,10 @@ TEST(CareerLevelOneWindow, TheScriptWinsTheLevelInAWindowAndTheResultsScreenShow
   std::filesystem::remove_all(data);
   storeProgress(data);
   const std::string shot = temporaryPath("career-level1-results.png");
-  const AppRun run = runGravmoor("--verbose --scene GamePlay --frames " + std::to_string(lastFrame + 90) +
-                                     " --data-dir '" + data.string() + "' --script '" + script + "' --screenshot '" +
-                                     shot + "'",
-                                 true);
+  const AppRun run =
+      runGravmoor("--verbose --scene GamePlay --frames " + std::to_string(lastFrame + 90) + " --data-dir '" +
+                      data.string() + "' --script '" + script + "' --screenshot '" + shot + "'",
+                  true);
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
   EXPECT_EQ(countOf(run.output, "colision detectedLION"), 2) << "the lion, once announced";
   EXPECT_GE(countOf(run.output, "colision detectedDeer new2"), 2) << "both deer";

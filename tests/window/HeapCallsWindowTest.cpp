@@ -41,8 +41,8 @@ long readCount(const std::string& file) {
 
 long gameHeapCalls(const std::string& arguments, int frames, const gm::test::TempFolder& folder) {
   const std::string file = (folder.path() / "game-calls").string();
-  const AppRun run = runGravmoor(arguments + " --frames " + std::to_string(frames), true,
-                                 counterEnvironment("gravmoor", file));
+  const AppRun run =
+      runGravmoor(arguments + " --frames " + std::to_string(frames), true, counterEnvironment("gravmoor", file));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   return readCount(file);
 }
@@ -51,8 +51,8 @@ long bareLoopHeapCalls(int frames, const gm::test::TempFolder& folder) {
   const std::string file = (folder.path() / "bare-calls").string();
   const std::string command = counterEnvironment("gravmoor_bare_gl_loop", file) +
                               " LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(300 + getpid() % 600) +
-                              " -s '-screen 0 1920x1280x24' '" + GRAVMOOR_BARE_GL_LOOP + "' " +
-                              std::to_string(frames) + " > /dev/null 2>&1";
+                              " -s '-screen 0 1920x1280x24' '" + GRAVMOOR_BARE_GL_LOOP + "' " + std::to_string(frames) +
+                              " > /dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return readCount(file);
 }

@@ -88,7 +88,8 @@ TEST_P(HudCorners, EveryCornerControlIsWhollyOnScreenAndShowsInTheWindow) {
   const std::string file = temporaryPath("hud.png");
   std::string args = "--scene GamePlay --frames 30 --width " + std::to_string(c.size.x) + " --height " +
                      std::to_string(c.size.y) + " --screenshot '" + file + "'";
-  if (c.resizedTo.x > 0) args += " --resize " + std::to_string(c.resizedTo.x) + "x" + std::to_string(c.resizedTo.y) + "@5";
+  if (c.resizedTo.x > 0)
+    args += " --resize " + std::to_string(c.resizedTo.x) + "x" + std::to_string(c.resizedTo.y) + "@5";
   const AppRun run = runGravmoor(args, true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::optional<gm::PixelImage> image = readPicture(file);
@@ -108,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, HudCorners,
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            const WindowCase& c = info.param;
                            std::string name = std::to_string(c.size.x) + "x" + std::to_string(c.size.y);
-                           if (c.resizedTo.x > 0) name += "ResizedTo" + std::to_string(c.resizedTo.x) + "x" +
-                                                         std::to_string(c.resizedTo.y);
+                           if (c.resizedTo.x > 0)
+                             name += "ResizedTo" + std::to_string(c.resizedTo.x) + "x" + std::to_string(c.resizedTo.y);
                            return name;
                          });
 

@@ -24,9 +24,9 @@ TEST(MenuFocusWindow, TheFocusedButtonShowsItsRingInTheWindow) {
       {"frame": 10, "key": "down", "name": "DpadDown"}, {"frame": 11, "key": "up", "name": "DpadDown"},
       {"frame": 20, "key": "down", "name": "DpadDown"}, {"frame": 21, "key": "up", "name": "DpadDown"}]})";
   const std::string file = temporaryPath("menu-focus.png");
-  const AppRun run = runGravmoor("--scene Mainmenu2 --width 1280 --height 720 --frames 40 --script '" + script +
-                                     "' --screenshot '" + file + "'",
-                                 true);
+  const AppRun run = runGravmoor(
+      "--scene Mainmenu2 --width 1280 --height 720 --frames 40 --script '" + script + "' --screenshot '" + file + "'",
+      true);
   std::filesystem::remove(script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::optional<gm::PixelImage> image = readPicture(file);

@@ -27,10 +27,12 @@ TEST_F(Models, EveryKindHasItsNamedPartsAndADistinctBodyColour) {
     EXPECT_EQ(model.name(), gm::modelKindName(kind));
     const gm::Transform* body = model.transform().find("body");
     ASSERT_NE(body, nullptr) << model.name();
-    const bool twoLegs = kind == gm::ModelKind::Gorilla || kind == gm::ModelKind::Hunter || kind == gm::ModelKind::Soldier;
+    const bool twoLegs =
+        kind == gm::ModelKind::Gorilla || kind == gm::ModelKind::Hunter || kind == gm::ModelKind::Soldier;
     const std::vector<std::string> parts =
-        twoLegs ? std::vector<std::string>{"head", "leg_left", "leg_right", "arm_left", "arm_right"}
-                : std::vector<std::string>{"head", "leg_front_left", "leg_front_right", "leg_back_left", "leg_back_right"};
+        twoLegs
+            ? std::vector<std::string>{"head", "leg_left", "leg_right", "arm_left", "arm_right"}
+            : std::vector<std::string>{"head", "leg_front_left", "leg_front_right", "leg_back_left", "leg_back_right"};
     for (const std::string& part : parts) EXPECT_NE(body->find(part), nullptr) << model.name() << " " << part;
     const auto* mesh = body->find("body_mesh")->sceneObject().getComponent<gm::MeshRenderer>();
     ASSERT_NE(mesh, nullptr);
@@ -45,8 +47,9 @@ TEST_F(Models, CarryTheClipsTheGamesPlayByName) {
     gm::ModelKind kind;
     std::vector<const char*> clips;
   } cases[] = {
-      {gm::ModelKind::Gorilla, {"Walk", "Run", "Jump", "Fight Idle", "Fight Idle 01", "Attack", "Attack Boxing",
-                                "Attack Combo In Place", "Death Back", "Death Front", "2LegsDeath"}},
+      {gm::ModelKind::Gorilla,
+       {"Walk", "Run", "Jump", "Fight Idle", "Fight Idle 01", "Attack", "Attack Boxing", "Attack Combo In Place",
+        "Death Back", "Death Front", "2LegsDeath"}},
       {gm::ModelKind::Lion, {"idle", "jumpAttack", "run", "death"}},
       {gm::ModelKind::Wolf, {"Rest", "Attack Jump", "Run", "Death", "lopp Sleep"}},
       {gm::ModelKind::Bear, {"4LegsRoar", "2LegsClawsAttackL", "run", "2LegsDeath"}},

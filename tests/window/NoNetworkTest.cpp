@@ -40,8 +40,9 @@ class NoNetworkTest : public ::testing::TestWithParam<bool> {
   AppRun runUnderCheck(const std::string& game, const std::string& extra = "", int frames = 240) {
     const std::string check = "'" + std::string(GRAVMOOR_SOURCE_DIR) + "/tools/no-network-check.sh' env";
     const std::string data = (folder.path() / game).string();
-    return runGravmoor("--game " + game + " --frames " + std::to_string(frames) + " --script '" + (folder.path() / "answer.json").string() +
-                           "' --data-dir '" + data + "' --verbose" + extra + (GetParam() ? "" : " --headless"),
+    return runGravmoor("--game " + game + " --frames " + std::to_string(frames) + " --script '" +
+                           (folder.path() / "answer.json").string() + "' --data-dir '" + data + "' --verbose" + extra +
+                           (GetParam() ? "" : " --headless"),
                        GetParam(), check);
   }
   gm::test::TempFolder folder;
@@ -62,8 +63,8 @@ TEST_P(NoNetworkTest, EachGameWithoutAPromotionServerMakesNoConnectionAndNoLooku
 TEST_P(NoNetworkTest, APromotionServerByNameIsCaughtLookingItUp) {
   std::ofstream(folder.path() / "settings.json") << R"({"promotionServer": "https://promo.gravmoor.example/cp/"})";
   // Long enough for the download's resolver thread to run on a busy machine (a window runs in real time).
-  const AppRun run =
-      runUnderCheck("rampage", " --settings '" + (folder.path() / "settings.json").string() + "'", GetParam() ? 240 : 3000);
+  const AppRun run = runUnderCheck("rampage", " --settings '" + (folder.path() / "settings.json").string() + "'",
+                                   GetParam() ? 240 : 3000);
   EXPECT_NE(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("reaches beyond this machine"), std::string::npos) << run.output;
 }

@@ -35,7 +35,8 @@ TEST(PopupText, ThePointsOfAHitReadLeftToRightInTheCloseUp) {
   const std::string file = temporaryPath("popup.png");
   // Holding W from the start runs the gorilla into the lion (20 points); the
   // close-up shows the popup rising a little later.
-  const AppRun run = runGravmoor("--scene GamePlay --frames 230 --script '" + script + "' --screenshot '" + file + "'", true);
+  const AppRun run =
+      runGravmoor("--scene GamePlay --frames 230 --script '" + script + "' --screenshot '" + file + "'", true);
   std::filesystem::remove(script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::optional<gm::PixelImage> image = readPicture(file);

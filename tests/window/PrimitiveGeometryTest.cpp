@@ -7,8 +7,8 @@ namespace {
 using gm::MeshDetail;
 using gm::PrimitiveMesh;
 
-constexpr PrimitiveMesh kMeshes[] = {PrimitiveMesh::Box,  PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
-                                     PrimitiveMesh::Cylinder, PrimitiveMesh::Cone, PrimitiveMesh::Plane,
+constexpr PrimitiveMesh kMeshes[] = {PrimitiveMesh::Box,      PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
+                                     PrimitiveMesh::Cylinder, PrimitiveMesh::Cone,   PrimitiveMesh::Plane,
                                      PrimitiveMesh::Quad};
 constexpr MeshDetail kDetails[] = {MeshDetail::Full, MeshDetail::Low, MeshDetail::Tiny};
 
@@ -51,7 +51,8 @@ TEST(PrimitiveGeometry, KeepsTheDocumentedSizesAtEveryDetail) {
 }
 
 TEST(PrimitiveGeometry, CoarserDetailsHaveFewerTriangles) {
-  for (PrimitiveMesh mesh : {PrimitiveMesh::Sphere, PrimitiveMesh::Capsule, PrimitiveMesh::Cylinder, PrimitiveMesh::Cone}) {
+  for (PrimitiveMesh mesh :
+       {PrimitiveMesh::Sphere, PrimitiveMesh::Capsule, PrimitiveMesh::Cylinder, PrimitiveMesh::Cone}) {
     const auto full = gm::primitiveGeometry(mesh, MeshDetail::Full).size();
     const auto low = gm::primitiveGeometry(mesh, MeshDetail::Low).size();
     const auto tiny = gm::primitiveGeometry(mesh, MeshDetail::Tiny).size();

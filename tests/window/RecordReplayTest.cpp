@@ -55,8 +55,8 @@ TEST(RecordReplay, AWindowSessionOfEachGameReplaysHeadlessToTheSameEnd) {
     const AppRun window = runGravmoor(game.arguments + " --record " + quotedPath(recording), true);
     ASSERT_EQ(window.exitCode, 0) << window.output;
     // Only the recording: its game, scene, seed, screen, frames and times.
-    const AppRun replay =
-        runGravmoor("--headless --verbose --script " + quotedPath(recording) + " --record " + quotedPath(replayed), false);
+    const AppRun replay = runGravmoor(
+        "--headless --verbose --script " + quotedPath(recording) + " --record " + quotedPath(replayed), false);
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_NE(replay.output.find("Replay: ends as the recording did"), std::string::npos) << replay.output;
 
@@ -83,11 +83,15 @@ TEST(RecordReplay, AReplayThatEndsElsewhereSaysWhat) {
   const gm::test::TempFolder folder;
   const fs::path recording = folder.path() / "session.json";
   const std::string script = std::string(GRAVMOOR_SOURCE_DIR) + "/docs/rampage_free_play_window.json";
-  ASSERT_EQ(runGravmoor("--headless --scene GamePlay --frames 500 --script '" + script + "' --record " +
-                            quotedPath(recording), false).exitCode, 0);
+  ASSERT_EQ(
+      runGravmoor(
+          "--headless --scene GamePlay --frames 500 --script '" + script + "' --record " + quotedPath(recording), false)
+          .exitCode,
+      0);
   const AppRun shorter = runGravmoor("--headless --frames 400 --script " + quotedPath(recording), false);
   EXPECT_NE(shorter.output.find("Replay: ends differently from the recording: /frame was 500 and is 400"),
-            std::string::npos) << shorter.output;
+            std::string::npos)
+      << shorter.output;
 }
 
 // Where the gorilla ends after a headless run of the script.
@@ -95,7 +99,8 @@ Json gorillaAfter(const std::string& events, const fs::path& folder, const char*
   const fs::path script = folder / (std::string(name) + ".json");
   const fs::path recording = folder / (std::string(name) + "-recorded.json");
   std::ofstream(script) << R"({"game": "rampage", "scene": "GamePlay", "frames": 150, "events": [)" << events << "]}";
-  const AppRun run = runGravmoor("--headless --script " + quotedPath(script) + " --record " + quotedPath(recording), false);
+  const AppRun run =
+      runGravmoor("--headless --script " + quotedPath(script) + " --record " + quotedPath(recording), false);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const Json recorded = readJson(recording);
   for (const Json& object : recorded["end"]["objects"]) {
@@ -107,8 +112,8 @@ Json gorillaAfter(const std::string& events, const fs::path& folder, const char*
 TEST(RecordReplay, AReplayLosesFocusWhereTheWindowDidAndLetsGoOfTheKeys) {
   const gm::test::TempFolder folder;
   const std::string walk = R"({"frame": 5, "key": "down", "name": "W"})";
-  const Json lostFocus = gorillaAfter(walk + R"(, {"frame": 60, "focus": false}, {"frame": 90, "focus": true})",
-                                      folder.path(), "focus");
+  const Json lostFocus =
+      gorillaAfter(walk + R"(, {"frame": 60, "focus": false}, {"frame": 90, "focus": true})", folder.path(), "focus");
   const Json letGo = gorillaAfter(walk + R"(, {"frame": 60, "key": "up", "name": "W"})", folder.path(), "up");
   const Json walkedOn = gorillaAfter(walk, folder.path(), "on");
   ASSERT_TRUE(lostFocus.is_array());
@@ -122,7 +127,8 @@ TEST(RecordReplay, AReplayRunsOnTheClockOfItsRecordingAndARecordingNamesItsClock
   const fs::path recording = folder.path() / "again.json";
   std::ofstream(script) << R"({"game": "hunt", "scene": "Menu", "clock": "01/01/2020 23:59:58", "frames": 200,
                                 "events": []})";
-  const AppRun run = runGravmoor("--headless --script " + quotedPath(script) + " --record " + quotedPath(recording), false);
+  const AppRun run =
+      runGravmoor("--headless --script " + quotedPath(script) + " --record " + quotedPath(recording), false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const Json recorded = readJson(recording);
   EXPECT_EQ(recorded["clock"], "01/01/2020 23:59:58");
@@ -132,8 +138,8 @@ TEST(RecordReplay, AReplayRunsOnTheClockOfItsRecordingAndARecordingNamesItsClock
 
 struct Fault {
   const char* kind;
-  bool stops;          // the game ends at the fault
-  int framesWritten;   // in the recording the error wrote
+  bool stops;         // the game ends at the fault
+  int framesWritten;  // in the recording the error wrote
 };
 
 TEST(RecordReplay, AnErrorWritesTheRecordingSoFarAndSaysWhere) {
@@ -144,9 +150,9 @@ TEST(RecordReplay, AnErrorWritesTheRecordingSoFarAndSaysWhere) {
     const fs::path data = folder.path() / "data";
     const fs::path script = folder.path() / "keys.json";
     std::ofstream(script) << R"({"events": [{"frame": 10, "key": "down", "name": "W"}]})";
-    const AppRun run =
-        runGravmoor("--headless --scene GamePlay --frames 120 --script " + quotedPath(script) + " --data-dir " +
-                        quotedPath(data), false, std::string("GRAVMOOR_FAULT=") + fault.kind + "@40");
+    const AppRun run = runGravmoor(
+        "--headless --scene GamePlay --frames 120 --script " + quotedPath(script) + " --data-dir " + quotedPath(data),
+        false, std::string("GRAVMOOR_FAULT=") + fault.kind + "@40");
     const fs::path written = data / "error-recording.json";
     EXPECT_NE(run.output.find("the recording so far is in " + written.string()), std::string::npos) << run.output;
     if (std::string(fault.kind) == "throw") {
@@ -173,7 +179,8 @@ TEST(RecordReplay, AMarkerIsRecordedAtItsFrameAndTheReplaySaysSo) {
   std::ofstream(script) << R"({"events": [{"frame": 50, "key": "down", "name": "F4"},
                                            {"frame": 51, "key": "up", "name": "F4"}]})";
   const AppRun run = runGravmoor("--headless --verbose --scene GamePlay --frames 80 --script " + quotedPath(script) +
-                                     " --record " + quotedPath(recording), false);
+                                     " --record " + quotedPath(recording),
+                                 false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Recording: Marker 1 at frame 50"), std::string::npos) << run.output;
   const Json recorded = readJson(recording);
@@ -217,7 +224,9 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
   fs::create_symlink(folder.path() / "target.json", toFile);
   fs::create_symlink(folder.path() / "nowhere.json", dangling);
   fs::create_symlink(loop, loop);
-  const auto refused = [](const fs::path& file, const std::string& why) { return "--record " + file.string() + ": " + why; };
+  const auto refused = [](const fs::path& file, const std::string& why) {
+    return "--record " + file.string() + ": " + why;
+  };
   const auto ownFile = [&](const fs::path& file) {
     return refused(file, "is the game's own " + file.filename().string() + " in its data folder; give another name");
   };
@@ -231,8 +240,10 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
       {fifo, refused(fifo, "is not a regular file"), ""},
       {folder.path() / "missing" / "session.json",
        refused(folder.path() / "missing" / "session.json",
-               "cannot be created: the folder " + (folder.path() / "missing").string() + " does not exist"), ""},
-      {readOnly / "kept.json", refused(readOnly / "kept.json", "cannot be created in " + readOnly.string() + " (Permission denied)"), asUser},
+               "cannot be created: the folder " + (folder.path() / "missing").string() + " does not exist"),
+       ""},
+      {readOnly / "kept.json",
+       refused(readOnly / "kept.json", "cannot be created in " + readOnly.string() + " (Permission denied)"), asUser},
       {"", "--record needs a file name", ""},
       {data / "." / "preferences.sqlite", ownFile(data / "." / "preferences.sqlite"), ""},
       {dataLink / "preferences.sqlite-wal", ownFile(dataLink / "preferences.sqlite-wal"), ""},
@@ -245,8 +256,9 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
-    const AppRun run = runGravmoor("--headless --scene GamePlay --frames 5 --data-dir " + quotedPath(data) +
-                                       " --record " + quotedPath(c.file), false, c.environment);
+    const AppRun run = runGravmoor(
+        "--headless --scene GamePlay --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(c.file),
+        false, c.environment);
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_EQ(lineCount(run.output), 1) << run.output;
     EXPECT_NE(run.output.find("gravmoor: " + c.says), std::string::npos) << run.output;
@@ -265,8 +277,9 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
 TEST(RecordReplay, ALongLegalNameIsWrittenWhole) {
   const gm::test::TempFolder folder;
   const fs::path file = folder.path() / (std::string(250, 'a') + ".json");
-  const AppRun run = runGravmoor("--headless --frames 5 --data-dir " + quotedPath(folder.path() / "data") +
-                                     " --record " + quotedPath(file), false);
+  const AppRun run = runGravmoor(
+      "--headless --frames 5 --data-dir " + quotedPath(folder.path() / "data") + " --record " + quotedPath(file),
+      false);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(readJson(file)["frames"], 5) << run.output;
 }
@@ -285,12 +298,14 @@ TEST(RecordReplay, ARecordingRefusedAtTheEndIsKeptInTheDataFolder) {
   fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
   const fs::path theirs = shared / "theirs.json";
   std::ofstream(theirs) << "another user's file";
-  const AppRun run = runGravmoor("--headless --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs),
-                                 false, "setpriv --reuid=65534 --regid=65534 --clear-groups env");
+  const AppRun run =
+      runGravmoor("--headless --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs), false,
+                  "setpriv --reuid=65534 --regid=65534 --clear-groups env");
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("could not write " + theirs.string() + " (Operation not permitted); the recording is in " +
                             (data / "error-recording.json").string()),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(readJson(data / "error-recording.json")["frames"], 5);
   EXPECT_EQ(readText(theirs), "another user's file");
 }

@@ -116,9 +116,10 @@ TEST_F(SdlInput, ControllerButtonsBecomeGamepadKeysAndTheLeftStickAStickReading)
     SDL_GameControllerButton button;
     gm::Key key;
   };
-  for (const Case c : {Case{SDL_CONTROLLER_BUTTON_A, gm::Key::GamepadA}, Case{SDL_CONTROLLER_BUTTON_B, gm::Key::GamepadB},
-                       Case{SDL_CONTROLLER_BUTTON_START, gm::Key::GamepadStart},
-                       Case{SDL_CONTROLLER_BUTTON_DPAD_UP, gm::Key::DpadUp}}) {
+  for (const Case c :
+       {Case{SDL_CONTROLLER_BUTTON_A, gm::Key::GamepadA}, Case{SDL_CONTROLLER_BUTTON_B, gm::Key::GamepadB},
+        Case{SDL_CONTROLLER_BUTTON_START, gm::Key::GamepadStart},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, gm::Key::DpadUp}}) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;
     e.cbutton.button = static_cast<Uint8>(c.button);

@@ -40,8 +40,8 @@ TEST(MixerBackend, PlaysAndStopsVoicesOnADeviceWithoutSpeakers) {
   auto mixer = gm::MixerAudioBackend::open(error);
   if (!mixer) GTEST_SKIP() << error;
   mixer->setGenerator([](const std::string& id, int rate) { return gm::SoundMaker::samples(id, rate); });
-  gm::AudioVoice music{.id = 1, .sourceObject = "Music", .clip = gm::AudioClip::generated("music", "music", 4.0f),
-                       .loop = true};
+  gm::AudioVoice music{
+      .id = 1, .sourceObject = "Music", .clip = gm::AudioClip::generated("music", "music", 4.0f), .loop = true};
   gm::AudioVoice hit{.id = 2, .sourceObject = "Gorilla", .clip = gm::SoundMaker::clip("hit")};
   gm::AudioVoice unknown{.id = 3, .sourceObject = "X", .clip = gm::AudioClip::generated("x", "no such sound", 1.0f)};
   mixer->start(music);

@@ -75,7 +75,8 @@ TEST(TutorialPanelWindow, ShowsItsBottomRimAndLastLineInsideAPhoneWindow) {
   const glm::ivec2 size(844, 390);
   const TutorialRects rects = headlessTutorial(size);
   const std::string file = temporaryPath("tutorial.png");
-  const AppRun run = runGravmoor("--scene GamePlay --frames 30 --width 844 --height 390 --screenshot '" + file + "'", true);
+  const AppRun run =
+      runGravmoor("--scene GamePlay --frames 30 --width 844 --height 390 --screenshot '" + file + "'", true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::optional<gm::PixelImage> image = readPicture(file);
   std::filesystem::remove(file);

@@ -38,7 +38,8 @@ TEST(WindowSettings, VolumeMuteAndFullscreenAreRememberedBetweenRuns) {
   const std::optional<gm::PixelImage> afterF11 = readPicture(fullscreenShot);
   std::filesystem::remove(fullscreenShot);
   ASSERT_TRUE(afterF11);
-  EXPECT_EQ(glm::ivec2(afterF11->width, afterF11->height), glm::ivec2(1920, 1280)) << "drawn for the whole screen after F11";
+  EXPECT_EQ(glm::ivec2(afterF11->width, afterF11->height), glm::ivec2(1920, 1280))
+      << "drawn for the whole screen after F11";
   {
     gm::PreferenceStore::open(data);
     EXPECT_FLOAT_EQ(gm::PreferenceStore::getFloat(gm::MasterVolume::kVolumeKey), 0.8f);

@@ -93,9 +93,12 @@ int main(int, char**) {
   const struct {
     const char* name;
     bool ok;
-  } checks[] = {{"sqlite", sqliteWorks()},     {"bullet", bulletFalls()},
-                {"zlib", zlibRoundTrips()},    {"libzip", zipRejectsGarbage()},
-                {"exceptions", exceptionsAreCaught()}, {"sdl2", sdl.major == 2}};
+  } checks[] = {{"sqlite", sqliteWorks()},
+                {"bullet", bulletFalls()},
+                {"zlib", zlibRoundTrips()},
+                {"libzip", zipRejectsGarbage()},
+                {"exceptions", exceptionsAreCaught()},
+                {"sdl2", sdl.major == 2}};
   int failed = 0;
   for (const auto& check : checks) {
     std::printf("%s: %s\n", check.name, check.ok ? "ok" : "FAILED");

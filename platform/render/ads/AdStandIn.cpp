@@ -37,7 +37,8 @@ AdStandIn& AdStandIn::create(LocalAdService& service) {
   // Over every scene, so the game's menus cannot reach its close buttons: it steers its own.
   FocusNavigator& focus = object.addComponent<FocusNavigator>();
   for (const char* name : {"InterstitialAd/InterstitialAdClose", "RewardedVideoAd/RewardedVideoAdClose"}) {
-    if (Transform* close = object.transform().find(name)) focus.add(close->sceneObject().getComponent<UiButton>()->focusTarget());
+    if (Transform* close = object.transform().find(name))
+      focus.add(close->sceneObject().getComponent<UiButton>()->focusTarget());
   }
   return standIn;
 }

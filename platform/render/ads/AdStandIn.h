@@ -41,8 +41,9 @@ class AdStandIn : public Behaviour {
   void hideVideo();
   bool videoShown() const;
   bool interstitialShown() const;
-  auto references() { return std::tie(banner_, interstitial_, video_, bannerText_, interstitialText_, videoText_,
-      countdownText_); }
+  auto references() {
+    return std::tie(banner_, interstitial_, video_, bannerText_, interstitialText_, videoText_, countdownText_);
+  }
 
  private:
   void build();

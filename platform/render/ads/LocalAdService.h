@@ -20,8 +20,15 @@ class AdStandIn;
 // No network is contacted.
 class LocalAdService : public AdService, public std::enable_shared_from_this<LocalAdService> {
  public:
-  enum class CallKind { Start, RegisterTestDevice, ShowBanner, HideBanner, ShowInterstitial, LoadRewardedVideo,
-                        ShowRewardedVideo };
+  enum class CallKind {
+    Start,
+    RegisterTestDevice,
+    ShowBanner,
+    HideBanner,
+    ShowInterstitial,
+    LoadRewardedVideo,
+    ShowRewardedVideo
+  };
   struct Call {
     CallKind kind;
     int placement = -1;  // -1 where the call has none

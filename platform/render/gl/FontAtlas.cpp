@@ -49,8 +49,8 @@ std::shared_ptr<FontAtlas> FontAtlas::fromFile(const std::string& path, std::str
   auto font = std::make_shared<FontAtlas>();
   std::vector<unsigned char> alpha(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
   std::array<stbtt_bakedchar, kCharCount> baked{};
-  if (stbtt_BakeFontBitmap(bytes.data(), 0, kBakedHeight, alpha.data(), kAtlasSize, kAtlasSize, kFirstChar,
-                           kCharCount, baked.data()) == 0) {
+  if (stbtt_BakeFontBitmap(bytes.data(), 0, kBakedHeight, alpha.data(), kAtlasSize, kAtlasSize, kFirstChar, kCharCount,
+                           baked.data()) == 0) {
     error = "the font " + path + " has no glyphs";
     return nullptr;
   }

@@ -14,17 +14,17 @@ class Texture;
 // One glyph placed by layout: a rectangle in text pixels (y up from the
 // baseline of the first line) and its part of the atlas.
 struct PlacedGlyph {
-  glm::vec2 min;     // bottom-left, pixels at bakedPixelHeight()
-  glm::vec2 max;     // top-right
+  glm::vec2 min;  // bottom-left, pixels at bakedPixelHeight()
+  glm::vec2 max;  // top-right
   glm::vec2 uvTopLeft;
   glm::vec2 uvBottomRight;
 };
 
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;
-  std::vector<float> lineWidths;  // pixels, per line
+  std::vector<float> lineWidths;        // pixels, per line
   std::vector<std::size_t> lineStarts;  // index of each line's first glyph, and the end
-  float width = 0.0f;             // widest line
+  float width = 0.0f;                   // widest line
   int lines = 1;
 };
 
@@ -38,7 +38,7 @@ class FontAtlas {
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   float bakedPixelHeight() const { return kBakedHeight; }
-  float ascent() const { return ascent_; }    // pixels above the baseline
+  float ascent() const { return ascent_; }  // pixels above the baseline
   float lineHeight() const { return lineHeight_; }
   // Lines split at '\n'; each glyph's x starts at 0 for its line; align moves lines
   // across (0 left, 0.5 centre, 1 right) within the widest line.

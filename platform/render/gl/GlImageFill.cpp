@@ -38,8 +38,8 @@ glm::vec2 edgePoint(float angle) {
 
 }  // namespace
 
-void addFilledImage(GlQuadBatch& batch, GLuint texture, const Rect& rect, glm::vec2 uvTopLeft,
-                    glm::vec2 uvBottomRight, const glm::vec4& color, const ImageFill& fill) {
+void addFilledImage(GlQuadBatch& batch, GLuint texture, const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+                    const glm::vec4& color, const ImageFill& fill) {
   const RectMapping map{rect, uvTopLeft, uvBottomRight};
   const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
   if (amount <= 0.0f) return;

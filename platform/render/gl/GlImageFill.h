@@ -17,7 +17,7 @@ struct ImageFill {
   float amount = 1.0f;
 };
 
-void addFilledImage(GlQuadBatch& batch, GLuint texture, const Rect& rect, glm::vec2 uvTopLeft,
-                    glm::vec2 uvBottomRight, const glm::vec4& color, const ImageFill& fill);
+void addFilledImage(GlQuadBatch& batch, GLuint texture, const Rect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+                    const glm::vec4& color, const ImageFill& fill);
 
 }  // namespace gm

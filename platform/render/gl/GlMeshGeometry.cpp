@@ -77,8 +77,8 @@ int GlMeshGeometry::upload(const ShapedGeometry& geometry) {
   if (uploadArray_ == 0) glGenVertexArrays(1, &uploadArray_);
   glBindVertexArray(uploadArray_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   glBindVertexArray(static_cast<GLuint>(boundArray));
   meshes_.push_back(mesh);
   return static_cast<int>(meshes_.size()) - 1;

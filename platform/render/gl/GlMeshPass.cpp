@@ -70,12 +70,11 @@ GlMeshPass::~GlMeshPass() {
 
 bool GlMeshPass::init(std::string& error) {
   if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
-  uniforms_ = Uniforms{program_.uniform("uViewProjection"), program_.uniform("uCameraPosition"),
-                       program_.uniform("uSunDirection"),   program_.uniform("uSunStrength"),
-                       program_.uniform("uAmbient"),        program_.uniform("uFogColor"),
-                       program_.uniform("uFogStart"),       program_.uniform("uFogEnd"),
-                       program_.uniform("uSunTint"),        program_.uniform("uSkyTint"),
-                       program_.uniform("uGroundTint")};
+  uniforms_ = Uniforms{
+      program_.uniform("uViewProjection"), program_.uniform("uCameraPosition"), program_.uniform("uSunDirection"),
+      program_.uniform("uSunStrength"),    program_.uniform("uAmbient"),        program_.uniform("uFogColor"),
+      program_.uniform("uFogStart"),       program_.uniform("uFogEnd"),         program_.uniform("uSunTint"),
+      program_.uniform("uSkyTint"),        program_.uniform("uGroundTint")};
   geometry_.uploadPrimitives();
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -122,8 +121,7 @@ void GlMeshPass::add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& mod
   addOpaque(geometry_.idOf(mesh, detail), model, color);
 }
 
-void GlMeshPass::addSeeThrough(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model,
-                               const glm::vec4& color) {
+void GlMeshPass::addSeeThrough(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const glm::vec4& color) {
   addInOrder(geometry_.idOf(mesh, detail), model, color);
 }
 
@@ -196,7 +194,8 @@ void GlMeshPass::drawRuns(const std::vector<Instance>& instances, const std::vec
 void GlMeshPass::setCulling() const {
   // The camera's view may mirror (its +Z looks forward); the outside then winds the other way on screen.
   const glm::mat4& p = view_.projection;
-  const float handedness = glm::determinant(glm::mat3(view_.view)) * p[0][0] * p[1][1] * (p[2][3] != 0.0f ? -p[2][3] : -p[2][2]);
+  const float handedness =
+      glm::determinant(glm::mat3(view_.view)) * p[0][0] * p[1][1] * (p[2][3] != 0.0f ? -p[2][3] : -p[2][2]);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(handedness < 0.0f ? GL_CW : GL_CCW);

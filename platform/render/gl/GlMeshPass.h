@@ -97,7 +97,7 @@ class GlMeshPass {
   GlMeshGeometry geometry_;
   GlPersistentBuffers instanceBuffers_;
   std::vector<std::vector<Instance>> opaqueByGroup_;  // grows as meshes are first drawn
-  std::vector<Instance> opaque_;  // the groups one after another, as uploaded
+  std::vector<Instance> opaque_;                      // the groups one after another, as uploaded
   std::vector<Run> opaqueRuns_;
   std::vector<Instance> seeThrough_;
   std::vector<Run> seeThroughRuns_;

@@ -29,7 +29,8 @@ void GlPersistentBuffers::write(Buffer& buffer, std::span<const std::byte> bytes
     return;
   }
   const std::size_t kept = std::min(bytes.size(), buffer.held.size());
-  const auto [firstHeld, firstNew] = std::mismatch(buffer.held.begin(), buffer.held.begin() + static_cast<std::ptrdiff_t>(kept), bytes.begin());
+  const auto [firstHeld, firstNew] =
+      std::mismatch(buffer.held.begin(), buffer.held.begin() + static_cast<std::ptrdiff_t>(kept), bytes.begin());
   const auto from = static_cast<std::size_t>(firstHeld - buffer.held.begin());
   if (from == bytes.size()) {
     buffer.held.resize(bytes.size());  // the same, or a shorter run of the same
@@ -42,7 +43,8 @@ void GlPersistentBuffers::write(Buffer& buffer, std::span<const std::byte> bytes
   }
   buffer.held.resize(bytes.size());
   std::memcpy(buffer.held.data() + from, bytes.data() + from, to - from);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(from), static_cast<GLsizeiptr>(to - from), bytes.data() + from);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(from), static_cast<GLsizeiptr>(to - from),
+                  bytes.data() + from);
 }
 
 }  // namespace gm

@@ -173,7 +173,8 @@ void GlRenderBackend::clearFor(const CameraPass& pass) {
       // A camera of sprites and texts only (a HUD) draws them in order without depth.
       if (hasMeshes(pass)) glClear(GL_DEPTH_BUFFER_BIT);
       break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::Nothing:
+      break;
   }
 }
 
@@ -273,11 +274,13 @@ void GlRenderBackend::drawUi(std::span<const UiItem> items, glm::vec2 toPixels) 
     Rect rect = scaled(item.rect, toPixels);
     if (item.isButton && item.pressed) rect.y -= 2.0f * toPixels.y;  // a pressed button sinks a little
     switch (item.kind) {
-      case UiKind::Image: addUiImage(item, rect); break;
+      case UiKind::Image:
+        addUiImage(item, rect);
+        break;
       case UiKind::RawImage: {
         const Rect& uv = item.uvRect;
-        const glm::vec3 corners[4] = {{rect.x, rect.y, 0}, {rect.xMax(), rect.y, 0}, {rect.xMax(), rect.yMax(), 0},
-                                      {rect.x, rect.yMax(), 0}};
+        const glm::vec3 corners[4] = {
+            {rect.x, rect.y, 0}, {rect.xMax(), rect.y, 0}, {rect.xMax(), rect.yMax(), 0}, {rect.x, rect.yMax(), 0}};
         quads_.quad(textures_.get(item.texture), corners, {uv.x, 1.0f - uv.yMax()}, {uv.xMax(), 1.0f - uv.y},
                     item.color.toVec4());
         break;
@@ -312,11 +315,13 @@ void GlRenderBackend::drawGui(const FrameRecord& frame, glm::vec2 toPixels) {
     // GUI rects run down from the top edge.
     const Rect down = scaled(item.rect, toPixels);
     const Rect rect{down.x, height - down.yMax(), down.width, down.height};
-    const float fontPixels = (item.style.fontSize > 0 ? static_cast<float>(item.style.fontSize)
-                                                      : kDefaultGuiFontPixels) * toPixels.y;
+    const float fontPixels =
+        (item.style.fontSize > 0 ? static_cast<float>(item.style.fontSize) : kDefaultGuiFontPixels) * toPixels.y;
     const glm::vec4 textColor = (item.style.textColor * item.color).toVec4();
     switch (item.kind) {
-      case GuiKind::Texture: addGuiTexture(item, rect); break;
+      case GuiKind::Texture:
+        addGuiTexture(item, rect);
+        break;
       case GuiKind::Box:
       case GuiKind::Button:
         addPanel(rect, item.style.background, item.color.toVec4());
@@ -357,14 +362,16 @@ void GlRenderBackend::addGuiTexture(const GuiItem& item, const Rect& rect) {
       uvBottomRight.y = 1 - uvTopLeft.y;
     }
   }
-  const glm::vec3 corners[4] = {{target.x, target.y, 0}, {target.xMax(), target.y, 0},
-                                {target.xMax(), target.yMax(), 0}, {target.x, target.yMax(), 0}};
+  const glm::vec3 corners[4] = {{target.x, target.y, 0},
+                                {target.xMax(), target.y, 0},
+                                {target.xMax(), target.yMax(), 0},
+                                {target.x, target.yMax(), 0}};
   quads_.quad(textures_.get(item.texture), corners, uvTopLeft, uvBottomRight, item.color.toVec4());
 }
 
 void GlRenderBackend::addPanel(const Rect& rect, const std::shared_ptr<Texture>& texture, const glm::vec4& color) {
-  const glm::vec3 corners[4] = {{rect.x, rect.y, 0}, {rect.xMax(), rect.y, 0}, {rect.xMax(), rect.yMax(), 0},
-                                {rect.x, rect.yMax(), 0}};
+  const glm::vec3 corners[4] = {
+      {rect.x, rect.y, 0}, {rect.xMax(), rect.y, 0}, {rect.xMax(), rect.yMax(), 0}, {rect.x, rect.yMax(), 0}};
   const glm::vec4 tint = texture ? color : kPanelColor * color;
   quads_.quad(texture ? textures_.get(texture) : textures_.white(), corners, {0, 0}, {1, 1}, tint);
 }

@@ -5,7 +5,8 @@
 namespace gm {
 
 template <class Place>
-void GlTextDrawer::emit(GlQuadBatch& batch, const TextLayout& layout, const Place& place, const glm::vec4& color) const {
+void GlTextDrawer::emit(GlQuadBatch& batch, const TextLayout& layout, const Place& place,
+                        const glm::vec4& color) const {
   const GLuint atlas = textures_->get(font_->texture());
   for (const PlacedGlyph& g : layout.glyphs) {
     const glm::vec3 corners[4] = {place(g.min), place({g.max.x, g.min.y}), place(g.max), place({g.min.x, g.max.y})};
@@ -18,19 +19,20 @@ void GlTextDrawer::drawInWorld(GlQuadBatch& batch, std::string_view text, const 
                                const glm::vec4& color) const {
   if (text.empty()) return;
   const float align = textAnchorX(alignment);
-  const TextLayout& layout = layouts_.get(
-      {text, align, lineSpacing, 0.0f}, [&](TextLayout& out) { font_->layoutInto(text, align, lineSpacing, out); });
+  const TextLayout& layout = layouts_.get({text, align, lineSpacing, 0.0f},
+                                          [&](TextLayout& out) { font_->layoutInto(text, align, lineSpacing, out); });
   const float scale = lineHeight / font_->lineHeight();
   const float width = layout.width * scale;
   const float height = font_->lineHeight() * scale * (1.0f + lineSpacing * static_cast<float>(layout.lines - 1));
   const float left = -textAnchorX(anchor) * width;
   const float top = (1.0f - textAnchorY(anchor)) * height;
   const float firstBaseline = top - font_->ascent() * scale;
-  emit(batch, layout,
-       [&](glm::vec2 p) {
-         return glm::vec3(world * glm::vec4(left + p.x * scale, firstBaseline + p.y * scale, 0.0f, 1.0f));
-       },
-       color);
+  emit(
+      batch, layout,
+      [&](glm::vec2 p) {
+        return glm::vec3(world * glm::vec4(left + p.x * scale, firstBaseline + p.y * scale, 0.0f, 1.0f));
+      },
+      color);
 }
 
 void GlTextDrawer::drawInRect(GlQuadBatch& batch, std::string_view text, const Rect& rect, float fontPixels,
@@ -51,8 +53,9 @@ void GlTextDrawer::drawInRect(GlQuadBatch& batch, std::string_view text, const R
   const float left = rect.x + (rect.width - width) * textAnchorX(alignment);
   const float top = rect.y + rect.height - (rect.height - height) * (1.0f - textAnchorY(alignment));
   const float firstBaseline = top - font_->ascent() * scale;
-  emit(batch, layout,
-       [&](glm::vec2 p) { return glm::vec3(left + p.x * scale, firstBaseline + p.y * scale, 0.0f); }, color);
+  emit(
+      batch, layout, [&](glm::vec2 p) { return glm::vec3(left + p.x * scale, firstBaseline + p.y * scale, 0.0f); },
+      color);
 }
 
 std::string GlTextDrawer::wrap(std::string_view text, float maxWidth) const {

@@ -18,14 +18,15 @@ namespace gm {
 // screen (labels in rectangles, pixels with y up).
 class GlTextDrawer {
  public:
-  GlTextDrawer(std::shared_ptr<FontAtlas> font, GlTextureCache& textures) : font_(std::move(font)), textures_(&textures) {}
+  GlTextDrawer(std::shared_ptr<FontAtlas> font, GlTextureCache& textures)
+      : font_(std::move(font)), textures_(&textures) {}
 
   // A block whose anchor point sits at the origin of `world`, lines lineHeight units apart.
   void drawInWorld(GlQuadBatch& batch, std::string_view text, const glm::mat4& world, float lineHeight,
                    float lineSpacing, TextAnchor anchor, TextAnchor alignment, const glm::vec4& color) const;
   // A label in a screen rectangle, placed by alignment; fontPixels is the line's em size.
-  void drawInRect(GlQuadBatch& batch, std::string_view text, const Rect& rect, float fontPixels,
-                  TextAnchor alignment, const glm::vec4& color, bool wordWrap = false) const;
+  void drawInRect(GlQuadBatch& batch, std::string_view text, const Rect& rect, float fontPixels, TextAnchor alignment,
+                  const glm::vec4& color, bool wordWrap = false) const;
 
   const FontAtlas& font() const { return *font_; }
   // Once a frame, so layouts of texts no longer drawn are let go.

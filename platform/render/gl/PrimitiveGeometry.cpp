@@ -92,7 +92,8 @@ void addSphereProfile(std::vector<glm::vec2>& profile, int rings, std::vector<gl
 
 void addSphere(std::vector<MeshVertex>& out, const Tessellation& tess) {
   std::vector<glm::vec2> profile, normals;
-  addSphereProfile(profile, 2 * tess.rings, normals, 0.5f, 0.0f, -std::numbers::pi_v<float> / 2, std::numbers::pi_v<float> / 2);
+  addSphereProfile(profile, 2 * tess.rings, normals, 0.5f, 0.0f, -std::numbers::pi_v<float> / 2,
+                   std::numbers::pi_v<float> / 2);
   addLathe(out, tess, profile, normals);
 }
 
@@ -119,16 +120,26 @@ void addCone(std::vector<MeshVertex>& out, const Tessellation& tess) {
 }  // namespace
 
 std::vector<MeshVertex> primitiveGeometry(PrimitiveMesh mesh, MeshDetail detail) {
-  const Tessellation tess = detail == MeshDetail::Full ? Tessellation{12, 3}
+  const Tessellation tess = detail == MeshDetail::Full  ? Tessellation{12, 3}
                             : detail == MeshDetail::Low ? Tessellation{6, 2}
                                                         : Tessellation{4, 1};
   std::vector<MeshVertex> out;
   switch (mesh) {
-    case PrimitiveMesh::Box: addBox(out); break;
-    case PrimitiveMesh::Sphere: addSphere(out, tess); break;
-    case PrimitiveMesh::Capsule: addCapsule(out, tess); break;
-    case PrimitiveMesh::Cylinder: addCylinder(out, tess); break;
-    case PrimitiveMesh::Cone: addCone(out, tess); break;
+    case PrimitiveMesh::Box:
+      addBox(out);
+      break;
+    case PrimitiveMesh::Sphere:
+      addSphere(out, tess);
+      break;
+    case PrimitiveMesh::Capsule:
+      addCapsule(out, tess);
+      break;
+    case PrimitiveMesh::Cylinder:
+      addCylinder(out, tess);
+      break;
+    case PrimitiveMesh::Cone:
+      addCone(out, tess);
+      break;
     case PrimitiveMesh::Plane:
       addQuad(out, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
       break;

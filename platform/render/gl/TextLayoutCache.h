@@ -44,7 +44,9 @@ class TextLayoutCache {
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(const Key& k) const;
-    std::size_t operator()(const StoredKey& k) const { return (*this)(Key{k.text, k.align, k.lineSpacing, k.wrapWidth}); }
+    std::size_t operator()(const StoredKey& k) const {
+      return (*this)(Key{k.text, k.align, k.lineSpacing, k.wrapWidth});
+    }
   };
   struct Equal {
     using is_transparent = void;

@@ -18,8 +18,8 @@ class Canvas : public Behaviour {
 
   CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
   glm::vec2 referenceResolution{800.0f, 600.0f};  // pixels (scale with screen size)
-  float matchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height, between blends (log scale)
-  float constantScaleFactor = 1.0f;  // constant pixel size
+  float matchWidthOrHeight = 0.0f;                // 0 follows the width, 1 the height, between blends (log scale)
+  float constantScaleFactor = 1.0f;               // constant pixel size
   // Scale with screen size: a screen wider than this aspect (width / height)
   // scales as one of this aspect and the same height, so a layout that fits
   // that shape keeps its height and fits a wider phone too; 0 for no limit.
@@ -44,7 +44,7 @@ class Canvas : public Behaviour {
   glm::vec2 size() const;
 
  private:
-  float layoutScale() const;  // before the player's interface size
+  float layoutScale() const;                 // before the player's interface size
   float interfaceScale(float layout) const;  // the player's, as far as fitSize allows
 };
 

@@ -11,9 +11,7 @@ namespace gm {
 
 void UiButton::onDisable() { pressed_ = false; }
 
-void UiButton::onCloned() {
-  pressed_ = false;
-}
+void UiButton::onCloned() { pressed_ = false; }
 
 void UiButton::onPointerDown(const PointerEvent& event) {
   (void)event;

@@ -117,15 +117,21 @@ void UiEventSystem::process(Engine& engine) {
   if (mode != PointerInput::Mouse) {
     for (const Touch& touch : input.touches()) {
       switch (touch.phase) {
-        case TouchPhase::Began: pointerDown(engine, touch.fingerId, touch.position); break;
+        case TouchPhase::Began:
+          pointerDown(engine, touch.fingerId, touch.position);
+          break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: pointerMove(touch.fingerId, touch.position, touch.deltaPosition); break;
+        case TouchPhase::Stationary:
+          pointerMove(touch.fingerId, touch.position, touch.deltaPosition);
+          break;
         case TouchPhase::Ended:
           // A tap shorter than a frame arrives as an end without a beginning.
           if (presses_.count(touch.fingerId) == 0) pointerDown(engine, touch.fingerId, touch.position);
           pointerUp(engine, touch.fingerId, touch.position);
           break;
-        case TouchPhase::Canceled: presses_.erase(touch.fingerId); break;
+        case TouchPhase::Canceled:
+          presses_.erase(touch.fingerId);
+          break;
       }
     }
   }

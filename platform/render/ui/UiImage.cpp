@@ -6,8 +6,6 @@ namespace gm {
 
 void UiImage::setFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
-float UiImage::visibleFraction() const {
-  return type == ImageType::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
-}
+float UiImage::visibleFraction() const { return type == ImageType::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f; }
 
 }  // namespace gm

@@ -17,11 +17,11 @@ enum class UiKind { Text, Image, RawImage };
 struct UiItem {
   std::string_view object;  // name of the scene object (an interned name: lasts)
   UiKind kind = UiKind::Image;
-  Rect rect;           // pixels, y up
-  Color color;         // including a pressed button's tint
+  Rect rect;    // pixels, y up
+  Color color;  // including a pressed button's tint
   // Labels.
   std::string_view text;  // in the frame record's text store
-  int fontSize = 14;   // pixels on screen (canvas scale applied)
+  int fontSize = 14;      // pixels on screen (canvas scale applied)
   TextAnchor alignment = TextAnchor::UpperLeft;
   // Images.
   std::shared_ptr<Sprite> sprite;

@@ -42,7 +42,8 @@ std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count
     transfer->tooLarge_ = true;
     return 0;  // aborts the transfer
   }
-  if (bytes > transfer->limits_.maxBytesTogether - std::min(transfer->held_.load(), transfer->limits_.maxBytesTogether)) {
+  if (bytes >
+      transfer->limits_.maxBytesTogether - std::min(transfer->held_.load(), transfer->limits_.maxBytesTogether)) {
     transfer->tooMuchTogether_ = true;
     return 0;
   }
@@ -64,8 +65,8 @@ WebResult WebTransfer::result(int curlCode) {
   const std::string curlText = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
   result.status = WebResult::Status::NetworkError;
   if (tooMuchTogether_) {
-    result.error = "the transfers under way would hold more than " + std::to_string(limits_.maxBytesTogether) +
-                   " bytes together";
+    result.error =
+        "the transfers under way would hold more than " + std::to_string(limits_.maxBytesTogether) + " bytes together";
   } else if (code == CURLE_ABORTED_BY_CALLBACK && !tooLarge_) {
     result.status = WebResult::Status::Cancelled;
     result.error = "cancelled";

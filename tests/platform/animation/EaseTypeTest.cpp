@@ -38,7 +38,7 @@ TEST(EaseType, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
     const auto type = static_cast<EaseType>(i);
     EXPECT_EQ(ease(type, 0.0f), 0.0f) << i;
     EXPECT_EQ(ease(type, 1.0f), 1.0f) << i;
-    EXPECT_EQ(ease(type, 1.5f), 1.0f) << i;  // past the end holds the end
+    EXPECT_EQ(ease(type, 1.5f), 1.0f) << i;             // past the end holds the end
     EXPECT_NEAR(ease(type, 0.999f), 1.0f, 0.05f) << i;  // no jump at the end
   }
 }

@@ -43,7 +43,6 @@ AnimationClip hold(const std::string& name, float x, float length = 1.0f, WrapMo
   return AnimationClip(name, length, wrap).addTrack(AnimationTrack::position("arm", {{0.0f, glm::vec3(x, 0, 0)}}));
 }
 
-
 // A model with one part, "arm", two levels down so parts are found below direct children too.
 class LegacyAnimationTest : public ::testing::Test {
  protected:
@@ -80,12 +79,12 @@ TEST_F(LegacyAnimationTest, WrapModesDecideWhatHappensPastTheEnd) {
     float armXAfter;  // after 1.25 s of a 1 s clip
   };
   const Case cases[] = {
-      {WrapMode::Once, WrapMode::Default, false, 1.0f},           // stops on its last pose
+      {WrapMode::Once, WrapMode::Default, false, 1.0f},  // stops on its last pose
       {WrapMode::Loop, WrapMode::Default, true, 0.25f},
       {WrapMode::PingPong, WrapMode::Default, true, 0.75f},
       {WrapMode::ClampForever, WrapMode::Default, true, 1.0f},
-      {WrapMode::Default, WrapMode::Default, false, 1.0f},        // Default plays once
-      {WrapMode::Default, WrapMode::Loop, true, 0.25f},           // or follows the Animation's mode
+      {WrapMode::Default, WrapMode::Default, false, 1.0f},  // Default plays once
+      {WrapMode::Default, WrapMode::Loop, true, 0.25f},     // or follows the Animation's mode
   };
   for (const Case& c : cases) {
     SceneObject& m = makeModel("wrap");
@@ -225,9 +224,9 @@ TEST_F(LegacyAnimationTest, AClipQueuedSeveralTimesPlaysThatManyTimesInARow) {
     engine.step();
     ++framesPlaying;
   }
-  EXPECT_EQ(events.calls, (std::vector<std::string>{"began(Fight Idle 01)", "began(Jump)", "began(Fight Idle 01)",
-                                                    "began(Fight Idle 01)", "began(Fight Idle 01)",
-                                                    "began(Fight Idle 01)"}));
+  EXPECT_EQ(events.calls,
+            (std::vector<std::string>{"began(Fight Idle 01)", "began(Jump)", "began(Fight Idle 01)",
+                                      "began(Fight Idle 01)", "began(Fight Idle 01)", "began(Fight Idle 01)"}));
   EXPECT_NEAR(framesPlaying, gm::test::framesFor(1.5f), 6);  // isPlaying held through every hand-over
 }
 
@@ -344,11 +343,12 @@ TEST_F(LegacyAnimationTest, AnEventHandlerMayPlayAnotherClip) {
 // ---- tracks and copies ----
 
 TEST_F(LegacyAnimationTest, RotationAndScaleTracksInterpolateBetweenKeys) {
-  animation.addClip(AnimationClip("Pose", 1.0f, WrapMode::ClampForever)
-                        .addTrack(AnimationTrack::eulerAngles("arm", {{0.0f, glm::vec3(0)}, {1.0f, glm::vec3(0, 90, 0)}}))
-                        .addTrack(AnimationTrack::scale("shoulder", {{0.0f, glm::vec3(1)}, {1.0f, glm::vec3(3)}}))
-                        .addTrack(AnimationTrack::rotation(
-                            "", {{0.0f, glm::quat(1, 0, 0, 0)}, {1.0f, glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0))}})));
+  animation.addClip(
+      AnimationClip("Pose", 1.0f, WrapMode::ClampForever)
+          .addTrack(AnimationTrack::eulerAngles("arm", {{0.0f, glm::vec3(0)}, {1.0f, glm::vec3(0, 90, 0)}}))
+          .addTrack(AnimationTrack::scale("shoulder", {{0.0f, glm::vec3(1)}, {1.0f, glm::vec3(3)}}))
+          .addTrack(AnimationTrack::rotation(
+              "", {{0.0f, glm::quat(1, 0, 0, 0)}, {1.0f, glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0))}})));
   animation.play("Pose");
   runSeconds(0.5f);
   const Transform& shoulder = *model.transform().find("shoulder");

@@ -21,7 +21,6 @@ class Swatch : public Renderer {
   Bounds bounds() const override { return {}; }
 };
 
-
 class TweenFacilityTest : public ::testing::Test {
  protected:
   void runSeconds(float seconds) { gm::test::runSeconds(engine, seconds); }
@@ -77,7 +76,8 @@ TEST_F(TweenFacilityTest, ALocalMoveWorksInTheParentsSpace) {
 
 TEST_F(TweenFacilityTest, ARotationTurnsEachAxisTheShortWayRound) {
   bullet.transform().setEulerAngles({0, 350, 0});
-  TweenFacility::rotateTo(bullet, TweenVector(std::nullopt, 10.0f), TweenSettings{.time = 1.0f, .easeType = EaseType::Linear});
+  TweenFacility::rotateTo(bullet, TweenVector(std::nullopt, 10.0f),
+                          TweenSettings{.time = 1.0f, .easeType = EaseType::Linear});
   runSeconds(0.5f);
   const float y = std::fmod(bullet.transform().eulerAngles().y + 360.0f, 360.0f);
   EXPECT_TRUE(y < 0.5f || y > 359.5f) << y;  // through 0, not back through 180
@@ -87,8 +87,10 @@ TEST_F(TweenFacilityTest, ARotationTurnsEachAxisTheShortWayRound) {
 
 TEST_F(TweenFacilityTest, APingPongInRealTimeRocksOnWhileTimeIsStopped) {
   Time::setTimeScale(0.0f);
-  TweenFacility::rotateTo(bullet, TweenArgs{{"z", -5.0f}, {"time", 1.0f}, {"easetype", "linear"},
-                                            {"looptype", "pingPong"}, {"ignoretimescale", true}});
+  TweenFacility::rotateTo(
+      bullet,
+      TweenArgs{
+          {"z", -5.0f}, {"time", 1.0f}, {"easetype", "linear"}, {"looptype", "pingPong"}, {"ignoretimescale", true}});
   SceneObject& still = engine.createObject("still");
   TweenFacility::rotateTo(still, TweenArgs{{"z", -5.0f}, {"time", 1.0f}, {"easetype", "linear"}});
   const auto z = [](const SceneObject& o) {
@@ -102,14 +104,15 @@ TEST_F(TweenFacilityTest, APingPongInRealTimeRocksOnWhileTimeIsStopped) {
   runSeconds(0.75f);
   EXPECT_NEAR(z(bullet), 0.0f, 0.01f);
   EXPECT_EQ(TweenFacility::count(bullet), 1);  // rocks for ever
-  EXPECT_NEAR(z(still), 0.0f, 1e-4f);  // scaled time stood still
+  EXPECT_NEAR(z(still), 0.0f, 1e-4f);          // scaled time stood still
 }
 
 TEST_F(TweenFacilityTest, ALoopStartsOverAndReportsEveryPass) {
   int passes = 0;
-  TweenFacility::moveTo(bullet, glm::vec3(1, 0, 0),
-                        TweenSettings{.time = 1.0f, .easeType = EaseType::Linear, .loopType = LoopType::Loop,
-                                      .onComplete = [&] { ++passes; }});
+  TweenFacility::moveTo(
+      bullet, glm::vec3(1, 0, 0),
+      TweenSettings{
+          .time = 1.0f, .easeType = EaseType::Linear, .loopType = LoopType::Loop, .onComplete = [&] { ++passes; }});
   runSeconds(2.25f);
   EXPECT_NEAR(position().x, 0.25f, 1e-3f);
   EXPECT_EQ(passes, 2);
@@ -136,8 +139,8 @@ TEST_F(TweenFacilityTest, OnCompleteRunsOnceAtTheEnd) {
 
 TEST_F(TweenFacilityTest, ATweenEndsQuietlyWithItsObject) {
   bool completed = false;
-  const TweenHandle handle =
-      TweenFacility::moveTo(bullet, glm::vec3(5, 0, 0), TweenSettings{.time = 1.0f, .onComplete = [&] { completed = true; }});
+  const TweenHandle handle = TweenFacility::moveTo(
+      bullet, glm::vec3(5, 0, 0), TweenSettings{.time = 1.0f, .onComplete = [&] { completed = true; }});
   runSeconds(0.2f);
   engine.destroy(bullet);
   runSeconds(1.5f);
@@ -157,7 +160,8 @@ TEST_F(TweenFacilityTest, ATweenPausesWhileItsObjectIsInactive) {
 
 TEST_F(TweenFacilityTest, ANewTweenOfTheSameKindTakesOver) {
   bool firstCompleted = false;
-  TweenFacility::moveTo(bullet, glm::vec3(1, 0, 0), TweenSettings{.time = 1.0f, .onComplete = [&] { firstCompleted = true; }});
+  TweenFacility::moveTo(bullet, glm::vec3(1, 0, 0),
+                        TweenSettings{.time = 1.0f, .onComplete = [&] { firstCompleted = true; }});
   SceneObject& other = engine.createObject("other");
   TweenFacility::moveTo(other, glm::vec3(3, 0, 0), TweenSettings{.time = 0.5f});
   runSeconds(0.2f);
@@ -174,7 +178,10 @@ TEST_F(TweenFacilityTest, RestartingTheSameTweenEveryFrameLetsTheFirstFinish) {
   int frames = 0;
   int completions = 0;
   do {
-    TweenFacility::scaleTo(bullet, TweenArgs{{"x", 0.8f}, {"y", 0.8f}, {"time", 0.4f}, {"easetype", "easeOutElastic"},
+    TweenFacility::scaleTo(bullet, TweenArgs{{"x", 0.8f},
+                                             {"y", 0.8f},
+                                             {"time", 0.4f},
+                                             {"easetype", "easeOutElastic"},
                                              {"oncomplete", TweenValue::Callback([&] { ++completions; })}});
     engine.step();
     ++frames;
@@ -199,8 +206,8 @@ TEST_F(TweenFacilityTest, AFadeSetsTheAlphaOfEveryRendererBelowTheObject) {
 
 TEST_F(TweenFacilityTest, BadKeysAndValuesAreLoggedAndIgnored) {
   LogCapture log;
-  TweenFacility::moveTo(bullet, TweenArgs{{"position", glm::vec3(2, 0, 0)}, {"time", "fast"}, {"speed", 3.0f},
-                                          {"easetype", "wobble"}});
+  TweenFacility::moveTo(
+      bullet, TweenArgs{{"position", glm::vec3(2, 0, 0)}, {"time", "fast"}, {"speed", 3.0f}, {"easetype", "wobble"}});
   EXPECT_TRUE(log.containsError("key \"time\" wants a number, got a text"));
   EXPECT_TRUE(log.containsError("unknown key \"speed\""));
   EXPECT_TRUE(log.containsError("unknown ease type \"wobble\""));

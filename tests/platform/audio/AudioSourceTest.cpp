@@ -49,7 +49,7 @@ TEST_F(AudioSourceTest, IsPlayingEndsOnceANonLoopingClipsLengthHasPassed) {
   shot.playOneShot(roar);
   engine.runFrames(29);  // 0.483 s
   EXPECT_TRUE(once.isPlaying());
-  engine.runFrames(2);   // 0.517 s
+  engine.runFrames(2);  // 0.517 s
   EXPECT_FALSE(once.isPlaying());
   EXPECT_TRUE(looped.isPlaying());
   EXPECT_TRUE(shot.isPlaying());

@@ -22,9 +22,27 @@ std::string toChars(float value) {
 
 // The search stands in for to_chars where the library lacks it: it must give the same text.
 TEST(FloatText, TheSearchWritesWhatToCharsWrites) {
-  const float chosen[] = {0.0f, -0.0f, 1.0f, -1.0f, 100.0f, 250.0f, 1e6f, 123456.0f, 1234567.0f, 0.001f, 0.0001f,
-                          1.5f, 0.1f, 1.0f / 3.0f, 3.4028235e38f, 1e-45f, 1.17549435e-38f, 16777216.0f, 9.5f,
-                          std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  const float chosen[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          -1.0f,
+                          100.0f,
+                          250.0f,
+                          1e6f,
+                          123456.0f,
+                          1234567.0f,
+                          0.001f,
+                          0.0001f,
+                          1.5f,
+                          0.1f,
+                          1.0f / 3.0f,
+                          3.4028235e38f,
+                          1e-45f,
+                          1.17549435e-38f,
+                          16777216.0f,
+                          9.5f,
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
   for (const float value : chosen) EXPECT_EQ(shortestFloatTextBySearch(value), toChars(value)) << toChars(value);
   std::mt19937 random(18);
   for (int i = 0; i < 20000; ++i) {

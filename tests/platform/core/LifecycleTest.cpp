@@ -100,7 +100,8 @@ TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsNextFrame) {
   engine.step();  // spawner's first frame: child made inside onFrame
   EXPECT_EQ(calls, (std::vector<std::string>{"child:create", "child:enable"}));
   engine.step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"child:create", "child:enable", "child:first", "child:frame", "child:late"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"child:create", "child:enable", "child:first", "child:frame", "child:late"}));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesHandles) {

@@ -147,8 +147,6 @@ TEST_F(ObjectModelTest, FindChildByPath) {
   EXPECT_EQ(a.transform().find("c"), nullptr);
 }
 
-TEST_F(ObjectModelTest, TypeNamesAreShortClassNames) {
-  EXPECT_EQ(componentTypeInfo<Health>().name, "Health");
-}
+TEST_F(ObjectModelTest, TypeNamesAreShortClassNames) { EXPECT_EQ(componentTypeInfo<Health>().name, "Health"); }
 
 }  // namespace

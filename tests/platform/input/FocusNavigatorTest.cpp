@@ -33,8 +33,7 @@ class FocusNavigatorTest : public ::testing::Test {
     add("Bottom", {640, 200});
   }
 
-  void add(const std::string& name, glm::vec2 at, int rank = FocusNavigator::kNoRank,
-           SceneObject* group = nullptr) {
+  void add(const std::string& name, glm::vec2 at, int rank = FocusNavigator::kNoRank, SceneObject* group = nullptr) {
     SceneObject& object = engine.createObject(name);
     points[name] = at;
     reachable[name] = true;
@@ -59,7 +58,9 @@ class FocusNavigatorTest : public ::testing::Test {
   }
   void press(Key key) { gm::test::pressKey(engine, key); }
   void stick(glm::vec2 at) { send({.kind = InputEvent::Kind::GamepadStick, .stick = at}); }
-  std::string focused() const { return focus->focusedIndex() < 0 ? "" : names[static_cast<std::size_t>(focus->focusedIndex())]; }
+  std::string focused() const {
+    return focus->focusedIndex() < 0 ? "" : names[static_cast<std::size_t>(focus->focusedIndex())];
+  }
 
   std::vector<std::string> names;
   std::map<std::string, glm::vec2> points;
@@ -86,7 +87,7 @@ TEST_F(FocusNavigatorTest, MovesThenSubmitPressTheButtonTheyLeadTo) {
       {{Key::S, Key::S, Key::D, Key::D, Key::D}, "Right"},  // stays at the edge
       {{Key::Down, Key::Down, Key::Down, Key::Down}, "Bottom"},
       {{Key::Down, Key::Down, Key::Right, Key::Up}, "Top"},
-      {{Key::Tab, Key::Tab, Key::Tab}, "Mid"},  // Top, Left, Mid: reading order
+      {{Key::Tab, Key::Tab, Key::Tab}, "Mid"},                                // Top, Left, Mid: reading order
       {{Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab}, "Top"},  // round the end
       {{Key::Tab, shiftTab}, "Bottom"},
   };

@@ -48,7 +48,8 @@ RecordedSession rampageSession() {
 struct RecordedRun {
   explicit RecordedRun(std::vector<ScriptedInputEvent> timeline)
       : engine(EngineConfig{.headless = true, .installRuntimeSystems = false}),
-        recorder(engine.addSystem<InputRecorder>(rampageSession(), RuntimePlatform::Phone, engine.config().frameDelta)) {
+        recorder(
+            engine.addSystem<InputRecorder>(rampageSession(), RuntimePlatform::Phone, engine.config().frameDelta)) {
     engine.input().addSource(std::make_shared<ScriptedInputSource>(std::move(timeline)));
   }
   Engine engine;

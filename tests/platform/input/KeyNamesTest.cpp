@@ -18,9 +18,8 @@ TEST(KeyNames, CommonAliasesNameTheSameKeys) {
     gm::Key key;
   };
   for (const Case c : {Case{"Enter", gm::Key::Return}, Case{"Esc", gm::Key::Escape}, Case{"ArrowUp", gm::Key::Up},
-                       Case{"Ctrl", gm::Key::LeftControl}, Case{"Shift", gm::Key::LeftShift},
-                       Case{"1", gm::Key::Num1}, Case{"0", gm::Key::Num0},
-                       Case{"-", gm::Key::Minus}}) {
+                       Case{"Ctrl", gm::Key::LeftControl}, Case{"Shift", gm::Key::LeftShift}, Case{"1", gm::Key::Num1},
+                       Case{"0", gm::Key::Num0}, Case{"-", gm::Key::Minus}}) {
     EXPECT_EQ(gm::keyFromName(c.alias), c.key) << c.alias;
   }
   EXPECT_FALSE(gm::keyFromName("Enterprise"));

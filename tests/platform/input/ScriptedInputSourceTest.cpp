@@ -86,8 +86,7 @@ TEST_F(ScriptedInputTest, TwoFingersAndKeysAndTheMouseFromACppTable) {
   using E = ScriptedInputEvent;
   play(std::make_shared<ScriptedInputSource>(std::vector<E>{
       E::keyDown(1, Key::Space), E::touchDown(0, 0, {10, 10}), E::touchDown(0, 1, {500, 10}),
-      E::touchMove(1, 1, {520, 30}), E::mouseDown(1, {300, 200}), E::keyUp(2, Key::Space),
-      E::mouseUp(2, {310, 200})}));
+      E::touchMove(1, 1, {520, 30}), E::mouseDown(1, {300, 200}), E::keyUp(2, Key::Space), E::mouseUp(2, {310, 200})}));
   frame();
   ASSERT_EQ(state.touchCount(), 2);
   frame();
@@ -176,8 +175,7 @@ TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
        "events[0].x: must be a number"},
       {R"({"events": [{"frame": 1, "key": "down", "name": "Spacebar"}]})", "events[0].name: must name a key"},
       {R"({"events": [{"frame": 1, "touch": "down", "fingre": 0, "x": 1, "y": 1}]})", "events[0].finger: is missing"},
-      {R"({"events": [{"frame": 1, "mouse": "down", "x": 1, "y": 1, "buton": 1}]})",
-       "events[0].buton: is not a field"},
+      {R"({"events": [{"frame": 1, "mouse": "down", "x": 1, "y": 1, "buton": 1}]})", "events[0].buton: is not a field"},
       {R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0], "to": [1, 1], "frames": 3}}]})",
        "events[0].drag.from: must be [x, y]"},
       {R"({"events": [{"frame": 1, "drag": {"finger": 0, "from": [0, 0], "to": [1, 1], "frames": 0}}]})",

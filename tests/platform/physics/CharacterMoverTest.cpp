@@ -49,8 +49,8 @@ TEST_F(CharacterMoverTest, WalkingAtAnAngleIntoAWallSlidesAlongIt) {
   walk(c, glm::vec3(0), 10);
   walk(c, glm::vec3(3, 0, 3), 90);  // 1.5 s towards +x and +z
   const glm::vec3 p = c.transform().position();
-  EXPECT_NEAR(p.z, 2.0f, 0.05f);    // stopped by the wall a radius away from it
-  EXPECT_GT(p.x, 3.5f);             // kept sliding along it
+  EXPECT_NEAR(p.z, 2.0f, 0.05f);  // stopped by the wall a radius away from it
+  EXPECT_GT(p.x, 3.5f);           // kept sliding along it
   EXPECT_NEAR(p.y, 0.0f, 0.05f);
   EXPECT_TRUE(c.collisionFlags() & kCollidedSides);
   EXPECT_TRUE(c.isGrounded());
@@ -101,7 +101,8 @@ TEST_F(CharacterMoverTest, ClimbsRampsWithinTheSlopeLimitAndIsStoppedBySteeperOn
     // A long plank whose top surface rises from the ground at z = 2 towards +z.
     const float a = glm::radians(k.degrees);
     SceneObject& ramp = local.createObject("Ramp");
-    ramp.transform().setPosition(glm::vec3(0, -0.1f * std::cos(a) + 15 * std::sin(a), 2 + 0.1f * std::sin(a) + 15 * std::cos(a)));
+    ramp.transform().setPosition(
+        glm::vec3(0, -0.1f * std::cos(a) + 15 * std::sin(a), 2 + 0.1f * std::sin(a) + 15 * std::cos(a)));
     ramp.transform().setEulerAngles(glm::vec3(-k.degrees, 0, 0));
     ramp.addComponent<BoxCollider>([](BoxCollider& b) { b.setSize(glm::vec3(10, 0.2f, 30)); });
     SceneObject& o = local.createObject("Gorilla");

@@ -31,7 +31,8 @@ class CrowdPairsTest : public PhysicsFixture {
       const btBroadphasePair& pair = cache.getOverlappingPairArray()[i];
       const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
       const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-      within += a->isStaticObject() && b->isStaticObject() && a->hasContactResponse() && b->hasContactResponse() ? 1 : 0;
+      within +=
+          a->isStaticObject() && b->isStaticObject() && a->hasContactResponse() && b->hasContactResponse() ? 1 : 0;
     }
     return within;
   }

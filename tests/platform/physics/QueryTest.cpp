@@ -106,8 +106,8 @@ TEST_F(QueryTest, QueriesSeeAColliderMovedEarlierInTheFrame) {
 }
 
 TEST_F(QueryTest, SphereCastStopsWhereTheSphereFirstTouches) {
-  box("Shell", glm::vec3(0), glm::vec3(4));                    // holds the start: not seen
-  box("Beside", glm::vec3(0.8f, 0, 10));                        // a ray along +Z passes it by
+  box("Shell", glm::vec3(0), glm::vec3(4));  // holds the start: not seen
+  box("Beside", glm::vec3(0.8f, 0, 10));     // a ray along +Z passes it by
   box("Ahead", glm::vec3(0, 0, 20)).setLayer(Layers::kIgnoreRaycast);
   box("Volume", glm::vec3(0, 0, 6), glm::vec3(1), true);
   SceneObject& root = box("Root", glm::vec3(0, 30, 0));
@@ -130,8 +130,8 @@ TEST_F(QueryTest, SphereCastStopsWhereTheSphereFirstTouches) {
       {glm::vec3(-3, 0, 0), 0.5f, Layers::kDefaultRaycastLayers, QueryTriggers::Ignore, "Arm", 13.0f},
   };
   for (const Case& c : cases) {
-    const auto hit = world().sphereCast(c.origin, c.radius, glm::vec3(0, 0, 3), PhysicsWorld::kUnlimited, c.mask,
-                                        c.triggers);
+    const auto hit =
+        world().sphereCast(c.origin, c.radius, glm::vec3(0, 0, 3), PhysicsWorld::kUnlimited, c.mask, c.triggers);
     EXPECT_EQ(hit ? hit->sceneObject()->name() : "none", c.expected) << "radius " << c.radius << " mask " << c.mask;
     if (hit) {
       // Bullet rounds a box's edges by its collision margin: a glancing touch comes a little late.
@@ -162,13 +162,13 @@ TEST_F(QueryTest, AColliderMovedThroughItsParentIsFoundAtItsNewPlace) {
   EXPECT_TRUE(world().overlapSphere(glm::vec3(0), 0.5f).empty());
   EXPECT_EQ(world().overlapSphere(glm::vec3(30, 0, 0), 0.5f).size(), 1u);
   holder.transform().setEulerAngles(glm::vec3(0, 90, 0));  // turned: moves it no further
-  holder.transform().setLocalScale(glm::vec3(4));           // scaled: its box grows
+  holder.transform().setLocalScale(glm::vec3(4));          // scaled: its box grows
   EXPECT_EQ(world().overlapSphere(glm::vec3(31.8f, 0, 0), 0.1f).size(), 1u);
 }
 
 TEST_F(QueryTest, OverlapSphereListsTouchingCollidersInCreationOrder) {
-  box("First", glm::vec3(4, 0, 0));                         // 3.5 from the centre
-  box("Second", glm::vec3(1, 0, 0)).setLayer(8);            // nearest
+  box("First", glm::vec3(4, 0, 0));               // 3.5 from the centre
+  box("Second", glm::vec3(1, 0, 0)).setLayer(8);  // nearest
   box("Outside", glm::vec3(0, 0, 6));
   SceneObject& capsule = engine.createObject("Third");
   capsule.transform().setPosition(glm::vec3(0, 0, -4.4f));  // its surface 3.9 away

@@ -102,7 +102,7 @@ TEST_F(PreferenceStoreTest, SavedValuesSurviveTheProcessEndingAbruptly) {
         prefs.setString("LastDateTime", "03/05/2024 10:00:00");
         prefs.save();
         prefs.setInt("NotYetHandedOver", 1);  // this frame never ends
-        std::_Exit(0);                         // no destructors run
+        std::_Exit(0);                        // no destructors run
       },
       ::testing::ExitedWithCode(0), "");
   Preferences& prefs = reopen();

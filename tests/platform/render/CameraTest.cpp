@@ -85,7 +85,7 @@ TEST_F(CameraTest, PerLayerCullDistancesStopDrawingFarObjectsOfThatLayer) {
   cam.layerCullDistances[27] = 80.0f;
   box("NearTree", {0, 0, 70}, 27);
   box("FarTree", {0, 0, 90}, 27);
-  box("FarRock", {0, 0, 900}, 0);      // 0 means the far plane
+  box("FarRock", {0, 0, 900}, 0);  // 0 means the far plane
   box("BeyondFar", {0, 0, 1100}, 0);
   box("Behind", {0, 0, -10}, 0);
   const FrameRecord& f = frame();
@@ -107,7 +107,8 @@ TEST_F(CameraTest, ScreenPointsAndWorldPointsRoundTrip) {
     EXPECT_NEAR(glm::length(back - world), 0.0f, 1e-3f) << (ortho ? "orthographic" : "perspective");
     const Ray ray = cam.screenPointToRay(glm::vec2(screen));
     const glm::vec3 toWorld = world - ray.origin;
-    EXPECT_NEAR(glm::length(glm::cross(glm::normalize(toWorld), ray.direction)), 0.0f, 1e-3f) << "the ray passes the point";
+    EXPECT_NEAR(glm::length(glm::cross(glm::normalize(toWorld), ray.direction)), 0.0f, 1e-3f)
+        << "the ray passes the point";
   }
 }
 
@@ -136,7 +137,8 @@ TEST_F(CameraTest, ALeastAspectKeepsTheVisibleWidthOnANarrowScreen) {
                          Case{1280, 720, 1280.0f / 720.0f * halfHeight}}) {
       Screen::setResolution(c.width, c.height);
       const glm::vec3 edge = cam.screenToWorldPoint({static_cast<float>(c.width), c.height * 0.5f, 10.0f});
-      EXPECT_NEAR(edge.x, c.halfWidth, 1e-3f) << (ortho ? "orthographic " : "perspective ") << c.width << " x " << c.height;
+      EXPECT_NEAR(edge.x, c.halfWidth, 1e-3f)
+          << (ortho ? "orthographic " : "perspective ") << c.width << " x " << c.height;
       EXPECT_NEAR(glm::length(cam.screenToWorldPoint(cam.worldToScreenPoint({2, 3, 10})) - glm::vec3(2, 3, 10)), 0.0f,
                   1e-3f);
     }

@@ -40,22 +40,22 @@ TEST_P(CanvasScale, FollowsTheScreenBetweenTheNarrowestAndWidestAspect) {
 
 float blended(float width, float height) { return std::sqrt(width / 800.0f * height / 480.0f); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, CanvasScale,
-    ::testing::Values(ScaleCase{{1280, 720}, 16.0f / 9.0f, blended(1280, 720)},
-                      ScaleCase{{720, 1280}, 16.0f / 9.0f, blended(720, 1280)},
-                      ScaleCase{{800, 480}, 16.0f / 9.0f, blended(800, 480)},
-                      ScaleCase{{844, 390}, 0.0f, blended(844, 390)},
-                      ScaleCase{{844, 390}, 16.0f / 9.0f, blended(390.0f * 16.0f / 9.0f, 390)},
-                      ScaleCase{{2340, 1080}, 16.0f / 9.0f, blended(1920, 1080)},
-                      // Narrower than 16:9, limited: as a 16:9 screen of the same width.
-                      ScaleCase{{720, 1280}, 16.0f / 9.0f, blended(720, 405), 16.0f / 9.0f},
-                      ScaleCase{{1000, 700}, 16.0f / 9.0f, blended(1000, 562.5f), 16.0f / 9.0f},
-                      ScaleCase{{1280, 720}, 16.0f / 9.0f, blended(1280, 720), 16.0f / 9.0f}),
-    [](const auto& info) {
-      const ScaleCase& c = info.param;
-      return std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + (c.widestAspect > 0.0f ? "Limited" : "Free") +
-             (c.narrowestAspect > 0.0f ? "Both" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Shapes, CanvasScale,
+                         ::testing::Values(ScaleCase{{1280, 720}, 16.0f / 9.0f, blended(1280, 720)},
+                                           ScaleCase{{720, 1280}, 16.0f / 9.0f, blended(720, 1280)},
+                                           ScaleCase{{800, 480}, 16.0f / 9.0f, blended(800, 480)},
+                                           ScaleCase{{844, 390}, 0.0f, blended(844, 390)},
+                                           ScaleCase{{844, 390}, 16.0f / 9.0f, blended(390.0f * 16.0f / 9.0f, 390)},
+                                           ScaleCase{{2340, 1080}, 16.0f / 9.0f, blended(1920, 1080)},
+                                           // Narrower than 16:9, limited: as a 16:9 screen of the same width.
+                                           ScaleCase{{720, 1280}, 16.0f / 9.0f, blended(720, 405), 16.0f / 9.0f},
+                                           ScaleCase{{1000, 700}, 16.0f / 9.0f, blended(1000, 562.5f), 16.0f / 9.0f},
+                                           ScaleCase{{1280, 720}, 16.0f / 9.0f, blended(1280, 720), 16.0f / 9.0f}),
+                         [](const auto& info) {
+                           const ScaleCase& c = info.param;
+                           return std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) +
+                                  (c.widestAspect > 0.0f ? "Limited" : "Free") +
+                                  (c.narrowestAspect > 0.0f ? "Both" : "");
+                         });
 
 }  // namespace

@@ -92,7 +92,6 @@ TEST_F(DrawListTest, AMeshsBoxFollowsEveryChangeOfItsPoseAndItsMesh) {
   other.transform().setPosition({10, 0, 0});
   pivot.transform().setParent(&other.transform(), false);
   EXPECT_EQ(centre(), glm::vec3(12, 0, 2)) << "moved under another parent";
-
 }
 
 TEST_F(DrawListTest, ACopyWorksOutItsOwnBoxThoughItsTransformCountedAsManyChanges) {

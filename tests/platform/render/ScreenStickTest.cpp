@@ -57,7 +57,7 @@ TEST_F(ScreenStickTest, ADraggedFingerFeedsTheAxesUpToTheRadiusAndLettingGoCentr
   const Case cases[] = {{{225, 200}, {0.5f, 0.0f}, {25, 0}},
                         {{200, 150}, {0.0f, -1.0f}, {0, -50}},
                         {{400, 200}, {1.0f, 0.0f}, {50, 0}},  // beyond the rim: a full push
-                        {{202, 201}, {0.0f, 0.0f}, {2, 1}}};   // inside the dead zone
+                        {{202, 201}, {0.0f, 0.0f}, {2, 1}}};  // inside the dead zone
   finger(InputEvent::Kind::FingerDown, {200, 200});
   for (const Case& c : cases) {
     finger(InputEvent::Kind::FingerMove, c.finger);

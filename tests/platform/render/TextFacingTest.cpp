@@ -41,7 +41,8 @@ TEST(TextFacing, TextReadsLeftToRightFromCamerasInFrontBehindAndAside) {
     const glm::mat4 projection = c.orthographic ? glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, 0.1f, 100.0f)
                                                 : glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f);
     const glm::mat4 drawn = gm::readableTextWorld(world, view, c.orthographic);
-    EXPECT_LT(screenX(projection, view, drawn, {-1.0f, 0.0f, 0.0f}), screenX(projection, view, drawn, {1.0f, 0.0f, 0.0f}))
+    EXPECT_LT(screenX(projection, view, drawn, {-1.0f, 0.0f, 0.0f}),
+              screenX(projection, view, drawn, {1.0f, 0.0f, 0.0f}))
         << c.what;
     EXPECT_NEAR(glm::length(glm::vec3(drawn[0])), 0.4f, 1e-5f) << c.what << ": the size is kept";
     EXPECT_EQ(glm::vec3(drawn[3]), glm::vec3(world[3])) << c.what << ": the place is kept";

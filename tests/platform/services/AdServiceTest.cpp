@@ -90,8 +90,8 @@ TEST(AnalyticsService, DesignEventsAreRecordedAndWrittenOnePerLine) {
   AnalyticsService::instance()->start();
   AnalyticsService::instance()->designEvent("LevelSelected:3", 0.0f);
   AnalyticsService::instance()->designEvent("odd \"name\"\n", 1.5f);
-  EXPECT_EQ(analytics->events(), (std::vector<LocalAnalyticsService::DesignEvent>{{"LevelSelected:3", 0.0f},
-                                                                                  {"odd \"name\"\n", 1.5f}}));
+  EXPECT_EQ(analytics->events(),
+            (std::vector<LocalAnalyticsService::DesignEvent>{{"LevelSelected:3", 0.0f}, {"odd \"name\"\n", 1.5f}}));
   std::ifstream in(temp.path() / "analytics.log");
   std::string first;
   std::string second;

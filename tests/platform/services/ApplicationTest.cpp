@@ -91,7 +91,10 @@ TEST_F(ApplicationTest, TheDataFolderComesFromTheOptionOrTheXdgDataHome) {
   EXPECT_EQ(Application::identifier(), "com.gravmoor.hunt");
 
   if (savedXdg) setenv("XDG_DATA_HOME", restoreXdg.c_str(), 1);
-  if (savedHome) setenv("HOME", restoreHome.c_str(), 1); else unsetenv("HOME");
+  if (savedHome)
+    setenv("HOME", restoreHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST_F(ApplicationTest, DeviceStringsAreFilledIn) {

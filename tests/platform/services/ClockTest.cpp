@@ -25,8 +25,15 @@ TEST(LocalDateTime, DayAndMonthPatternsAreTwoDigits) {
 }
 
 TEST(LocalDateTime, TextsThatAreNotADefaultDateTimeAreRefused) {
-  const char* texts[] = {"", "03/05/2024", "3/5/2024 09:07:01", "02/30/2024 10:00:00", "13/01/2024 10:00:00",
-                         "03/05/2024 24:00:00", "03/05/2024 09:07:01 PM", "aa/bb/cccc dd:ee:ff", "03-05-2024 09:07:01"};
+  const char* texts[] = {"",
+                         "03/05/2024",
+                         "3/5/2024 09:07:01",
+                         "02/30/2024 10:00:00",
+                         "13/01/2024 10:00:00",
+                         "03/05/2024 24:00:00",
+                         "03/05/2024 09:07:01 PM",
+                         "aa/bb/cccc dd:ee:ff",
+                         "03-05-2024 09:07:01"};
   for (const char* text : texts) EXPECT_FALSE(LocalDateTime::parse(text).has_value()) << text;
 }
 

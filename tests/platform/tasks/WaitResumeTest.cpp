@@ -96,7 +96,7 @@ struct Case {
 };
 
 std::string name(const ::testing::TestParamInfo<Case>& info) {
-  static const char* places[] = {"PhysicsStep", "ContactCallback", "FirstFrame", "Frame",
+  static const char* places[] = {"PhysicsStep", "ContactCallback", "FirstFrame",   "Frame",
                                  "ResumedTask", "LateFrame",       "OutsideAFrame"};
   static const char* kinds[] = {"NextFrame", "NextPhysicsStep", "WaitSecondsZero", "WaitUntilTrue"};
   return std::string(places[static_cast<int>(info.param.place)]) + "_" + kinds[static_cast<int>(info.param.kind)];
@@ -149,29 +149,35 @@ constexpr Moment kFrame3{3, 4};
 constexpr Moment kStep2{2, 2};
 constexpr Moment kStep3{3, 3};
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPlaceAndWait, WaitResumeTest,
-    ::testing::Values(
-        Case{Place::PhysicsStep, WaitKind::NextFrame, kFrame3}, Case{Place::PhysicsStep, WaitKind::NextPhysicsStep, kStep2},
-        Case{Place::PhysicsStep, WaitKind::WaitSecondsZero, kFrame3},
-        Case{Place::PhysicsStep, WaitKind::WaitUntilTrue, kFrame3},
-        Case{Place::ContactCallback, WaitKind::NextFrame, kFrame3},
-        Case{Place::ContactCallback, WaitKind::NextPhysicsStep, kStep2},
-        Case{Place::ContactCallback, WaitKind::WaitSecondsZero, kFrame3},
-        Case{Place::ContactCallback, WaitKind::WaitUntilTrue, kFrame3},
-        Case{Place::FirstFrame, WaitKind::NextFrame, kFrame3}, Case{Place::FirstFrame, WaitKind::NextPhysicsStep, kStep3},
-        Case{Place::FirstFrame, WaitKind::WaitSecondsZero, kFrame3}, Case{Place::FirstFrame, WaitKind::WaitUntilTrue, kFrame3},
-        Case{Place::Frame, WaitKind::NextFrame, kFrame3}, Case{Place::Frame, WaitKind::NextPhysicsStep, kStep3},
-        Case{Place::Frame, WaitKind::WaitSecondsZero, kFrame3}, Case{Place::Frame, WaitKind::WaitUntilTrue, kFrame3},
-        Case{Place::ResumedTask, WaitKind::NextFrame, kFrame3}, Case{Place::ResumedTask, WaitKind::NextPhysicsStep, kStep3},
-        Case{Place::ResumedTask, WaitKind::WaitSecondsZero, kFrame3},
-        Case{Place::ResumedTask, WaitKind::WaitUntilTrue, kFrame3},
-        Case{Place::LateFrame, WaitKind::NextFrame, kFrame3}, Case{Place::LateFrame, WaitKind::NextPhysicsStep, kStep3},
-        Case{Place::LateFrame, WaitKind::WaitSecondsZero, kFrame3}, Case{Place::LateFrame, WaitKind::WaitUntilTrue, kFrame3},
-        Case{Place::OutsideAFrame, WaitKind::NextFrame, kFrame3},
-        Case{Place::OutsideAFrame, WaitKind::NextPhysicsStep, kStep3},
-        Case{Place::OutsideAFrame, WaitKind::WaitSecondsZero, kFrame3},
-        Case{Place::OutsideAFrame, WaitKind::WaitUntilTrue, kFrame3}),
-    name);
+INSTANTIATE_TEST_SUITE_P(EveryPlaceAndWait, WaitResumeTest,
+                         ::testing::Values(Case{Place::PhysicsStep, WaitKind::NextFrame, kFrame3},
+                                           Case{Place::PhysicsStep, WaitKind::NextPhysicsStep, kStep2},
+                                           Case{Place::PhysicsStep, WaitKind::WaitSecondsZero, kFrame3},
+                                           Case{Place::PhysicsStep, WaitKind::WaitUntilTrue, kFrame3},
+                                           Case{Place::ContactCallback, WaitKind::NextFrame, kFrame3},
+                                           Case{Place::ContactCallback, WaitKind::NextPhysicsStep, kStep2},
+                                           Case{Place::ContactCallback, WaitKind::WaitSecondsZero, kFrame3},
+                                           Case{Place::ContactCallback, WaitKind::WaitUntilTrue, kFrame3},
+                                           Case{Place::FirstFrame, WaitKind::NextFrame, kFrame3},
+                                           Case{Place::FirstFrame, WaitKind::NextPhysicsStep, kStep3},
+                                           Case{Place::FirstFrame, WaitKind::WaitSecondsZero, kFrame3},
+                                           Case{Place::FirstFrame, WaitKind::WaitUntilTrue, kFrame3},
+                                           Case{Place::Frame, WaitKind::NextFrame, kFrame3},
+                                           Case{Place::Frame, WaitKind::NextPhysicsStep, kStep3},
+                                           Case{Place::Frame, WaitKind::WaitSecondsZero, kFrame3},
+                                           Case{Place::Frame, WaitKind::WaitUntilTrue, kFrame3},
+                                           Case{Place::ResumedTask, WaitKind::NextFrame, kFrame3},
+                                           Case{Place::ResumedTask, WaitKind::NextPhysicsStep, kStep3},
+                                           Case{Place::ResumedTask, WaitKind::WaitSecondsZero, kFrame3},
+                                           Case{Place::ResumedTask, WaitKind::WaitUntilTrue, kFrame3},
+                                           Case{Place::LateFrame, WaitKind::NextFrame, kFrame3},
+                                           Case{Place::LateFrame, WaitKind::NextPhysicsStep, kStep3},
+                                           Case{Place::LateFrame, WaitKind::WaitSecondsZero, kFrame3},
+                                           Case{Place::LateFrame, WaitKind::WaitUntilTrue, kFrame3},
+                                           Case{Place::OutsideAFrame, WaitKind::NextFrame, kFrame3},
+                                           Case{Place::OutsideAFrame, WaitKind::NextPhysicsStep, kStep3},
+                                           Case{Place::OutsideAFrame, WaitKind::WaitSecondsZero, kFrame3},
+                                           Case{Place::OutsideAFrame, WaitKind::WaitUntilTrue, kFrame3}),
+                         name);
 
 }  // namespace

@@ -42,6 +42,11 @@ std::string gravmoorPath() {
   return {};
 }
 
+bool nobodyCanRunGravmoor() {
+  const std::string command = std::string(kAsNobody) + " '" + gravmoorPath() + "' --version > /dev/null 2>&1";
+  return geteuid() == 0 && std::system(command.c_str()) == 0;
+}
+
 bool xvfbAvailable() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
 AppRun runGravmoor(const std::string& arguments, bool windowed) { return runGravmoor(arguments, windowed, ""); }

@@ -21,6 +21,11 @@ AppRun runGravmoor(const std::string& arguments, bool windowed);
 // The same with a command prefix that sets up the environment ("env -u DISPLAY").
 AppRun runGravmoor(const std::string& arguments, bool windowed, const std::string& environment);
 std::string temporaryPath(const std::string& name);
+// The command prefix that runs the game as the unprivileged user nobody.
+inline constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups env";
+// Whether nobody can start the game at all: a build inside a private folder
+// (a checkout under /root, a 0700 temporary folder) is out of its reach.
+bool nobodyCanRunGravmoor();
 // The pixels of a picture file (a screenshot), or nothing when it is missing or damaged.
 std::optional<gm::PixelImage> readPicture(const std::string& file);
 // Runs this test program again under xvfb-run on a screen of the given size

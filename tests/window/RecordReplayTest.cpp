@@ -211,7 +211,9 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
   fs::create_directories(data);
   fs::permissions(data, fs::perms::all);
   fs::permissions(folder.path(), fs::perms::all);
-  const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env" : "";
+  const std::string asUser = geteuid() == 0 ? kAsNobody : "";
+  // As root, the read-only case needs nobody, who may not reach this build.
+  const bool readOnlyCaseRuns = geteuid() != 0 || nobodyCanRunGravmoor();
   // The player's save and what the store keeps beside it, named through a "." and a link to the folder.
   std::ofstream(data / "preferences.sqlite") << "the player's progress";
   const fs::path dataLink = folder.path() / "link to data";
@@ -256,6 +258,7 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
+    if (c.file == readOnly / "kept.json" && !readOnlyCaseRuns) continue;
     const AppRun run = runGravmoor(
         "--headless --scene GamePlay --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(c.file),
         false, c.environment);
@@ -288,6 +291,7 @@ TEST(RecordReplay, ALongLegalNameIsWrittenWhole) {
 // session goes to the data folder, and the exit code says the file was not written.
 TEST(RecordReplay, ARecordingRefusedAtTheEndIsKeptInTheDataFolder) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to leave another user's file in a sticky folder";
+  if (!nobodyCanRunGravmoor()) GTEST_SKIP() << "the user nobody cannot reach this build to run the game";
   const gm::test::TempFolder folder;
   const fs::path shared = folder.path() / "shared";
   const fs::path data = folder.path() / "data";
@@ -300,7 +304,7 @@ TEST(RecordReplay, ARecordingRefusedAtTheEndIsKeptInTheDataFolder) {
   std::ofstream(theirs) << "another user's file";
   const AppRun run =
       runGravmoor("--headless --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs), false,
-                  "setpriv --reuid=65534 --regid=65534 --clear-groups env");
+                  kAsNobody);
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("could not write " + theirs.string() + " (Operation not permitted); the recording is in " +
                             (data / "error-recording.json").string()),

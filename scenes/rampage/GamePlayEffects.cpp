@@ -62,7 +62,10 @@ gm::SceneObject& piece(gm::Scene& scene, glm::vec3 parkedAt, glm::vec3 size, gm:
 }  // namespace
 
 void makeBreakable(gm::Scene& scene, gm::SceneObject& prop, glm::vec3 size, gm::Color color) {
-  const auto [first, second] = longestAxes(size);
+  // Plain locals, not a structured binding: the browser's compiler cannot capture those.
+  const auto axes = longestAxes(size);
+  const int first = axes[0];
+  const int second = axes[1];
   glm::vec3 pieceSize = size;
   pieceSize[first] *= 0.5f;
   pieceSize[second] *= 0.5f;

@@ -3,6 +3,8 @@
 // hunt menu. Everything added to these scenes must keep these tests green.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -25,62 +27,58 @@ namespace {
 constexpr int kWarmUpFrames = 120;
 constexpr int kCountedFrames = 240;
 
-TEST(GamePlayFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {
-  gm::Screen::reset();
-  gm::Application::setPlatform(gm::RuntimePlatform::Phone);
-  gm::PreferenceStore::openInMemory();
-  gm::Engine engine{gm::EngineConfig{}};
-  registerGameScenes(engine.scenes());
-  engine.scenes().setGame("rampage");
-  ASSERT_TRUE(engine.scenes().loadNow("GamePlay"));
-  engine.runFrames(kWarmUpFrames);
-
-  const allocation_counter::FrameTally tally = allocation_counter::countFrames(
-      kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
+void expectNoAllocations(const allocation_counter::FrameTally& tally) {
   EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
                              << tally.worstFrame;
-  gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
-}
-
-// A hit's shake and flash, and a prop's break with its pieces' tumble, dust
-// and splinters, allocate nothing once one break has grown the physics lists.
-TEST(GamePlayFrameAllocations, AHitsShakeFlashAndBreakAllocateNothing) {
-  gm::Screen::reset();
-  gm::Application::setPlatform(gm::RuntimePlatform::Phone);
-  gm::PreferenceStore::openInMemory();
-  gm::Engine engine{gm::EngineConfig{}};
-  registerGameScenes(engine.scenes());
-  engine.scenes().setGame("rampage");
-  ASSERT_TRUE(engine.scenes().loadNow("GamePlay"));
-  const glm::vec3 gorilla = engine.find("Gorilla")->transform().position();
-  engine.runFrames(kWarmUpFrames);
-  for (const char* prop : {"Crate", "Coffin_Box"}) engine.find(prop)->getComponent<BreakableProp>()->breakOpen(gorilla);
-  engine.runFrames(240);  // their pieces out and back asleep
-
-  int frame = 0;
-  const allocation_counter::FrameTally tally = allocation_counter::countFrames(
-      kCountedFrames,
-      [&] {
-        if (frame++ == 10) {
-          engine.find("Car")->getComponent<BreakableProp>()->breakOpen(gorilla);
-          CameraShake::shake(1.0f);
-          HitFlash::flash(*engine.find("LION"));
-        }
-        engine.step();
-      },
-      [] { return gm::Time::frameCount(); });
-  EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
-                             << tally.worstFrame;
-  EXPECT_TRUE(engine.find("Car")->getComponent<BreakableProp>()->broken());
-  gm::Application::setPlatform(gm::RuntimePlatform::Desktop);
 }
 
 void expectSteadyFrames(gm::Engine& engine, int warmUpFrames) {
   engine.runFrames(warmUpFrames);
-  const allocation_counter::FrameTally tally = allocation_counter::countFrames(
-      kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); });
-  EXPECT_EQ(tally.total, 0u) << "over " << kCountedFrames << " frames; the most, " << tally.worst << ", in frame "
-                             << tally.worstFrame;
+  expectNoAllocations(allocation_counter::countFrames(
+      kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); }));
+}
+
+// Rampage free play on a phone, as a player starts it.
+class PhoneFreePlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gm::Screen::reset();
+    gm::Application::setPlatform(gm::RuntimePlatform::Phone);
+    gm::PreferenceStore::openInMemory();
+    engine.emplace(gm::EngineConfig{});  // after the platform and store it reads at start
+    registerGameScenes(engine->scenes());
+    engine->scenes().setGame("rampage");
+    ASSERT_TRUE(engine->scenes().loadNow("GamePlay"));
+  }
+  void TearDown() override { gm::Application::setPlatform(gm::RuntimePlatform::Desktop); }
+
+  std::optional<gm::Engine> engine;
+};
+
+TEST_F(PhoneFreePlay, NoFrameAllocatesAfterTheWarmUp) { expectSteadyFrames(*engine, kWarmUpFrames); }
+
+// A hit's shake and flash, and a prop's break with its pieces' tumble, dust
+// and splinters, allocate nothing once one break has grown the physics lists.
+TEST_F(PhoneFreePlay, AHitsShakeFlashAndBreakAllocateNothing) {
+  const glm::vec3 gorilla = engine->find("Gorilla")->transform().position();
+  engine->runFrames(kWarmUpFrames);
+  for (const char* prop : {"Crate", "Coffin_Box"})
+    engine->find(prop)->getComponent<BreakableProp>()->breakOpen(gorilla);
+  engine->runFrames(240);  // their pieces out and back asleep
+
+  int frame = 0;
+  expectNoAllocations(allocation_counter::countFrames(
+      kCountedFrames,
+      [&] {
+        if (frame++ == 10) {
+          engine->find("Car")->getComponent<BreakableProp>()->breakOpen(gorilla);
+          CameraShake::shake(1.0f);
+          HitFlash::flash(*engine->find("LION"));
+        }
+        engine->step();
+      },
+      [] { return gm::Time::frameCount(); }));
+  EXPECT_TRUE(engine->find("Car")->getComponent<BreakableProp>()->broken());
 }
 
 TEST(CareerFrameAllocations, NoFrameOfLevelFifteenInPlayAllocatesAfterTheWarmUp) {

@@ -72,7 +72,6 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   friend class SceneObject;
-  friend class TaskScheduler;
   enum class ListState : std::uint8_t { Off, Pending, Listed };
 
   bool enabled_ = true;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
-
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace gm {
 namespace {
@@ -12,19 +12,22 @@ namespace {
 // Frame times are sums of float deltas; a wait due "now" must not slip a frame.
 constexpr double kDueTolerance = 1e-6;
 
+// Set while a scheduler runs a task's step; nested runs restore the outer one.
+TaskScheduler* resumingScheduler = nullptr;
+
 }  // namespace
 
 void ResumableTask::promise_type::unhandled_exception() const noexcept {
   try {
     throw;
   } catch (const std::exception& e) {
-    Log::error(std::string("A task stopped on an exception: ") + e.what());
+    TaskScheduler::current().reportFault(std::string("A task stopped on an exception: ") + e.what());
   } catch (...) {
-    Log::error("A task stopped on an unknown exception");
+    TaskScheduler::current().reportFault("A task stopped on an unknown exception");
   }
 }
 
-TaskScheduler::TaskScheduler() {
+TaskScheduler::TaskScheduler(FaultReporter reportFault) : reportFault_(reportFault) {
   frameWaits_.reserve(64);
   frameWaitsDue_.reserve(64);
   stagedTimedWaits_.reserve(64);
@@ -32,9 +35,23 @@ TaskScheduler::TaskScheduler() {
 
 TaskScheduler::~TaskScheduler() { stopAll(); }
 
-TaskScheduler& TaskScheduler::current() { return Engine::current().tasks(); }
+TaskScheduler& TaskScheduler::current() {
+  if (resumingScheduler == nullptr) {
+    std::fprintf(stderr, "A task wait was awaited outside a running task\n");
+    std::abort();
+  }
+  return *resumingScheduler;
+}
 
-TaskHandle TaskScheduler::start(ResumableTask task, Behaviour* owner, bool isDelayedCall) {
+void TaskScheduler::reportFault(std::string_view message) const {
+  if (reportFault_ != nullptr) {
+    reportFault_(message);
+  } else {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  }
+}
+
+TaskHandle TaskScheduler::start(ResumableTask task, const void* owner, bool isDelayedCall) {
   if (!task.valid() || task.done()) return {};
   std::uint32_t index;
   if (!freeRecords_.empty()) {
@@ -65,7 +82,7 @@ bool TaskScheduler::isDelayedCall(TaskHandle handle) const {
   return isRunning(handle) && records_[handle.index].delayedCall;
 }
 
-const Behaviour* TaskScheduler::ownerOf(TaskHandle handle) const {
+const void* TaskScheduler::ownerOf(TaskHandle handle) const {
   return isRunning(handle) ? records_[handle.index].owner : nullptr;
 }
 
@@ -176,13 +193,16 @@ void TaskScheduler::resume(const Wake& w) {
 
 void TaskScheduler::runStep(std::uint32_t index, std::coroutine_handle<> h) {
   const std::uint32_t previous = currentIndex_;
+  TaskScheduler* const previousScheduler = resumingScheduler;
   currentIndex_ = index;
+  resumingScheduler = this;
   records_[index].resuming = true;
   h.resume();
   // records_ may have grown while the task ran: index again.
   Record& r = records_[index];
   r.resuming = false;
   currentIndex_ = previous;
+  resumingScheduler = previousScheduler;
   if (r.root.done() || r.stopRequested) finish(index);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/tasks/Coroutine.h"
@@ -10,8 +11,6 @@
 
 namespace gm {
 
-class Behaviour;
-
 // Runs ResumableTasks. Time waits sit in time-ordered queues, so waiting tasks
 // cost nothing per frame until they are due. A wait made during frame N (or
 // physics step S) resumes at the earliest in frame N+1 (step S+1), wherever it
@@ -19,18 +18,22 @@ class Behaviour;
 // and its walks resume only those.
 class TaskScheduler {
  public:
-  TaskScheduler();
+  // Told of an exception a task let out (the task ends); null writes to standard error.
+  using FaultReporter = void (*)(std::string_view message);
+
+  explicit TaskScheduler(FaultReporter reportFault = nullptr);
   ~TaskScheduler();
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-  // Runs the first step now. owner may be null for tasks owned by nobody.
-  TaskHandle start(ResumableTask task, Behaviour* owner, bool isDelayedCall = false);
+  // Runs the first step now. owner is a key the scheduler only hands back
+  // (ownerOf); null for tasks owned by nobody.
+  TaskHandle start(ResumableTask task, const void* owner, bool isDelayedCall = false);
   void stop(TaskHandle handle);
   bool isRunning(TaskHandle handle) const;
   bool isDelayedCall(TaskHandle handle) const;
-  // The behaviour that started a running task; null when it has ended or has no owner.
-  const Behaviour* ownerOf(TaskHandle handle) const;
+  // The owner a running task was started with; null when it has ended or has no owner.
+  const void* ownerOf(TaskHandle handle) const;
   void stopAll();
   std::size_t runningCount() const { return running_; }
 
@@ -47,13 +50,16 @@ class TaskScheduler {
   void resumePhysicsStepWaits();
   void resumeFrameWaits();
 
+  void reportFault(std::string_view message) const;
+
+  // The scheduler resuming a task now: the awaitables register with it.
   static TaskScheduler& current();
 
  private:
   struct Record {
     ResumableTask::Handle root;
     std::coroutine_handle<> waiting;  // the innermost suspended frame of the chain
-    Behaviour* owner = nullptr;
+    const void* owner = nullptr;
     std::uint32_t generation = 0;
     std::uint32_t waitSequence = 0;  // matches exactly one queued wake
     bool active = false;
@@ -98,6 +104,7 @@ class TaskScheduler {
   std::vector<Wake> physicsWaitsDue_;                 // made before it: resumed after this step
   std::vector<ConditionWake> conditionWaits_;         // made since this frame began
   std::vector<ConditionWake> conditionWaitsChecked_;  // checked this frame
+  FaultReporter reportFault_;
   std::uint32_t currentIndex_ = UINT32_MAX;
   std::uint32_t nextSequence_ = 0;
   std::size_t running_ = 0;

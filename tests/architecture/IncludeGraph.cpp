@@ -40,8 +40,8 @@ const std::map<std::string, std::set<std::string>>& allowedUnits() {
 
 // The platform's floors, bottom first: a folder may include its own floor and those below.
 const std::vector<std::vector<std::string>> kPlatformFloors = {
-    {"core", "math"}, {"tasks"}, {"services"}, {"prefs"},     {"physics"},
-    {"audio"},        {"input"}, {"render"},   {"animation"}, {"window", "browser"}};
+    {"math", "tasks"}, {"core"},  {"services"},  {"prefs"},           {"physics"},
+    {"audio"},         {"input"}, {"render"},    {"animation"}, {"window", "browser"}};
 
 int floorOf(const std::string& folder) {
   for (std::size_t i = 0; i < kPlatformFloors.size(); ++i) {
@@ -125,11 +125,7 @@ const std::vector<std::string>& knownUpwardIncludes() {
   // task scheduler, behaviours start tasks, and it installs the frame's systems.
   // The focus navigator asks the screen's size to leave off-screen buttons out.
   static const std::vector<std::string> known = {
-      "platform/core/Behaviour.cpp -> platform/tasks/ResumableTask.h",
-      "platform/core/Behaviour.cpp -> platform/tasks/Waits.h",
-      "platform/core/Behaviour.h -> platform/tasks/TaskHandle.h",
       "platform/core/Engine.h -> platform/input/InputState.h",
-      "platform/core/Engine.h -> platform/tasks/TaskScheduler.h",
       "platform/core/RuntimeSystems.cpp -> platform/animation/AnimationSystem.h",
       "platform/core/RuntimeSystems.cpp -> platform/audio/AudioSystem.h",
       "platform/core/RuntimeSystems.cpp -> platform/physics/PhysicsWorld.h",

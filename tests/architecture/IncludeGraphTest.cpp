@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlantedInclude{"platform/core/Planted.cpp", "platform/window/Window.h", false},
                     PlantedInclude{"platform/render/Planted.cpp", "platform/physics/Physics.h", true},
                     PlantedInclude{"platform/physics/Planted.cpp", "platform/math/Ray.h", true},
+                    PlantedInclude{"platform/tasks/Planted.cpp", "platform/core/Engine.h", false},
+                    PlantedInclude{"platform/core/Planted.h", "platform/tasks/TaskScheduler.h", true},
                     PlantedInclude{"rampage/Planted.cpp", "hunt/AnimalController.h", false},
                     PlantedInclude{"hunt_menus/Planted.cpp", "rampage_menus/MainMenuScript.h", false},
                     PlantedInclude{"hunt/Planted.cpp", "rampage/GamePlay.h", false},

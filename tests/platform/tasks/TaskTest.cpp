@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ ResumableTask markAfter(std::vector<std::string>& log, std::string what, float s
 ResumableTask markAfterReal(int& frameDone, float seconds) {
   co_await waitRealSeconds(seconds);
   frameDone = Time::frameCount();
+}
+
+ResumableTask throwAfterFrames(int frames) {
+  for (int i = 0; i < frames; ++i) co_await nextFrame();
+  throw std::runtime_error("frame " + std::to_string(frames));
 }
 
 class TaskTest : public ::testing::Test {
@@ -198,3 +204,14 @@ TEST_F(TaskTest, StopTaskLeavesAnotherBehavioursTaskRunning) {
 }
 
 }  // namespace
+
+TEST_F(TaskTest, AnExceptionEndsTheTaskWithAnErrorLineInTheFirstStepOrAfterAWait) {
+  LogCapture capture;
+  const TaskHandle atStart = host.startTask(throwAfterFrames(0));
+  const TaskHandle later = host.startTask(throwAfterFrames(2));
+  EXPECT_FALSE(engine.tasks().isRunning(atStart));
+  engine.runFrames(3);
+  EXPECT_FALSE(engine.tasks().isRunning(later));
+  EXPECT_TRUE(capture.containsError("A task stopped on an exception: frame 0"));
+  EXPECT_TRUE(capture.containsError("A task stopped on an exception: frame 2"));
+}

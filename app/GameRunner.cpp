@@ -25,7 +25,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/ReducedMotion.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/render/UiScale.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/services/Application.h"

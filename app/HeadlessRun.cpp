@@ -11,7 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/RecordedSession.h"
 #include "platform/render/FullscreenSwitch.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/window/WindowControls.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/TimedRenderBackend.h"

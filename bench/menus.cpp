@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "scenes/GameScenes.h"
 #include "bench/SceneLoad.h"
 

@@ -18,7 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/FrameRecord.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/window/SdlWindow.h"
 #include "scenes/DemoScene.h"

@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/ui/UiEventSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/physics/Physics.h"
 

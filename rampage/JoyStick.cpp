@@ -1,7 +1,7 @@
 #include "rampage/JoyStick.h"
 
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/physics/Physics.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/Screen.h"
 
 namespace rampage {
 

@@ -3,7 +3,7 @@
 #include "rampage/HudUiScale.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 namespace rampage {
 

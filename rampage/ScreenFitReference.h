@@ -5,7 +5,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Handedness.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 namespace rampage {
 

@@ -7,8 +7,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/Screen.h"
 #include "rampage/GamePlay.h"
 #include "rampage/Gorrila.h"
 #include "rampage_levels/HunterScript.h"

@@ -4,8 +4,8 @@
 
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/services/Screen.h"
 
 namespace rampage {
 

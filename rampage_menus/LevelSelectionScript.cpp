@@ -8,8 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/services/Screen.h"
 #include "rampage_menus/ReferenceScreen.h"
 
 namespace rampage {

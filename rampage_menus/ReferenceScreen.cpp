@@ -1,6 +1,6 @@
 #include "rampage_menus/ReferenceScreen.h"
 
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 namespace rampage {
 

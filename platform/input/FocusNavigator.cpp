@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 namespace gm {
 namespace {

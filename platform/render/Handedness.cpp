@@ -1,7 +1,7 @@
 #include "platform/render/Handedness.h"
 
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 namespace gm {
 

@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/HeadlessRenderBackend.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ui/PointerEvent.h"
+#include "platform/services/Screen.h"
 
 namespace gm {
 namespace {

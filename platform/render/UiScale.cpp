@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 namespace gm {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/render/gui/Gui.h"
 
 namespace gm {

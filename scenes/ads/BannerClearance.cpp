@@ -1,10 +1,10 @@
 #include "scenes/ads/BannerClearance.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ads/AdStandIn.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
+#include "platform/services/Screen.h"
 
 void BannerClearance::onEnable() {
   screenListener_ = gm::Screen::sizeChanged().add([this] { place(); });

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiEventSystem.h"
 #include "rampage_menus/PointerRay.h"

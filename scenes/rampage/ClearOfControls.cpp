@@ -6,7 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 namespace {
 

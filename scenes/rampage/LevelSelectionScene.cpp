@@ -3,7 +3,7 @@
 #include "platform/animation/TweenFacility.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Layers.h"

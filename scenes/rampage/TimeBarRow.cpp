@@ -1,7 +1,7 @@
 #include "scenes/rampage/TimeBarRow.h"
 
 #include "platform/core/Transform.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 using namespace rampage;
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Handedness.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ui/RectTransform.h"
+#include "platform/services/Screen.h"
 
 void HandedPlacement::onEnable() {
   screenListener_ = gm::Screen::sizeChanged().add([this] { place(); });

@@ -12,7 +12,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/services/AdService.h"
@@ -20,6 +19,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/Screen.h"
 #include "platform/services/Settings.h"
 #include "tests/support/SceneSteps.h"
 

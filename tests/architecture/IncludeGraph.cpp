@@ -123,7 +123,6 @@ std::vector<std::string> layerViolations(const std::vector<Include>& includes) {
 const std::vector<std::string>& knownUpwardIncludes() {
   // The engine in core is the runtime's hub: it owns the input state and the
   // task scheduler, behaviours start tasks, and it installs the frame's systems.
-  // The focus navigator asks the screen's size to leave off-screen buttons out.
   static const std::vector<std::string> known = {
       "platform/core/Engine.h -> platform/input/InputState.h",
       "platform/core/RuntimeSystems.cpp -> platform/animation/AnimationSystem.h",
@@ -131,7 +130,6 @@ const std::vector<std::string>& knownUpwardIncludes() {
       "platform/core/RuntimeSystems.cpp -> platform/physics/PhysicsWorld.h",
       "platform/core/RuntimeSystems.cpp -> platform/prefs/PreferenceFrameSystem.h",
       "platform/core/RuntimeSystems.cpp -> platform/render/RenderSystem.h",
-      "platform/input/FocusNavigator.cpp -> platform/render/Screen.h",
   };
   return known;
 }

@@ -9,12 +9,12 @@
 #include "platform/input/InputEvent.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/UiGraphic.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Application.h"
+#include "platform/services/Screen.h"
 #include "scenes/GameScenes.h"
 
 namespace gm::test {

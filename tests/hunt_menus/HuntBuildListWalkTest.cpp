@@ -12,7 +12,6 @@
 #include "platform/input/InputEvent.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/UiGraphic.h"
@@ -20,6 +19,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Clock.h"
 #include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/Screen.h"
 #include "platform/services/Settings.h"
 #include "scenes/GameScenes.h"
 

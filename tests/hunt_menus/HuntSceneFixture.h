@@ -15,7 +15,6 @@
 #include "platform/input/Key.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/UiGraphic.h"
 #include "platform/services/AdService.h"
@@ -23,6 +22,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Clock.h"
 #include "platform/services/LocalAnalyticsService.h"
+#include "platform/services/Screen.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/SceneSteps.h"
 

@@ -10,8 +10,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
+#include "platform/services/Screen.h"
 #include "scenes/GameScenes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "rampage/DialogButton.h"
 #include "rampage/MultiResGameObject.h"
 #include "rampage/MultiresolutionObject.h"

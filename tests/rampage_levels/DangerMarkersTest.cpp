@@ -6,8 +6,8 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/render/TextMesh.h"
+#include "platform/services/Screen.h"
 #include "rampage_levels/DangerMarkers.h"
 #include "rampage_levels/DownedMessage.h"
 #include "rampage_levels/HunterScript.h"

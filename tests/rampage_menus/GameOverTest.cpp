@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/render/ui/RectTransform.h"

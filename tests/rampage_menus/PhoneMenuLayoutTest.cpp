@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/math/Bounds.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/Screen.h"
 #include "tests/rampage_menus/MenuSceneFixture.h"
 
 using namespace rampage;

@@ -18,7 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiButton.h"
 #include "platform/services/Application.h"

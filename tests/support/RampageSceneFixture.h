@@ -7,8 +7,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/services/Screen.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/SceneSteps.h"
 

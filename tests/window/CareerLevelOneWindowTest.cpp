@@ -9,7 +9,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/services/Application.h"
 #include "tests/support/CareerLevel.h"
 #include "tests/rampage_levels/CareerLevelOnePlayer.h"

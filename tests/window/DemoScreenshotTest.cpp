@@ -18,7 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRecord.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "scenes/DemoScene.h"
 #include "tests/window/AppProcess.h"
 

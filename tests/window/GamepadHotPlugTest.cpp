@@ -12,9 +12,9 @@
 #include "platform/input/FocusNavigator.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/Screen.h"
 #include "platform/services/Settings.h"
 #include "scenes/GameScenes.h"
 

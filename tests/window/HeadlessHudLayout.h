@@ -8,7 +8,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "scenes/GameScenes.h"
 
 // Where the HUD camera shows the rampage GamePlay's HUD at a window size, from

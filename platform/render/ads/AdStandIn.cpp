@@ -4,11 +4,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/FocusNavigator.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ads/LocalAdService.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiImage.h"
+#include "platform/services/Screen.h"
 
 namespace gm {
 namespace {

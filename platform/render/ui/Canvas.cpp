@@ -5,8 +5,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/UiScale.h"
+#include "platform/services/Screen.h"
 
 namespace gm {
 

@@ -1,8 +1,8 @@
 #include "platform/render/ui/RectTransform.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ui/Canvas.h"
+#include "platform/services/Screen.h"
 
 namespace gm {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/FocusNavigator.h"
 #include "platform/input/KeyNames.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "tests/support/KeyPress.h"
 
 using namespace gm;

@@ -8,8 +8,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ui/Canvas.h"
+#include "platform/services/Screen.h"
 
 namespace {
 

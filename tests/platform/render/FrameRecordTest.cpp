@@ -7,7 +7,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Resources.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/gui/Gui.h"
@@ -15,6 +14,7 @@
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiText.h"
+#include "platform/services/Screen.h"
 
 using namespace gm;
 

@@ -6,8 +6,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/Screen.h"
 
 using namespace gm;
 

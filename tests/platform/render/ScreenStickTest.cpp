@@ -7,11 +7,11 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/ScreenAxes.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/ScreenStick.h"
 #include "platform/render/ui/UiImage.h"
+#include "platform/services/Screen.h"
 
 using namespace gm;
 

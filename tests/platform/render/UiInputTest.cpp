@@ -8,7 +8,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/PointerHandler.h"
 #include "platform/render/ui/RectTransform.h"
@@ -16,6 +15,7 @@
 #include "platform/render/ui/UiImage.h"
 #include "platform/render/ui/UiScrollbar.h"
 #include "platform/services/Application.h"
+#include "platform/services/Screen.h"
 
 using namespace gm;
 

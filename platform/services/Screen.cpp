@@ -1,4 +1,4 @@
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 #include <algorithm>
 

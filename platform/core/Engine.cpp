@@ -17,8 +17,7 @@ Engine* currentEngine = nullptr;
 constexpr double kStepTolerance = 1e-9;
 }  // namespace
 
-Engine::Engine(EngineConfig config)
-    : config_(config), tasks_(&Log::error), scenes_(*this), previous_(currentEngine) {
+Engine::Engine(EngineConfig config) : config_(config), tasks_(&Log::error), scenes_(*this), previous_(currentEngine) {
   currentEngine = this;
   // Behaviours starting and the lists swapped with them grow once, not in a frame of play.
   pendingLive_.reserve(256);

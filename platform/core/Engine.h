@@ -13,7 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputState.h"
+#include "platform/input_state/InputState.h"
 #include "platform/tasks/TaskScheduler.h"
 
 namespace gm {

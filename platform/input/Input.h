@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/input/Key.h"
-#include "platform/input/Touch.h"
+#include "platform/input_state/Key.h"
+#include "platform/input_state/Touch.h"
 
 namespace gm {
 

@@ -11,9 +11,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/InputEvent.h"
 #include "platform/input/InputScriptParser.h"
 #include "platform/input/KeyNames.h"
+#include "platform/input_state/InputEvent.h"
 
 namespace gm {
 namespace {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/input/Key.h"
+#include "platform/input_state/Key.h"
 
 namespace gm {
 

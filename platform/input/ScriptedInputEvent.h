@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 
 namespace gm {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/InputSource.h"
 #include "platform/input/RecordedSession.h"
 #include "platform/input/ScriptedInputEvent.h"
+#include "platform/input_state/InputSource.h"
 #include "platform/services/RuntimePlatform.h"
 
 namespace gm {

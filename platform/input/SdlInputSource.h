@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/input/InputEvent.h"
-#include "platform/input/InputSource.h"
-#include "platform/input/Key.h"
+#include "platform/input_state/InputEvent.h"
+#include "platform/input_state/InputSource.h"
+#include "platform/input_state/Key.h"
 
 union SDL_Event;
 struct _SDL_GameController;

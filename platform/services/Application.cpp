@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input_state/InputState.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/UrlEncoding.h"
@@ -35,6 +36,7 @@ std::filesystem::path homeFolder() {
 }  // namespace
 
 void Application::configure(ApplicationConfig config) {
+  InputState::setMouseActsAsFinger(config.platform == RuntimePlatform::Phone);
   state().config = std::move(config);
   state().dataFolderResolved = false;
 }
@@ -51,7 +53,10 @@ const std::filesystem::path& Application::dataFolder() {
 }
 
 RuntimePlatform Application::platform() { return state().config.platform; }
-void Application::setPlatform(RuntimePlatform platform) { state().config.platform = platform; }
+void Application::setPlatform(RuntimePlatform platform) {
+  InputState::setMouseActsAsFinger(platform == RuntimePlatform::Phone);
+  state().config.platform = platform;
+}
 
 std::string Application::deviceModel() { return DeviceInfo::model(); }
 std::string Application::operatingSystem() { return DeviceInfo::operatingSystem(); }

@@ -4,7 +4,7 @@
 
 #include "AdsFixture.h"
 #include "platform/input/FocusNavigator.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/render/ads/AdStandIn.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/KeyPress.h"

@@ -9,7 +9,7 @@
 #include "AdsFixture.h"
 #include "hunt/GameController.h"
 #include "hunt_menus/MenuManager.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ads/AdStandIn.h"

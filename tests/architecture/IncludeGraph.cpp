@@ -39,9 +39,16 @@ const std::map<std::string, std::set<std::string>>& allowedUnits() {
 }
 
 // The platform's floors, bottom first: a folder may include its own floor and those below.
-const std::vector<std::vector<std::string>> kPlatformFloors = {
-    {"math", "tasks"}, {"core"},  {"services"},  {"prefs"},           {"physics"},
-    {"audio"},         {"input"}, {"render"},    {"animation"}, {"window", "browser"}};
+const std::vector<std::vector<std::string>> kPlatformFloors = {{"math", "tasks", "input_state"},
+                                                               {"core"},
+                                                               {"services"},
+                                                               {"prefs"},
+                                                               {"physics"},
+                                                               {"audio"},
+                                                               {"input"},
+                                                               {"render"},
+                                                               {"animation"},
+                                                               {"window", "browser"}};
 
 int floorOf(const std::string& folder) {
   for (std::size_t i = 0; i < kPlatformFloors.size(); ++i) {
@@ -121,10 +128,8 @@ std::vector<std::string> layerViolations(const std::vector<Include>& includes) {
 }
 
 const std::vector<std::string>& knownUpwardIncludes() {
-  // The engine in core is the runtime's hub: it owns the input state and the
-  // task scheduler, behaviours start tasks, and it installs the frame's systems.
+  // The engine in core installs the frame's systems.
   static const std::vector<std::string> known = {
-      "platform/core/Engine.h -> platform/input/InputState.h",
       "platform/core/RuntimeSystems.cpp -> platform/animation/AnimationSystem.h",
       "platform/core/RuntimeSystems.cpp -> platform/audio/AudioSystem.h",
       "platform/core/RuntimeSystems.cpp -> platform/physics/PhysicsWorld.h",

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "hunt/AnimalTypes.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 
 namespace gm {
 class Engine;

@@ -9,7 +9,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ads/LocalAdService.h"

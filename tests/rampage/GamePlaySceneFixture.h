@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "rampage/GorrilaCollisionScript.h"
 #include "state/ObjectivesState.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <glm/glm.hpp>
 
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "rampage/JoyStick.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "rampage/JoyStick.h"
 #include "tests/rampage_levels/CareerSceneFixture.h"

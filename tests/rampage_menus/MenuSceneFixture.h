@@ -7,7 +7,7 @@
 #include "platform/audio/AudioPlayLog.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/LogCapture.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"

@@ -14,7 +14,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"

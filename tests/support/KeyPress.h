@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Engine.h"
-#include "platform/input/InputEvent.h"
-#include "platform/input/Key.h"
+#include "platform/input_state/InputEvent.h"
+#include "platform/input_state/Key.h"
 
 namespace gm::test {
 

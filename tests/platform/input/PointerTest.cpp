@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/InputState.h"
+#include "platform/input_state/InputState.h"
 #include "platform/services/Application.h"
 
 namespace gm {

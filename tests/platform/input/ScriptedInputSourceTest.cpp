@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputState.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/input_state/InputState.h"
 #include "tests/support/TempFolder.h"
 
 namespace gm {

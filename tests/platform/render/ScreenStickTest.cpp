@@ -4,8 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/input/InputEvent.h"
-#include "platform/input/ScreenAxes.h"
+#include "platform/input_state/InputEvent.h"
+#include "platform/input_state/ScreenAxes.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/RectTransform.h"

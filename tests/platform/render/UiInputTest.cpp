@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/PointerHandler.h"

@@ -1,4 +1,4 @@
-#include "platform/input/PointerClaims.h"
+#include "platform/input_state/PointerClaims.h"
 
 #include <algorithm>
 

@@ -7,12 +7,12 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/input/InputEvent.h"
-#include "platform/input/InputSource.h"
-#include "platform/input/Key.h"
-#include "platform/input/PointerClaims.h"
-#include "platform/input/ScreenAxes.h"
-#include "platform/input/Touch.h"
+#include "platform/input_state/InputEvent.h"
+#include "platform/input_state/InputSource.h"
+#include "platform/input_state/Key.h"
+#include "platform/input_state/PointerClaims.h"
+#include "platform/input_state/ScreenAxes.h"
+#include "platform/input_state/Touch.h"
 
 namespace gm {
 
@@ -29,6 +29,9 @@ class InputState {
   // On the phone platform the left mouse button is a finger (this id) while no
   // touch is down, so one build works with a mouse as well as a touch screen.
   static constexpr int kMouseFingerId = 1000;  // above any id a phone gives its fingers
+  // Process-wide, kept by the application as its platform changes; every input
+  // state reads it at the start of each frame.
+  static void setMouseActsAsFinger(bool phone);
   // Focus lost: everything held is let go.
   void releaseAll();
 
@@ -103,7 +106,7 @@ class InputState {
   std::bitset<static_cast<std::size_t>(Key::Count)> keysClaimed_;
   ScreenAxes screenAxes_;
   bool keyNavigation_ = false;
-  bool mouseActsAsFinger_ = false;  // the phone platform, looked up each frame
+  bool mouseActsAsFinger_ = false;  // the phone platform, read each frame
   bool mouseFinger_ = false;        // the left button is down as a finger
   PointerClaims claims_;
 };

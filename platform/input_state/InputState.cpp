@@ -1,11 +1,14 @@
-#include "platform/input/InputState.h"
+#include "platform/input_state/InputState.h"
 
 #include <algorithm>
 #include <span>
 
-#include "platform/services/Application.h"
-
 namespace gm {
+namespace {
+bool phonePlatform = false;
+}  // namespace
+
+void InputState::setMouseActsAsFinger(bool phone) { phonePlatform = phone; }
 
 void InputState::beginFrame(int frame) {
   std::erase_if(touches_,
@@ -20,7 +23,7 @@ void InputState::beginFrame(int frame) {
   keysDown_.reset();
   keysUp_.reset();
   claims_.dropEnded(touches_, mouseHeld_[0]);
-  mouseActsAsFinger_ = Application::isPhone();
+  mouseActsAsFinger_ = phonePlatform;
   frameEvents_.clear();
   frameEvents_.swap(queued_);
   for (auto& source : sources_) source->poll(frame, frameEvents_);

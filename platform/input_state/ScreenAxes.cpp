@@ -1,4 +1,4 @@
-#include "platform/input/ScreenAxes.h"
+#include "platform/input_state/ScreenAxes.h"
 
 #include <algorithm>
 

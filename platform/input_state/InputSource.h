@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/input/InputEvent.h"
+#include "platform/input_state/InputEvent.h"
 
 namespace gm {
 

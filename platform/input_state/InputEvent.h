@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/input/Key.h"
+#include "platform/input_state/Key.h"
 
 namespace gm {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/input/Touch.h"
+#include "platform/input_state/Touch.h"
 
 namespace gm {
 

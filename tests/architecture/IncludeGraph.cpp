@@ -48,7 +48,7 @@ const std::vector<std::vector<std::string>> kPlatformFloors = {{"math", "tasks",
                                                                {"input"},
                                                                {"render"},
                                                                {"animation"},
-                                                               {"window", "browser"}};
+                                                               {"window", "browser", "runtime"}};
 
 int floorOf(const std::string& folder) {
   for (std::size_t i = 0; i < kPlatformFloors.size(); ++i) {
@@ -113,30 +113,15 @@ std::string unitOf(const std::string& path) {
 }
 
 std::vector<std::string> layerViolations(const std::vector<Include>& includes) {
-  const auto& known = knownUpwardIncludes();
   std::vector<std::string> out;
   for (const Include& include : includes) {
     const std::string from = unitOf(include.file);
     const std::string to = unitOf(include.header);
     if (allowed(from, to)) continue;
-    const std::string pair = include.file + " -> " + include.header;
-    if (std::find(known.begin(), known.end(), pair) != known.end()) continue;
     out.push_back(include.file + ":" + std::to_string(include.line) + " (" + from + ") includes " + include.header +
                   " (" + to + ")");
   }
   return out;
-}
-
-const std::vector<std::string>& knownUpwardIncludes() {
-  // The engine in core installs the frame's systems.
-  static const std::vector<std::string> known = {
-      "platform/core/RuntimeSystems.cpp -> platform/animation/AnimationSystem.h",
-      "platform/core/RuntimeSystems.cpp -> platform/audio/AudioSystem.h",
-      "platform/core/RuntimeSystems.cpp -> platform/physics/PhysicsWorld.h",
-      "platform/core/RuntimeSystems.cpp -> platform/prefs/PreferenceFrameSystem.h",
-      "platform/core/RuntimeSystems.cpp -> platform/render/RenderSystem.h",
-  };
-  return known;
 }
 
 }  // namespace gm::test

@@ -24,7 +24,4 @@ std::string unitOf(const std::string& path);
 // its own in the link graph, the other game, or a higher floor of the platform.
 std::vector<std::string> layerViolations(const std::vector<Include>& includes);
 
-// Upward includes the platform still has, each "file -> header", and still to remove.
-const std::vector<std::string>& knownUpwardIncludes();
-
 }  // namespace gm::test

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,15 +17,6 @@ TEST(IncludeGraph, NoSourceIncludesAFolderAboveItsOwnTheOtherGameOrAHigherFloorO
   ASSERT_GT(includes.size(), 1000u) << "the tree's sources were not found";
   const auto violations = gm::test::layerViolations(includes);
   EXPECT_TRUE(violations.empty()) << gm::test::joinedLines(violations);
-}
-
-TEST(IncludeGraph, EveryUpwardIncludeStillAllowedIsStillThere) {
-  const auto includes = gm::test::productIncludes(GRAVMOOR_SOURCE_DIR);
-  for (const std::string& pair : gm::test::knownUpwardIncludes()) {
-    const bool present = std::any_of(includes.begin(), includes.end(),
-                                     [&](const Include& i) { return i.file + " -> " + i.header == pair; });
-    EXPECT_TRUE(present) << pair << " is gone: take it off the list of upward includes";
-  }
 }
 
 struct PlantedInclude {
@@ -63,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlantedInclude{"platform/input_state/Planted.cpp", "platform/services/Application.h", false},
                     PlantedInclude{"platform/core/Planted.h", "platform/input_state/InputState.h", true},
                     PlantedInclude{"platform/input/Planted.cpp", "platform/services/Screen.h", true},
+                    PlantedInclude{"platform/core/Planted.cpp", "platform/physics/PhysicsWorld.h", false},
+                    PlantedInclude{"platform/runtime/Planted.cpp", "platform/render/RenderSystem.h", true},
                     PlantedInclude{"rampage/Planted.cpp", "hunt/AnimalController.h", false},
                     PlantedInclude{"hunt_menus/Planted.cpp", "rampage_menus/MainMenuScript.h", false},
                     PlantedInclude{"hunt/Planted.cpp", "rampage/GamePlay.h", false},

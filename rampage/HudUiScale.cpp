@@ -24,7 +24,7 @@ float hudUiScaleFor(const gm::Transform& fitted) {
       return 1.0f;
     }
   }
-  return std::min(gm::UiScale::value(), kMostThatFits);
+  return std::min(gm::UiScale::applied(), kMostThatFits);
 }
 
 }  // namespace rampage

@@ -14,6 +14,21 @@ float& current() {
   return scale;
 }
 
+// The phone the layouts are made for at 1, in CSS pixels, held sideways.
+constexpr float kPhoneLongSide = 844.0f;
+constexpr float kPhoneShortSide = 390.0f;
+
+// How many times larger than that phone the screen is, in CSS pixels. A
+// screen at least twice as long as it is short is a phone, its short side
+// 390 CSS pixels whatever its pixel count; any other screen (a window on a
+// desktop) has one pixel per CSS pixel.
+float timesThePhone() {
+  const auto width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+  const float longSide = std::max(width, height), shortSide = std::max(std::min(width, height), 1.0f);
+  const float pixelsPerCss = longSide >= 2.0f * shortSide ? shortSide / kPhoneShortSide : 1.0f;
+  return std::min(longSide / kPhoneLongSide, shortSide / kPhoneShortSide) / pixelsPerCss;
+}
+
 float clamped(float scale) { return std::isfinite(scale) ? std::clamp(scale, UiScale::kLeast, UiScale::kMost) : 1.0f; }
 
 }  // namespace
@@ -25,6 +40,12 @@ void UiScale::load() {
 }
 
 float UiScale::value() { return current(); }
+
+float UiScale::applied() {
+  if (current() >= 1.0f) return current();
+  const float least = std::min(1.0f, 1.0f / std::max(timesThePhone(), 1e-3f));
+  return std::max(current(), least);
+}
 
 void UiScale::set(float scale) {
   const float before = current();

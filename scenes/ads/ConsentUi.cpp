@@ -28,6 +28,9 @@ constexpr const char* kTermsText =
     "the Ad privacy button.";
 
 const glm::vec2 kPanelSize{560.0f, 390.0f};
+// At 1 it fills the canvas's height (a banner under it in play), and upright
+// its width: a larger interface size leaves it as it is.
+const glm::vec2 kQuestionFit{kPanelSize.x + 40.0f, 480.0f};
 const gm::Color kPanelColour{0.12f, 0.16f, 0.22f, 0.96f};
 const gm::Color kAgreeColour{0.2f, 0.62f, 0.3f};
 const gm::Color kDeclineColour{0.55f, 0.24f, 0.2f};
@@ -106,6 +109,9 @@ void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::
       AdsUi::canvas(scene, "PrivacyCanvas", 44);  // under the settings panel and the question it opens
   canvas.getComponent<gm::Canvas>()->matchWidthOrHeight = gm::AdStandIn::kMatchWidthOrHeight;
   canvas.getComponent<gm::Canvas>()->overGui = true;  // shown with the pause, over the play screen's time bar
+  // In a corner beside screens laid out to the edges at 1 (the rampage HUD,
+  // the hunt menus): grown, it would lie over their buttons.
+  canvas.getComponent<gm::Canvas>()->growsWithInterfaceSize = false;
   const gm::Ref<UserConsentManager> consent = manager;
   const glm::vec2 size{120.0f, 32.0f};
   // Beside the banner only where the screen is wide enough for both (not on an upright phone).
@@ -152,6 +158,7 @@ UserConsentManager& ConsentUi::addTo(gm::Scene& scene, bool startScene, PrivacyP
   // An upright window scales the question to its width, so it stays whole.
   canvas.getComponent<gm::Canvas>()->narrowestAspect = (kPanelSize.x + 40.0f) / 480.0f;
   canvas.getComponent<gm::Canvas>()->overGui = true;  // a dialog over the play screen's time bar too
+  canvas.getComponent<gm::Canvas>()->fitSize = kQuestionFit;
   UserConsentManager& manager =
       scene.createObject("UserConsentManager").addComponent<UserConsentManager>([](UserConsentManager& m) {
         m.admobTestDeviceID = gm::Settings::current().adTestDeviceId;

@@ -152,6 +152,8 @@ void buildHuntGamePlayPanels(gm::Scene& scene, GameController& game, gm::SceneOb
   gm::SceneObject& panels = HuntUi::canvas(scene, "PanelsCanvas", kPanelsOrder);
   // The panels' titles span a 16:9 screen's width: a narrower window keeps it.
   panels.getComponent<gm::Canvas>()->narrowestAspect = 16.0f / 9.0f;
+  // Their titles and buttons reach the canvas's top and bottom at 1, so they keep that size.
+  panels.getComponent<gm::Canvas>()->fitSize = HuntUi::kReference;
   gm::Transform& canvas = panels.transform();
   game.GamePlayPanel = gamePlayPanel(canvas, game);
   game.PausePanel = pausePanel(canvas, game);

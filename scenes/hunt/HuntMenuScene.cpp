@@ -83,6 +83,9 @@ void buildHuntMenuScene(gm::Scene& scene) {
   // fill its width, so a narrower window (portrait too) keeps that width.
   canvas.getComponent<gm::Canvas>()->widestAspect = 16.0f / 9.0f;
   canvas.getComponent<gm::Canvas>()->narrowestAspect = 16.0f / 9.0f;
+  // The panels' titles and last rows reach the canvas's edges at 1: a larger
+  // interface size would push them off, so these panels keep their size.
+  canvas.getComponent<gm::Canvas>()->fitSize = HuntUi::kReference;
   parts.canvas = &canvas.transform();
   buildStoreElements(parts);
   buildMainPanel(parts);

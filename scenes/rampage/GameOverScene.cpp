@@ -92,6 +92,7 @@ void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
     c.referenceResolution = {1280.0f, 720.0f};
     c.matchWidthOrHeight = 1.0f;
     c.narrowestAspect = MenuHud::kLeastAspect;  // as the HUD camera keeps its width
+    c.growsWithInterfaceSize = false;           // its figures sit on the HUD's captions, which never grow
   });
   results.levelTxt = uiLabel(canvas.transform(), "levelTxt", {-28.0f, 58.0f}, "0");
   results.earningTxt = uiLabel(canvas.transform(), "earningTxt", {288.0f, 58.0f}, " 0");

@@ -149,6 +149,12 @@ const View kViews[] = {
     {"hunt quit", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowQuit(); }},
     {"hunt objective", "hunt", "GamePlay", nullptr},
     {"hunt play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }},
+    // A banner shown in the menu stays over play, as a network's does.
+    {"hunt play under the banner", "hunt", "GamePlay",
+     [](gm::Engine& e) {
+       click(e, "OK");
+       gm::AdService::instance()->showBanner(AdPlacements::kMenuBanner);
+     }},
     {"hunt left-handed play", "hunt", "GamePlay", [](gm::Engine& e) { click(e, "OK"); }, "", "",
      [] { gm::PreferenceStore::setInt(gm::Handedness::kKey, 1); }},
     {"hunt caption line", "hunt", "GamePlay",
@@ -355,19 +361,8 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
   }
 };
 
-// The views checked at every interface size; the others only at 1 so far.
-bool followsEveryInterfaceSize(std::string_view view) {
-  for (const std::string_view scaled :
-       {"rampage main menu", "rampage settings", "rampage controls page", "rampage career play", "rampage free play",
-        "rampage left-handed play", "rampage pause settings"}) {
-    if (view == scaled) return true;
-  }
-  return false;
-}
-
 TEST_P(ScreenLayoutTest, EveryTextAndControlFitsAndCanBeReadAndPressed) {
   for (const View& view : kViews) {
-    if (GetParam().uiScale != 1.0f && !followsEveryInterfaceSize(view.name)) continue;
     SCOPED_TRACE(view.name);
     open(view);
     check(view);
@@ -380,14 +375,19 @@ std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayoutTest,
-                         ::testing::Values(Shape{{720, 1280}}, Shape{{390, 844}}, Shape{{844, 390}}, Shape{{1280, 720}},
-                                           Shape{{1920, 1080}}, Shape{{2340, 1080}}, Shape{{1000, 700}}),
-                         shapeName);
+// Every shape at the interface sizes the setting reaches: the smallest holds
+// no smaller than the figures allow, the largest grows only as far as fits.
+const glm::ivec2 kShapes[] = {{720, 1280}, {390, 844}, {844, 390}, {1280, 720}, {1920, 1080}, {2340, 1080}, {1000, 700}};
+const float kInterfaceSizes[] = {gm::UiScale::kLeast, 1.0f, gm::UiScale::kMost};
 
-INSTANTIATE_TEST_SUITE_P(InterfaceSizes, ScreenLayoutTest,
-                         ::testing::Values(Shape{{844, 390}, 1.5f}, Shape{{1280, 720}, 0.75f}, Shape{{1280, 720}, 1.5f},
-                                           Shape{{720, 1280}, 0.75f}, Shape{{720, 1280}, 1.5f}),
-                         shapeName);
+std::vector<Shape> everyShapeAtEverySize() {
+  std::vector<Shape> shapes;
+  for (const float uiScale : kInterfaceSizes) {
+    for (const glm::ivec2 size : kShapes) shapes.push_back(Shape{size, uiScale});
+  }
+  return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayoutTest, ::testing::ValuesIn(everyShapeAtEverySize()), shapeName);
 
 }  // namespace

@@ -86,6 +86,9 @@ void AdStandIn::build() {
     c.matchWidthOrHeight = kMatchWidthOrHeight;
     c.sortingOrder = kSortingOrder;
     c.overGui = true;  // over the scenes' immediate-mode HUD too (a level's time bar)
+    // A network's banner keeps its own size whatever the game's interface
+    // size; grown, it would cover the menus' foot rows that stay as they are.
+    c.growsWithInterfaceSize = false;
   });
   SceneObject& banner = SceneObject::create("BannerAd", &transform());
   banner.addComponent<RectTransform>([](RectTransform& r) {

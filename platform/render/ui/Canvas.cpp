@@ -24,8 +24,10 @@ float Canvas::scaleFactor() const {
 }
 
 float Canvas::interfaceScale(float layout) const {
-  const float wanted = UiScale::value();
-  if (wanted <= 1.0f || fitSize.x <= 0.0f || fitSize.y <= 0.0f) return wanted;
+  const float wanted = UiScale::applied();
+  if (wanted <= 1.0f) return wanted;
+  if (!growsWithInterfaceSize) return 1.0f;
+  if (fitSize.x <= 0.0f || fitSize.y <= 0.0f) return wanted;
   const float fits = std::min(static_cast<float>(Screen::width()) / (layout * fitSize.x),
                               static_cast<float>(Screen::height()) / (layout * fitSize.y));
   // Never below the size the layout was made for: that one fits by design.

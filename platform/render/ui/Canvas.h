@@ -32,6 +32,9 @@ class Canvas : public Behaviour {
   // interface size grows the canvas only as far as this still fits the
   // screen; 0 for none, as for a HUD held by the screen's edges.
   glm::vec2 fitSize{0.0f, 0.0f};
+  // False for a canvas lined up with pictures that never grow (the rampage
+  // screen-fit HUD's, say): it follows a smaller interface size only.
+  bool growsWithInterfaceSize = true;
   int sortingOrder = 0;
   // Drawn after the immediate-mode GUI too, over every HUD layer (an
   // advert's stand-in); such canvases come after all others, whatever their order.

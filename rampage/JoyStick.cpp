@@ -76,7 +76,7 @@ void JoyStick::readKeyboard() {
   if (gm::Input::getMouseButton(0)) return;  // a mouse drag wins over the keys
   const glm::vec2 keys(gm::Input::getAxis("Horizontal"), gm::Input::getAxis("Vertical"));
   if (keys == glm::vec2(0.0f)) {
-    if (keyboardHolds) transform().setPosition(oldPosition);
+    if (keyboardHolds) transform().setLocalPosition(restLocal_);
     keyboardHolds = false;
     return;
   }
@@ -117,6 +117,7 @@ void JoyStick::dragMove(glm::vec2 point) {
   transform().setPosition(oldPosition + travel);
 }
 
-void JoyStick::dragEnd() { transform().setPosition(oldPosition); }
+// Back to its rest pose as set, not through the parent's inverse, so it rests exactly.
+void JoyStick::dragEnd() { transform().setLocalPosition(restLocal_); }
 
 }  // namespace rampage

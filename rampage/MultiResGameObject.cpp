@@ -72,9 +72,13 @@ void MultiResGameObject::spreadAcross() {
   gm::Transform& t = transform();
   if (MultiresScale) {
     glm::vec3 s = t.localScale();
+    const float restingY = s.y;
     s.x = spreadScale(s.x);
     if (maintainAspectRation) s.y = spreadScale(s.y);
     const float player = hudUiScaleFor(t);
+    // Kept in shape, depth follows too: a round control's touch sphere takes
+    // its largest axis, and an untouched depth would make it wider than drawn.
+    if (maintainAspectRation && restingY != 0.0f) s.z *= s.y * player / restingY;
     t.setLocalScale(glm::vec3(s.x * player, s.y * player, s.z));
   }
   if (MultiresScale && maintainAspectRation) {
@@ -98,7 +102,7 @@ void MultiResGameObject::growToUprightWidth(float largest) {
   gm::Transform& t = transform();
   const glm::vec3 s = t.localScale();
   if (s.x <= 0.0f || filling <= s.x) return;
-  t.setLocalScale(glm::vec3(filling, s.y * filling / s.x, s.z));
+  t.setLocalScale(s * (filling / s.x));
 }
 
 }  // namespace rampage

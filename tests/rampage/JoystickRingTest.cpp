@@ -1,5 +1,5 @@
 // The joystick answers a finger anywhere inside its drawn ring, at a desktop
-// window's shape and at a phone's, and the knob jumps under that finger.
+// window's shape and at a phone's, upright too, and the knob jumps under that finger.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, JoystickRingTest,
     ::testing::Values(RingCase{{1280, 720}, {1.0f, 0.0f}, 0.9f}, RingCase{{1280, 720}, {0.0f, 1.0f}, 0.9f},
                       RingCase{{1280, 720}, {-0.6f, -0.8f}, 0.5f}, RingCase{{844, 390}, {1.0f, 0.0f}, 0.9f},
-                      RingCase{{844, 390}, {0.0f, -1.0f}, 0.9f}, RingCase{{844, 390}, {0.8f, 0.6f}, 0.5f}));
+                      RingCase{{844, 390}, {0.0f, -1.0f}, 0.9f}, RingCase{{844, 390}, {0.8f, 0.6f}, 0.5f},
+                      RingCase{{390, 844}, {1.0f, 0.0f}, 0.9f}, RingCase{{390, 844}, {0.0f, 1.0f}, 0.9f},
+                      RingCase{{720, 1280}, {-1.0f, 0.0f}, 0.9f}, RingCase{{720, 1280}, {0.6f, -0.8f}, 0.5f}));
 
 }  // namespace

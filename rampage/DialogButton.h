@@ -55,6 +55,8 @@ class DialogButton : public gm::Behaviour {
   void onFrame() override;
   void onDisable() override;
 
+  // Where an upright screen puts it instead, and how much larger (see ScreenFitReference).
+  void placeUpright(glm::vec2 position, float grow) { fitReference_.setUpright(position, grow); }
   void SetActive(bool active) { isActive = active; }
   bool GetActive() const { return isActive; }
   void SetDisable(bool disable) { disabled = disable; }

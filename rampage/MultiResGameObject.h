@@ -37,6 +37,8 @@ class MultiResGameObject : public gm::Behaviour {
   float uprightWidth = 0.0f;
   float viewHeight = 10.0f;
 
+  // Where an upright screen puts it instead, and how much larger (see ScreenFitReference).
+  void placeUpright(glm::vec2 position, float grow) { fitReference_.setUpright(position, grow); }
   void onEnable() override;
   void onFirstFrame() override;
   void onDisable() override;

@@ -129,8 +129,9 @@ void addPrivacyButton(gm::Scene& scene, UserConsentManager& manager, ConsentUi::
                                           kLinkColour, "Ad privacy", [consent] {
                                             if (consent && consent->TermsPanel) consent->TermsPanel->setActive(true);
                                           });
-  // A finger's height (48 units, 44 pixels of a phone 390 high) takes presses; it looks as before.
-  button.getComponent<gm::UiImage>()->raycastPadding = (48.0f - size.y) / 2.0f;
+  // A finger's height takes presses, held sideways or upright (56 units: 44 pixels of a
+  // phone 390 wide upright, where this canvas is smaller); it looks as before.
+  button.getComponent<gm::UiImage>()->raycastPadding = (56.0f - size.y) / 2.0f;
   button.setActive(false);
   manager.PrivacyButton = button;
   // While the question it opens shows, the button has nothing to do.

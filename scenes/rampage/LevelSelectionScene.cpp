@@ -102,6 +102,7 @@ gm::SceneObject& lockDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camer
   const int order = MenuHud::kDialogOrder;
   gm::SceneObject& dialog =
       MenuHud::dialog("LockDialog", hud, glm::vec2(0.0f, 0.3f), glm::vec2(9.0f, 4.4f), order, true);
+  MenuHud::uprightDialog(dialog, glm::vec2(0.0f, 0.3f), 9.0f);
   gm::Transform& t = dialog.transform();
   MenuHud::text("LockTitle", t, glm::vec2(0.0f, 1.3f), "LEVEL LOCKED", 0.55f, order + 2, gm::Color(1.0f, 0.85f, 0.3f));
   MenuHud::text("LockText", t, glm::vec2(0.0f, 0.35f), "Complete the level before it to play this one.", 0.28f,

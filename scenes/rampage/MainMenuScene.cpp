@@ -22,6 +22,12 @@ using namespace rampage;
 
 namespace {
 
+// Upright, the menu grows by this much and stacks in one column from here down.
+constexpr float kUprightGrow = 1.35f;
+constexpr float kUprightColumnTop = -2.3f;
+constexpr float kUprightColumnStep = 1.85f;
+const glm::vec2 kUprightSettings(5.95f, 10.6f);  // the top-right corner, over the least width shown
+
 struct MenuButtons {
   gm::Ref<gm::SceneObject> root, play, feedback, moreApps, rate, exitDialog, exitYes, exitNo;
 };
@@ -38,6 +44,7 @@ gm::SceneObject& buildGorilla(gm::Scene& scene) {
 void buildExitDialog(gm::Transform& hud, const gm::Ref<gm::Camera>& camera, MenuButtons& buttons) {
   const int order = MenuHud::kDialogOrder;
   gm::SceneObject& dialog = MenuHud::dialog("ExitDialog", hud, glm::vec2(0.0f), glm::vec2(8.0f, 4.6f), order, true);
+  MenuHud::uprightDialog(dialog, glm::vec2(0.0f), 8.0f);
   gm::Transform& t = dialog.transform();
   MenuHud::text("ExitQuestion", t, glm::vec2(0.0f, 1.0f), "Quit the game?", 0.5f, order + 2);
   const glm::vec2 size(2.6f, 1.0f);
@@ -57,8 +64,11 @@ MenuButtons buildHud(gm::Scene& scene) {
   buttons.root = hud.sceneObject();
   // As wide as the buttons' column may be on the narrowest screen the menu
   // keeps (its camera's least aspect): 7 units either side of the middle.
-  HudSprites::picture("Title", hud, glm::vec2(-4.2f, 3.55f), glm::vec2(5.4f), TitleLogo::sprite("GRAVMOOR"), 5);
-  MenuHud::text("Subtitle", hud, glm::vec2(-4.2f, 2.5f), "R A M P A G E", 0.45f, 5);
+  gm::SceneObject& title =
+      HudSprites::picture("Title", hud, glm::vec2(-4.2f, 3.55f), glm::vec2(5.4f), TitleLogo::sprite("GRAVMOOR"), 5);
+  MenuHud::upright(title, {0.0f, 8.4f}, 1.1f);
+  MenuHud::upright(MenuHud::text("Subtitle", hud, glm::vec2(-4.2f, 2.5f), "R A M P A G E", 0.45f, 5), {0.0f, 5.0f},
+                   kUprightGrow);
   const glm::vec2 wide(5.0f, 1.3f);
   buttons.play = MenuHud::button("PlayButton", hud, glm::vec2(-4.2f, 0.9f), wide, "PLAY", MenuHud::kPrimary, cam);
   buttons.feedback =
@@ -67,6 +77,12 @@ MenuButtons buildHud(gm::Scene& scene) {
       MenuHud::button("MoreAppsButton", hud, glm::vec2(-4.2f, -2.1f), wide, "More games", MenuHud::kSecondary, cam);
   buttons.rate =
       MenuHud::button("RateUsButton", hud, glm::vec2(-4.2f, -3.5f), wide, "Rate us", MenuHud::kSecondary, cam);
+  // Upright, one column under the gorilla: the screen is too narrow for both side by side.
+  float y = kUprightColumnTop;
+  for (const auto& button : {buttons.play, buttons.feedback, buttons.moreApps, buttons.rate}) {
+    MenuHud::upright(*button, {0.0f, y}, kUprightGrow);
+    y -= kUprightColumnStep;
+  }
   buildExitDialog(hud, cam, buttons);
   return buttons;
 }
@@ -76,10 +92,12 @@ void addSettings(gm::Scene& scene, const MenuButtons& buttons) {
   SettingsScreen& settings = SettingsPanel::build(SettingsPanel::canvas(scene).transform(), {});
   settings.covered = {buttons.root};
   const gm::Ref<gm::Camera> camera = scene.find("HUDCamera")->getComponent<gm::Camera>();
-  MenuHud::actionButton("SettingsButton", buttons.root->transform(), glm::vec2(5.4f, 4.0f), glm::vec2(3.0f, 1.1f),
-                        "Settings", MenuHud::kSecondary, camera, [screen = gm::Ref<SettingsScreen>(settings)] {
-                          if (screen) screen->open();
-                        });
+  gm::SceneObject& button = MenuHud::actionButton(
+      "SettingsButton", buttons.root->transform(), glm::vec2(5.4f, 4.0f), glm::vec2(3.0f, 1.1f), "Settings",
+      MenuHud::kSecondary, camera, [screen = gm::Ref<SettingsScreen>(settings)] {
+        if (screen) screen->open();
+      });
+  MenuHud::upright(button, kUprightSettings, kUprightGrow);
 }
 
 // The more-games button's own handler only clicks; the scene adds the link.

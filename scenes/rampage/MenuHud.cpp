@@ -8,7 +8,9 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "rampage/DialogButton.h"
 #include "rampage/ScreenFitReference.h"
+#include "rampage/UprightPlace.h"
 #include "scenes/rampage/ButtonAction.h"
 #include "scenes/rampage/HudButtons.h"
 #include "scenes/rampage/HudSprites.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr float kHalfHeight = 5.0f;    // HUD units from the centre to the top edge
 constexpr float kPanelDepth = 0.3f;    // HUD units behind the buttons on it
 constexpr float kDialogNearer = 1.0f;  // HUD units toward the camera from the screen's buttons
+constexpr float kDialogUprightGrow = 1.6f;
+constexpr float kUprightWidth = 13.0f;  // HUD units a dialog may span upright, of the least 14 shown
 const gm::Color kRim(0.95f, 0.8f, 0.3f);
 
 // The caption keeps its size in HUD units whatever the picture's scale, and
@@ -85,7 +89,7 @@ gm::SceneObject& MenuHud::dialog(const std::string& name, gm::Transform& parent,
   if (modal) {
     // Dims the screen and keeps every tap off the buttons behind the dialog.
     gm::SceneObject& dimmer = HudSprites::picture(
-        name + "Dimmer", dialog.transform(), -at, glm::vec2(40.0f, 12.0f),
+        name + "Dimmer", dialog.transform(), -at, glm::vec2(40.0f, 40.0f),  // an upright screen is tall
         HudSprites::solid("Dimmer", gm::Color(0.0f, 0.0f, 0.0f, kDimmerAlpha)), sortingOrder - 1, true);
     dimmer.transform().setLocalPosition(glm::vec3(-at, 2.0f * kPanelDepth));
   }
@@ -141,4 +145,20 @@ gm::SceneObject& MenuHud::loading(gm::Transform& parent, const std::string& name
       .setLocalScale(glm::vec3(1.0f / 40.0f, 1.0f / 12.0f, 1.0f));
   cover.setActive(false);
   return cover;
+}
+
+void MenuHud::upright(gm::SceneObject& object, glm::vec2 at, float grow) {
+  if (auto* button = object.getComponent<DialogButton>()) {
+    button->placeUpright(at, grow);
+    return;
+  }
+  object.addComponent<UprightPlace>([&](UprightPlace& place) {
+    place.position = at;
+    place.grow = grow;
+  });
+}
+
+void MenuHud::uprightDialog(gm::SceneObject& dialog, glm::vec2 at, float width) {
+  const float grow = std::min(kDialogUprightGrow, kUprightWidth / width);
+  upright(dialog, at * grow, grow);
 }

@@ -65,4 +65,10 @@ class MenuHud {
                                        std::function<void()> action, int sortingOrder = 2);
   // A full-screen "Loading..." picture, hidden.
   static gm::SceneObject& loading(gm::Transform& parent, const std::string& name = "Loading");
+  // Where an upright screen puts it (x before the spread for a button) and
+  // how much larger: the landscape arrangement shrinks with the width there.
+  static void upright(gm::SceneObject& object, glm::vec2 at, float grow);
+  // A dialog `width` units wide alone on its screen: upright, as large as the
+  // least width shown allows, its place moved out with it.
+  static void uprightDialog(gm::SceneObject& dialog, glm::vec2 at, float width);
 };

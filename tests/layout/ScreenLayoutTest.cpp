@@ -195,15 +195,33 @@ const View kViews[] = {
      "levelFailedPanel"},
 };
 
-// The figures hold for a phone of 390 CSS px high held sideways: 12 px text
-// and 44 px controls there, as many more pixels as a sharper phone has.
+// The figures hold for a phone whose short side is 390 CSS px, upright or
+// held sideways: 12 px text and 44 px controls there, as many more pixels as
+// a sharper phone has. Every upright window is taken for such a phone.
 constexpr float kLeastTextPixels = 12.0f;
 constexpr float kLeastControlPixels = 44.0f;
-constexpr float kPhoneCssHeight = 390.0f;
+constexpr float kPhoneCssShortSide = 390.0f;
 constexpr float kSquashTolerance = 0.04f;
 constexpr float kEdgeTolerance = 1.0f;  // pixels
 
-bool isPhoneShape(glm::ivec2 size) { return size.x > size.y && size.x >= 2 * size.y; }
+bool isPhoneShape(glm::ivec2 size) { return size.y > size.x || size.x >= 2 * size.y; }
+
+// Views with no upright arrangement yet: upright they are checked for
+// everything but the size figures. Each one that gets its arrangement leaves.
+bool uprightArrangementMissing(std::string_view view) {
+  for (const std::string_view missing :
+       {"consent", "hunt consent", "rampage privacy question", "rampage settings", "rampage controls page",
+        "rampage mode selection", "rampage level selection", "rampage objectives", "rampage career play",
+        "rampage free play", "rampage left-handed play", "rampage caption line", "rampage how to play",
+        "rampage pause", "rampage pause settings", "rampage pause settings privacy question",
+        "rampage level complete", "rampage time up", "rampage crash", "hunt menu", "hunt settings",
+        "hunt level selection", "hunt store", "hunt quit", "hunt objective", "hunt play", "hunt left-handed play",
+        "hunt caption line", "hunt pause", "hunt pause settings", "hunt controls page", "hunt level complete",
+        "hunt level failed"}) {
+    if (view == missing) return true;
+  }
+  return false;
+}
 
 std::string describe(const gm::Rect& r) {
   std::ostringstream out;
@@ -291,7 +309,15 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
 
   glm::vec2 screen() const { return glm::vec2(GetParam().size); }
   // Pixels per CSS pixel of a phone held sideways; 0 where no figure holds.
-  float phone() const { return isPhoneShape(GetParam().size) ? screen().y / kPhoneCssHeight : 0.0f; }
+  float phone() const {
+    return isPhoneShape(GetParam().size) ? std::min(screen().x, screen().y) / kPhoneCssShortSide : 0.0f;
+  }
+  float phone(const View& view) const {
+    // Below 1 the interface size goes under the figures; a lower limit is not built.
+    const bool upright = GetParam().size.y > GetParam().size.x;
+    if (upright && (GetParam().uiScale < 1.0f || uprightArrangementMissing(view.name))) return 0.0f;
+    return phone();
+  }
   bool onStrip(const View& view, const std::string& object) {
     return *view.strip != '\0' && isUnder(engine, object, view.strip);
   }
@@ -304,7 +330,7 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
         EXPECT_TRUE(inside(text.rect, screen())) << what << " leaves the screen";
       }
       EXPECT_NEAR(text.widthOverHeight, 1.0f, kSquashTolerance) << what << " is squashed";
-      EXPECT_GE(text.lineHeight, kLeastTextPixels * phone() - 0.5f) << what << " is too small to read";
+      EXPECT_GE(text.lineHeight, kLeastTextPixels * phone(view) - 0.5f) << what << " is too small to read";
       for (std::size_t j = i + 1; j < items.texts.size(); ++j) {
         const ScreenText& other = items.texts[j];
         // An advert lies over the game's view as a whole; its own texts must stay apart.
@@ -323,7 +349,8 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
       if (!onStrip(view, control.object)) {
         EXPECT_TRUE(inside(control.rect, screen())) << what << " leaves the screen";
       }
-      EXPECT_GE(std::min(control.touchRect.width, control.touchRect.height), kLeastControlPixels * phone() - 0.5f)
+      EXPECT_GE(std::min(control.touchRect.width, control.touchRect.height),
+                kLeastControlPixels * phone(view) - 0.5f)
           << what << " takes presses only over " << describe(control.touchRect);
       if (items.banner != nullptr) {
         EXPECT_FALSE(overlap(control.rect, items.banner->rect)) << what << " is under the banner";

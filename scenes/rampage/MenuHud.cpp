@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "rampage/DialogButton.h"
+#include "rampage/MultiResGameObject.h"
 #include "rampage/ScreenFitReference.h"
 #include "rampage/UprightPlace.h"
 #include "scenes/rampage/ButtonAction.h"
@@ -150,6 +151,10 @@ gm::SceneObject& MenuHud::loading(gm::Transform& parent, const std::string& name
 void MenuHud::upright(gm::SceneObject& object, glm::vec2 at, float grow) {
   if (auto* button = object.getComponent<DialogButton>()) {
     button->placeUpright(at, grow);
+    return;
+  }
+  if (auto* fitted = object.getComponent<MultiResGameObject>()) {
+    fitted->placeUpright(at, grow);
     return;
   }
   object.addComponent<UprightPlace>([&](UprightPlace& place) {

@@ -28,6 +28,11 @@ constexpr int kLevels = 15;
 constexpr float kSpacing = 4.2f;  // HUD units between pictures
 const glm::vec2 kPictureSize(3.6f, 2.7f);
 const glm::vec3 kStripStart(-5.6f, 1.6f, 0.0f);  // inside the swipe band at 1280 x 720
+// Upright the strip and the buttons grow past their landscape size, the
+// strip starting at the screen's left edge (of the least width shown).
+const glm::vec2 kUprightStripStart(-4.0f, 1.0f);
+constexpr float kUprightStripGrow = 1.65f;
+constexpr float kUprightGrow = 1.4f;
 const gm::Color kRim(0.95f, 0.8f, 0.3f);
 const gm::Color kPlainRim(0.55f, 0.55f, 0.55f);  // a darker edge of the picture's own colour
 
@@ -130,6 +135,7 @@ LevelStripMarkers& buildStripMarkers(gm::Scene& scene, gm::SceneObject& strip,
     markers.levels = script;
     markers.frame = frame;
     markers.maxX = strip.transform().position().x;
+    markers.uprightMaxX = strip.transform().parent()->position().x + kUprightStripStart.x;
   });
 }
 
@@ -154,13 +160,17 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
   const gm::Ref<gm::Camera> cam = camera;
   gm::SceneObject& hudRoot = MenuHud::root(scene, "LevelSelection");
   gm::Transform& hud = hudRoot.transform();
-  MenuHud::text("Title", hud, glm::vec2(0.0f, 4.2f), "SELECT LEVEL", 0.7f, 5, gm::Color(1.0f, 0.85f, 0.3f));
-  MenuHud::text("SwipeHint", hud, glm::vec2(0.0f, -0.8f), "Swipe the strip to see every level, tap one to choose it",
-                0.31f, 5);
+  MenuHud::upright(
+      MenuHud::text("Title", hud, glm::vec2(0.0f, 4.2f), "SELECT LEVEL", 0.7f, 5, gm::Color(1.0f, 0.85f, 0.3f)),
+      glm::vec2(0.0f, 6.6f), 1.0f);
+  MenuHud::upright(MenuHud::text("SwipeHint", hud, glm::vec2(0.0f, -0.8f),
+                                 "Swipe the strip to see every level, tap one to choose it", 0.31f, 5),
+                   glm::vec2(0.0f, -3.3f), 1.45f);
 
   gm::SceneObject& strip = gm::SceneObject::create("LevelStrip", &hud);
   strip.setLayer(gm::Layers::kUI);
   strip.transform().setLocalPosition(kStripStart);
+  MenuHud::upright(strip, kUprightStripStart, kUprightStripGrow);
   gm::SceneObject& controller = scene.createObject("LevelSelectionController");
   LevelSelectionScript& script = controller.addComponent<LevelSelectionScript>();
   const gm::Ref<LevelSelectionScript> levels = script;
@@ -171,12 +181,15 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
     script.LevelImages.emplace_back(levelPicture(strip.transform(), i, cam, levels, markers, records));
   }
 
-  MenuHud::actionButton("PlayButton", hud, glm::vec2(5.6f, -3.3f), glm::vec2(4.0f, 1.4f), "PLAY", MenuHud::kPrimary,
-                        cam, [levels] {
-                          if (levels) levels->Play();
-                        });
-  MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.5f), glm::vec2(2.8f, 1.1f), "Back", MenuHud::kSecondary,
-                        cam, [] { gm::Engine::current().scenes().loadScene("Mode Selection"); });
+  gm::SceneObject& play = MenuHud::actionButton("PlayButton", hud, glm::vec2(5.6f, -3.3f), glm::vec2(4.0f, 1.4f),
+                                                "PLAY", MenuHud::kPrimary, cam, [levels] {
+                                                  if (levels) levels->Play();
+                                                });
+  MenuHud::upright(play, glm::vec2(4.17f, -6.6f), kUprightGrow);
+  gm::SceneObject& back =
+      MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.5f), glm::vec2(2.8f, 1.1f), "Back",
+                            MenuHud::kSecondary, cam, [] { gm::Engine::current().scenes().loadScene("Mode Selection"); });
+  MenuHud::upright(back, glm::vec2(-5.36f, -6.6f), kUprightGrow);
   script.lockDialog = lockDialog(hud, cam);
   script.loadingImage = MenuHud::loading(hud);
   addRampageLevelSelectionAdverts(hudRoot);

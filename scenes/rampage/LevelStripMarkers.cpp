@@ -5,6 +5,7 @@
 
 #include "platform/animation/TweenFacility.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 
 void LevelStripMarkers::onFrame() {
   const bool touchBegan = gm::Input::touchCount() > 0 && gm::Input::getTouch(0).phase == gm::TouchPhase::Began;
@@ -17,14 +18,18 @@ float LevelStripMarkers::stripX() const {
   return levels && levels->imagesObj ? levels->imagesObj->transform().position().x : 0.0f;
 }
 
+float LevelStripMarkers::firstInPlace() const {
+  return gm::Screen::width() < gm::Screen::height() ? uprightMaxX : maxX;
+}
+
 // Measured on the pictures, which spread to the screen's shape on their first frame.
 float LevelStripMarkers::minX() const {
   const auto& images = levels->LevelImages;
-  if (images.size() < 2 || !images.front() || !images.back() || !images[1]) return maxX;
+  if (images.size() < 2 || !images.front() || !images.back() || !images[1]) return firstInPlace();
   const float first = images.front()->transform().position().x;
   const float span = images.back()->transform().position().x - first;
   const float spacing = images[1]->transform().position().x - first;
-  return maxX - span + static_cast<float>(kPicturesAtTheEnd) * spacing;
+  return firstInPlace() - span + static_cast<float>(kPicturesAtTheEnd) * spacing;
 }
 
 void LevelStripMarkers::onLateFrame() {
@@ -45,7 +50,7 @@ void LevelStripMarkers::keepInView() {
   if (strip == nullptr || gm::TweenFacility::count(*strip) > 0) return;
   if (gm::Input::touchCount() > 0 || gm::Input::getMouseButton(0)) return;  // the player is dragging it
   const float x = strip->transform().position().x;
-  const float inView = std::clamp(x, std::min(minX(), maxX), maxX);
+  const float inView = std::clamp(x, std::min(minX(), firstInPlace()), firstInPlace());
   if (inView == x) return;
   gm::TweenSettings settings;
   settings.time = kReturnSeconds;

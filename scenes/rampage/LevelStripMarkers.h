@@ -14,6 +14,7 @@ class LevelStripMarkers : public gm::Behaviour {
   gm::Ref<rampage::LevelSelectionScript> levels;
   gm::Ref<gm::SceneObject> frame;              // drawn round the chosen picture
   float maxX = 0.0f;                           // world x of the strip with its first picture in place
+  float uprightMaxX = 0.0f;                    // likewise on an upright screen, where the strip lies elsewhere
   static constexpr int kPicturesAtTheEnd = 3;  // the strip stops with the last ones in view
 
   static constexpr float kReturnSeconds = 0.5f;
@@ -31,6 +32,7 @@ class LevelStripMarkers : public gm::Behaviour {
   void keepInView();
   float stripX() const;
   float minX() const;
+  float firstInPlace() const;
 
   float pressX_ = 0.0f;  // the strip's world x when the pointer last went down
 };

@@ -139,11 +139,12 @@ gm::SceneObject& MenuHud::actionButton(const std::string& name, gm::Transform& p
 }
 
 gm::SceneObject& MenuHud::loading(gm::Transform& parent, const std::string& name) {
-  gm::SceneObject& cover = HudSprites::picture(name, parent, glm::vec2(0.0f), glm::vec2(40.0f, 12.0f),
+  const glm::vec2 size(40.0f, 40.0f);  // past every edge, an upright screen's too
+  gm::SceneObject& cover = HudSprites::picture(name, parent, glm::vec2(0.0f), size,
                                                HudSprites::solid(name, gm::Color(0.04f, 0.05f, 0.07f)), 200);
   HudSprites::label(name + " Label", cover.transform(), glm::vec2(0.0f), "Loading...", 0.5f, 201)
       .transform()
-      .setLocalScale(glm::vec3(1.0f / 40.0f, 1.0f / 12.0f, 1.0f));
+      .setLocalScale(glm::vec3(1.0f / size.x, 1.0f / size.y, 1.0f));
   cover.setActive(false);
   return cover;
 }

@@ -211,7 +211,7 @@ bool isPhoneShape(glm::ivec2 size) { return size.y > size.x || size.x >= 2 * siz
 bool uprightArrangementMissing(std::string_view view) {
   for (const std::string_view missing :
        {"consent", "hunt consent", "rampage privacy question", "rampage settings", "rampage controls page",
-        "rampage level selection", "rampage objectives", "rampage career play",
+        "rampage objectives", "rampage career play",
         "rampage free play", "rampage left-handed play", "rampage caption line", "rampage how to play",
         "rampage pause", "rampage pause settings", "rampage pause settings privacy question",
         "rampage level complete", "rampage time up", "rampage crash", "hunt menu", "hunt settings",

@@ -134,6 +134,7 @@ LevelStripMarkers& buildStripMarkers(gm::Scene& scene, gm::SceneObject& strip,
   return scene.createObject("LevelStripMarkers").addComponent<LevelStripMarkers>([&](LevelStripMarkers& markers) {
     markers.levels = script;
     markers.frame = frame;
+    markers.frameOverPicture = (kPictureSize + glm::vec2(0.4f)) / kPictureSize;
     markers.maxX = strip.transform().position().x;
     markers.uprightMaxX = strip.transform().parent()->position().x + kUprightStripStart.x;
   });

@@ -5,7 +5,7 @@
 
 #include "platform/animation/TweenFacility.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 
 void LevelStripMarkers::onFrame() {
   const bool touchBegan = gm::Input::touchCount() > 0 && gm::Input::getTouch(0).phase == gm::TouchPhase::Began;
@@ -41,8 +41,11 @@ void LevelStripMarkers::onLateFrame() {
 void LevelStripMarkers::followChoice() {
   const auto index = static_cast<std::size_t>(levels->selectedLevel);
   if (!frame || index >= levels->LevelImages.size() || !levels->LevelImages[index]) return;
-  const glm::vec3 at = levels->LevelImages[index]->transform().position();
+  const gm::Transform& picture = levels->LevelImages[index]->transform();
+  const glm::vec3 at = picture.position();
   frame->transform().setPosition(glm::vec3(at.x, at.y, frame->transform().position().z));
+  const glm::vec3 size = picture.localScale();
+  frame->transform().setLocalScale(glm::vec3(glm::vec2(size) * frameOverPicture, size.z));
 }
 
 void LevelStripMarkers::keepInView() {

@@ -13,6 +13,7 @@ class LevelStripMarkers : public gm::Behaviour {
  public:
   gm::Ref<rampage::LevelSelectionScript> levels;
   gm::Ref<gm::SceneObject> frame;              // drawn round the chosen picture
+  glm::vec2 frameOverPicture{1.0f};            // the frame's size over the picture's, kept as the pictures spread
   float maxX = 0.0f;                           // world x of the strip with its first picture in place
   float uprightMaxX = 0.0f;                    // likewise on an upright screen, where the strip lies elsewhere
   static constexpr int kPicturesAtTheEnd = 3;  // the strip stops with the last ones in view

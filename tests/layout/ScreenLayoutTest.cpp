@@ -215,7 +215,8 @@ bool uprightArrangementMissing(std::string_view view) {
         "rampage free play", "rampage left-handed play", "rampage caption line", "rampage how to play",
         "rampage pause", "rampage pause settings", "rampage pause settings privacy question",
         "rampage level complete", "rampage time up", "rampage crash", "hunt menu", "hunt settings",
-        "hunt level selection", "hunt store", "hunt quit", "hunt objective", "hunt play", "hunt left-handed play",
+        "hunt level selection", "hunt store", "hunt quit", "hunt objective", "hunt play", "hunt play under the banner",
+        "hunt left-handed play",
         "hunt caption line", "hunt pause", "hunt pause settings", "hunt controls page", "hunt level complete",
         "hunt level failed"}) {
     if (view == missing) return true;

@@ -169,7 +169,22 @@ gm::RecordedSession sessionOf(const GameOptions& options, const PreparedGame& ga
   session.seed = static_cast<std::uint32_t>(options.seed);
   session.clock = gm::Clock::now();
   session.windowed = !options.headless || options.replaysWindowedSession;
+  session.preferences = gm::PreferenceStore::instance().values();
   return session;
+}
+
+// The player's own store; a recording that carries the saved values it started
+// with replays on a copy of them in memory, so it comes out the same in any
+// data folder and leaves the player's store as it was.
+void openSavedValues(const PreparedGame& game) {
+  const auto* recorded = game.script ? &game.script->session().preferences : nullptr;
+  if (recorded == nullptr || !*recorded) {
+    gm::PreferenceStore::openInDataFolder();
+    return;
+  }
+  gm::PreferenceStore::openInMemory(**recorded);
+  gm::Log::debug("Replay: on the " + std::to_string((*recorded)->size()) +
+                 " saved values the recording started with, in memory; the data folder's are not read");
 }
 
 }  // namespace
@@ -188,7 +203,7 @@ int prepareGame(GameOptions& options, PreparedGame& game) {
     return kDataFolderBusy;
   }
   gm::ZipStaging::removeLeftovers(gm::Application::dataFolder());  // what a kill mid-unpack left
-  gm::PreferenceStore::openInDataFolder();
+  openSavedValues(game);
   gm::UiScale::load();
   gm::ReducedMotion::load();
   game.engine = std::make_unique<gm::Engine>(gm::EngineConfig{.headless = options.headless});

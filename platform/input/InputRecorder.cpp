@@ -45,6 +45,29 @@ void appendNumber(std::string& out, long long value) {
   out.append(digits, error == std::errc() ? end : digits);
 }
 
+// One saved value as JSON: a float keeps its point ("1.0"), so it reads back as a float.
+std::string preferenceText(const PreferenceValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+  if (const float* f = std::get_if<float>(&value)) return nlohmann::json(static_cast<double>(*f)).dump();
+  if (const std::string* s = std::get_if<std::string>(&value)) return jsonString(*s);
+  return {};
+}
+
+// Every saved value, a line each; a float JSON cannot hold (infinite, not a
+// number) is left out and reads as its default in the replay.
+std::string preferencesText(const std::vector<PreferenceChange>& values) {
+  std::string out = ",\n \"preferences\": {";
+  bool first = true;
+  for (const PreferenceChange& entry : values) {
+    const float* f = std::get_if<float>(&entry.value);
+    if (std::holds_alternative<std::monostate>(entry.value) || (f != nullptr && !std::isfinite(*f))) continue;
+    out += first ? "\n  " : ",\n  ";
+    out += jsonString(entry.key) + ": " + preferenceText(entry.value);
+    first = false;
+  }
+  return out + "}";
+}
+
 std::string sizeText(glm::ivec2 size) { return "[" + std::to_string(size.x) + ", " + std::to_string(size.y) + "]"; }
 
 std::string headOf(const RecordedSession& s, RuntimePlatform platform) {
@@ -55,7 +78,9 @@ std::string headOf(const RecordedSession& s, RuntimePlatform platform) {
   if (s.screen) head += ", \"screen\": " + sizeText(*s.screen);
   if (s.seed) head += ", \"seed\": " + std::to_string(*s.seed);
   if (s.clock) head += ", \"clock\": " + jsonString(s.clock->toText());
-  head += std::string(", \"windowed\": ") + (s.windowed ? "true" : "false") + ",\n \"events\": [";
+  head += std::string(", \"windowed\": ") + (s.windowed ? "true" : "false");
+  if (s.preferences) head += preferencesText(*s.preferences);
+  head += ",\n \"events\": [";
   return head;
 }
 

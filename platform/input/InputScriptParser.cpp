@@ -1,7 +1,9 @@
 #include "platform/input/InputScriptParser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/input/KeyNames.h"
@@ -228,6 +230,7 @@ class SessionReader {
     }
     if (script_.contains("frames")) session_.frames = static_cast<int>(whole("frames", 0, 1 << 30));
     frameTimes();
+    if (script_.contains("preferences")) preferences();
     if (script_.contains("end")) {
       if (!script_.at("end").is_object()) fail("end", "must be an object");
       session_.endState = script_.at("end").dump();
@@ -282,13 +285,50 @@ class SessionReader {
     }
   }
 
+  // The saved values the session started with: only what a store can hold (a
+  // 32-bit whole number, a finite float, a string), since a replay runs on them.
+  void preferences() {
+    const Json& values = script_.at("preferences");
+    if (!values.is_object()) fail("preferences", "must be an object of saved values by key");
+    if (values.size() > kMaxRecordedPreferences) {
+      fail("preferences", "has more than " + std::to_string(kMaxRecordedPreferences) + " keys");
+    }
+    std::vector<PreferenceChange> read;
+    read.reserve(values.size());
+    for (const auto& [key, value] : values.items()) {
+      const std::string where = "preferences[" + Json(key).dump() + "]";
+      if (key.empty() || key.size() > kMaxRecordedKeyBytes) fail(where, "is not a key: empty or too long");
+      read.push_back(PreferenceChange{key, preferenceValue(value, where)});
+    }
+    session_.preferences = std::move(read);
+  }
+
+  static PreferenceValue preferenceValue(const Json& v, const std::string& where) {
+    constexpr long long kLow = std::numeric_limits<int>::min();
+    constexpr long long kHigh = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned() && v.get<unsigned long long>() <= static_cast<unsigned long long>(kHigh)) {
+      return static_cast<int>(v.get<unsigned long long>());
+    }
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<long long>() >= kLow && v.get<long long>() <= kHigh) {
+      return static_cast<int>(v.get<long long>());
+    }
+    if (v.is_number_float()) {
+      const double d = v.get<double>();
+      if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    }
+    if (v.is_string() && v.get_ref<const std::string&>().size() <= kMaxRecordedValueBytes) return v.get<std::string>();
+    fail(where, "must be a whole number from " + std::to_string(kLow) + " to " + std::to_string(kHigh) +
+                    ", a finite number within a float's range or a string of at most " +
+                    std::to_string(kMaxRecordedValueBytes) + " bytes");
+  }
+
   const Json& script_;
   RecordedSession& session_;
 };
 
 bool isScriptField(const std::string& name) {
   for (const char* known : {"events", "platform", "game", "scene", "version", "window", "screen", "seed", "clock",
-                            "windowed", "frames", "frameTimes", "end"}) {
+                            "windowed", "frames", "frameTimes", "preferences", "end"}) {
     if (name == known) return true;
   }
   return false;

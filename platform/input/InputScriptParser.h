@@ -25,6 +25,11 @@ inline constexpr std::size_t kMaxScriptEvents = 1000000;
 // frame's scaled time at a third of a second anyway).
 inline constexpr int kMaxFrameMicros = 10000000;
 
+// The most saved values a recording may carry, and their sizes.
+inline constexpr std::size_t kMaxRecordedPreferences = 100000;
+inline constexpr std::size_t kMaxRecordedKeyBytes = 1024;
+inline constexpr std::size_t kMaxRecordedValueBytes = 1u << 20;
+
 // Reads the JSON timeline format described at ScriptedInputSource.
 ParsedInputScript parseInputScript(std::string_view text);
 

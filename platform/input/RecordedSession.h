@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/prefs/PreferenceValue.h"
 #include "platform/services/LocalDateTime.h"
 
 namespace gm {
@@ -35,8 +36,11 @@ struct RecordedSession {
   std::optional<std::uint32_t> seed;
   std::optional<LocalDateTime> clock;  // the local clock when the session started
   bool windowed = false;               // made in a window (the adverts showed their stand-ins)
-  std::vector<int> frameMicros;        // each frame's real time from frame 0; empty: the fixed step
-  int frames = -1;                     // frames the session ran; -1: not said
+  // Every saved value when the session started; a replay runs on a copy of
+  // them in memory, never on the player's own store. None: not said.
+  std::optional<std::vector<PreferenceChange>> preferences;
+  std::vector<int> frameMicros;  // each frame's real time from frame 0; empty: the fixed step
+  int frames = -1;               // frames the session ran; -1: not said
   std::vector<SessionMarker> markers;
   std::vector<WindowChange> windowChanges;  // in frame order
   std::string endState;                     // what the session ended in (JSON text), to check a replay against

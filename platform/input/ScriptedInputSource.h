@@ -27,7 +27,8 @@ namespace gm {
 // drag leaves its finger down until a touch up; stick: the gamepad's [x, y];
 // marker: a place the player marked. A recording (InputRecorder) adds what its
 // session was: game, scene, version, window, screen, seed, windowed, frames,
-// frameTimes (microseconds a frame) and end (what it ended in).
+// frameTimes (microseconds a frame), preferences (every saved value at the
+// start, by key) and end (what it ended in).
 class ScriptedInputSource : public InputSource {
  public:
   struct Loaded;

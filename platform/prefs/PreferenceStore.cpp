@@ -37,6 +37,10 @@ Preferences& PreferenceStore::openInDataFolder() { return open(Application::data
 
 Preferences& PreferenceStore::openInMemory() { return install(Preferences::inMemory()); }
 
+Preferences& PreferenceStore::openInMemory(const std::vector<PreferenceChange>& seed) {
+  return install(Preferences::inMemory(seed));
+}
+
 Preferences& PreferenceStore::instance() {
   if (!current()) current() = Preferences::inMemory();
   return *current();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/Preferences.h"
 
@@ -21,6 +22,8 @@ class PreferenceStore {
   static Preferences& openInDataFolder();
   // A fresh, empty store in memory.
   static Preferences& openInMemory();
+  // A store in memory holding these values: nothing on disk is read or written.
+  static Preferences& openInMemory(const std::vector<PreferenceChange>& seed);
   static Preferences& instance();
   static bool isOpen();
   static void close();

@@ -19,6 +19,15 @@ std::unique_ptr<Preferences> Preferences::openFile(const std::filesystem::path& 
 
 std::unique_ptr<Preferences> Preferences::inMemory() { return std::unique_ptr<Preferences>(new Preferences(nullptr)); }
 
+std::unique_ptr<Preferences> Preferences::inMemory(const std::vector<PreferenceChange>& seed) {
+  std::unique_ptr<Preferences> store = inMemory();
+  store->values_.reserve(seed.size());
+  for (const PreferenceChange& entry : seed) {
+    if (!std::holds_alternative<std::monostate>(entry.value)) store->values_[entry.key] = Entry{entry.value, false};
+  }
+  return store;
+}
+
 Preferences::Preferences(std::unique_ptr<PreferenceWriter> writer) : writer_(std::move(writer)) { dirty_.reserve(64); }
 
 Preferences::~Preferences() { save(); }

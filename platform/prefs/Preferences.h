@@ -23,6 +23,8 @@ class Preferences {
   static std::unique_ptr<Preferences> openFile(const std::filesystem::path& file,
                                                PreferenceWriter::CommitMode mode = PreferenceWriter::kDefaultMode);
   static std::unique_ptr<Preferences> inMemory();
+  // A store in memory holding these values and nothing else, clean (a replay's copy of a session's start).
+  static std::unique_ptr<Preferences> inMemory(const std::vector<PreferenceChange>& seed);
 
   ~Preferences();  // everything set so far is committed first
   Preferences(const Preferences&) = delete;

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Engine.h"
@@ -116,6 +118,36 @@ TEST(InputRecorder, TheWindowsChangesAreWrittenBeforeTheFrameTheyCameBefore) {
   EXPECT_EQ(session.windowChanges[1].focused, false);
   EXPECT_EQ(session.windowChanges[2].frame, 5);
   EXPECT_EQ(session.windowChanges[2].focused, true);
+}
+
+// Every type a store holds reads back as the same type and the same bits; a
+// float JSON cannot hold is left out rather than written as null.
+TEST(InputRecorder, TheSavedValuesAtTheStartReadBackExactly) {
+  RecordedSession session = rampageSession();
+  session.preferences = std::vector<PreferenceChange>{
+      {"Level", 3},
+      {"platform.uiScale", 1.25f},
+      {"whole.float", 2.0f},
+      {"odd", 0.1f},
+      {"nan", std::numeric_limits<float>::quiet_NaN()},
+      {"LastDateTime", std::string("01/02/2027 \"10:00\"\n")},
+      {"min", std::numeric_limits<int>::min()},
+  };
+  Engine engine(EngineConfig{.headless = true, .installRuntimeSystems = false});
+  InputRecorder& recorder = engine.addSystem<InputRecorder>(session, RuntimePlatform::Desktop, 1.0f / 60.0f);
+  const auto loaded = ScriptedInputSource::fromJson(recorder.text());
+  ASSERT_TRUE(loaded.ok()) << loaded.error << "\n" << recorder.text();
+  ASSERT_TRUE(loaded.source->session().preferences.has_value());
+  std::vector<PreferenceChange> expected = *session.preferences;
+  expected.erase(expected.begin() + 4);  // the NaN
+  const std::vector<PreferenceChange>& back = *loaded.source->session().preferences;
+  ASSERT_EQ(back.size(), expected.size()) << recorder.text();
+  for (const PreferenceChange& want : expected) {
+    const auto found =
+        std::find_if(back.begin(), back.end(), [&](const PreferenceChange& c) { return c.key == want.key; });
+    ASSERT_NE(found, back.end()) << want.key;
+    EXPECT_EQ(found->value, want.value) << want.key << " in\n" << recorder.text();
+  }
 }
 
 TEST(InputRecorder, WhatASignalHandlerWritesIsTheSameScript) {

@@ -127,7 +127,8 @@ TEST(ScriptedInputSource, ARecordingCarriesItsSessionStickAndMarkers) {
     "platform": "phone", "window": [844, 390], "screen": [1688, 780], "seed": 4294967295, "windowed": true,
     "clock": "12/31/2026 23:59:30",
     "events": [{"frame": 2, "stick": [-0.25, 1]}, {"frame": 7, "marker": 1}],
-    "frames": 3, "frameTimes": [16667, 33001, 1], "end": {"frame": 3}})");
+    "frames": 3, "frameTimes": [16667, 33001, 1], "end": {"frame": 3},
+    "preferences": {"Level": 3, "platform.uiScale": 1.25, "whole": 2.0, "LastDateTime": "01/02/2027 10:00:00"}})");
   ASSERT_TRUE(loaded.ok()) << loaded.error;
   const RecordedSession& s = loaded.source->session();
   EXPECT_EQ(s.game, "hunt");
@@ -141,6 +142,16 @@ TEST(ScriptedInputSource, ARecordingCarriesItsSessionStickAndMarkers) {
   EXPECT_EQ(s.frames, 3);
   EXPECT_EQ(s.frameMicros, (std::vector<int>{16667, 33001, 1}));
   EXPECT_EQ(s.endState, R"({"frame":3})");
+  // Each saved value keeps its type: 2.0 is a float, 3 a whole number.
+  const std::vector<PreferenceChange> saved = {
+      {"LastDateTime", std::string("01/02/2027 10:00:00")}, {"Level", 3}, {"platform.uiScale", 1.25f}, {"whole", 2.0f}};
+  ASSERT_TRUE(s.preferences.has_value());
+  ASSERT_EQ(s.preferences->size(), saved.size());
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    EXPECT_EQ((*s.preferences)[i].key, saved[i].key);
+    EXPECT_EQ((*s.preferences)[i].value, saved[i].value) << saved[i].key;
+  }
+  EXPECT_FALSE(ScriptedInputSource::fromJson(R"({"events": []})").source->session().preferences.has_value());
   ASSERT_EQ(s.markers.size(), 1u);
   EXPECT_EQ(s.markers[0].frame, 7);
   EXPECT_EQ(s.markers[0].number, 1);
@@ -198,6 +209,19 @@ TEST(ScriptedInputSource, ABadScriptSaysWhereAndGivesAnEmptyTimeline) {
       {R"({"events": [], "end": [1]})", "end: must be an object"},
       {R"({"events": [{"frame": 3, "screen": [844]}]})", "events[0].screen: must be [width, height]"},
       {R"({"events": [{"frame": 3, "focus": 0}]})", "events[0].focus: must be true or false"},
+      // The saved values a replay runs on: only what a store can hold.
+      {R"({"events": [], "preferences": [1]})", "preferences: must be an object"},
+      {R"({"events": [], "preferences": {"Level": true}})", "preferences[\"Level\"]: must be a whole number"},
+      {R"({"events": [], "preferences": {"Level": null}})", "preferences[\"Level\"]: must be a whole number"},
+      {R"({"events": [], "preferences": {"Level": [3]}})", "preferences[\"Level\"]: must be a whole number"},
+      {R"({"events": [], "preferences": {"Level": {"a": 1}}})", "preferences[\"Level\"]: must be a whole number"},
+      {R"({"events": [], "preferences": {"TotalCash": 2147483648}})", "preferences[\"TotalCash\"]: must be"},
+      {R"({"events": [], "preferences": {"TotalCash": -2147483649}})", "preferences[\"TotalCash\"]: must be"},
+      {R"({"events": [], "preferences": {"TotalCash": 18446744073709551615}})", "preferences[\"TotalCash\"]: must be"},
+      {R"({"events": [], "preferences": {"platform.uiScale": 1e39}})", "preferences[\"platform.uiScale\"]: must be"},
+      {R"({"events": [], "preferences": {"platform.uiScale": -1e999}})", "number overflow"},
+      {R"({"events": [], "preferences": {"": 1}})", "preferences[\"\"]: is not a key"},
+      {R"({"events": [], "preferences": {"platform.uiScale": NaN}})", "line 1"},
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/ErrorRecordingFiles.h"
 #include "app/GameOptions.h"
 #include "app/RecordingFile.h"
 #include "platform/core/Engine.h"
@@ -19,27 +20,39 @@ namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
 
-// What the fatal-signal handler needs, made before any frame: it may not allocate.
-struct SignalRecording {
-  const gm::InputRecorder* recorder = nullptr;
+// One place the fatal-signal handler may write to, made before any frame: it may not allocate.
+struct SignalTarget {
   char partial[4096] = {};
   char file[4096] = {};
-  char line[4400] = {};
+  char line[8600] = {};
+};
+
+// FILE, then the data folder; or only the data folder.
+struct SignalRecording {
+  const gm::InputRecorder* recorder = nullptr;
+  SignalTarget targets[2];
+  int count = 0;
 };
 SignalRecording signalRecording;
 
+bool writeOnSignal(const gm::InputRecorder& recorder, const SignalTarget& target) {
+  const int fd = ::open(target.partial, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  recorder.writeRaw(fd);
+  ::close(fd);
+  if (::rename(target.partial, target.file) != 0) {
+    ::unlink(target.partial);
+    return false;
+  }
+  const ssize_t ignored = ::write(STDERR_FILENO, target.line, std::strlen(target.line));
+  (void)ignored;
+  return true;
+}
+
 void onFatalSignal(int signal) {
   const SignalRecording& r = signalRecording;
-  if (r.recorder != nullptr) {
-    const int fd = ::open(r.partial, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-      r.recorder->writeRaw(fd);
-      ::close(fd);
-      if (::rename(r.partial, r.file) == 0) {
-        const ssize_t ignored = ::write(STDERR_FILENO, r.line, std::strlen(r.line));
-        (void)ignored;
-      }
-    }
+  for (int i = 0; r.recorder != nullptr && i < r.count; ++i) {
+    if (writeOnSignal(*r.recorder, r.targets[i])) break;
   }
   // The default action (a core, the exit status of the signal) follows.
   std::signal(signal, SIG_DFL);
@@ -61,17 +74,22 @@ class ErrorWatch : public gm::EngineSystem {
 
 void copyInto(char* to, std::size_t size, const std::string& text) { std::snprintf(to, size, "%s", text.c_str()); }
 
-}  // namespace
-
-std::filesystem::path SessionRecording::errorFileIn(const std::filesystem::path& dataFolder) {
-  return dataFolder / "error-recording.json";
+void prepareTarget(SignalTarget& target, const std::filesystem::path& file, const std::string& line) {
+  copyInto(target.file, sizeof target.file, file.string());
+  // A short name beside the file: the file's own name plus a suffix may pass the limit on a name.
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  copyInto(target.partial, sizeof target.partial, (folder / ".gravmoor-rec.partial").string());
+  copyInto(target.line, sizeof target.line, line);
 }
+
+}  // namespace
 
 SessionRecording::SessionRecording(gm::Engine& engine, const GameOptions& options, const gm::RecordedSession& session)
     : recordFile_(options.record) {
   recorder_ = &engine.addSystem<gm::InputRecorder>(session, gm::Application::platform(), engine.config().frameDelta);
   engine.addSystem<ErrorWatch>(*this);
-  dataFolderFile_ = errorFileIn(gm::Application::dataFolder());
+  keepNewestErrorRecordings(gm::Application::dataFolder());  // what fatal signals left last time
+  dataFolderFile_ = newErrorRecordingFile(gm::Application::dataFolder());
   errorFile_ = recordFile_.empty() ? dataFolderFile_ : recordFile_;
   sink_ = gm::Log::addSink([this](const gm::LogLine& line) {
     if (line.level == gm::LogLevel::Error && !writing_) errorLogged_ = true;
@@ -86,38 +104,62 @@ SessionRecording::~SessionRecording() {
 }
 
 void SessionRecording::installSignalHandlers() {
+  const std::string stopped = "gravmoor: stopped by a fatal signal; ";
+  const std::string inDataFolder = "the recording so far is in " + dataFolderFile_.string() + "\n";
+  signalRecording.count = 0;
+  if (errorFile_ != dataFolderFile_) {
+    prepareTarget(signalRecording.targets[signalRecording.count++], errorFile_,
+                  stopped + "the recording so far is in " + errorFile_.string() + "\n");
+  }
+  const std::string refused =
+      errorFile_ != dataFolderFile_ ? "could not write " + errorFile_.string() + "; " : std::string();
+  prepareTarget(signalRecording.targets[signalRecording.count++], dataFolderFile_, stopped + refused + inDataFolder);
   signalRecording.recorder = recorder_;
-  copyInto(signalRecording.file, sizeof signalRecording.file, errorFile_.string());
-  // A short name beside the file: the file's own name plus a suffix may pass the limit on a name.
-  const std::filesystem::path folder = errorFile_.parent_path().empty() ? "." : errorFile_.parent_path();
-  copyInto(signalRecording.partial, sizeof signalRecording.partial, (folder / ".gravmoor-rec.partial").string());
-  copyInto(signalRecording.line, sizeof signalRecording.line,
-           "gravmoor: stopped by a fatal signal; the recording so far is in " + errorFile_.string() + "\n");
   for (const int signal : kFatalSignals) std::signal(signal, onFatalSignal);
 }
 
-bool SessionRecording::write(const std::filesystem::path& file, const std::string& endState, const char* why) {
+bool SessionRecording::write(const std::filesystem::path& file, const std::string& endState) {
   writing_ = true;  // a failure to write is said here, not taken for another error
   std::string error;
   const bool written = writeRecordingFile(file, recorder_->text(endState), error);
-  if (!written) gm::Log::error(std::string("Recording: could not write ") + file.string() + " (" + error + ")");
-  if (written && why != nullptr) {
-    gm::Log::error(std::string("Recording: ") + why + "; the recording so far is in " + file.string());
-  }
+  if (!written) gm::Log::error("Recording: could not write " + file.string() + " (" + error + ")");
   writing_ = false;
   return written;
+}
+
+// FILE refusing the write sends this and every later error recording to the data folder, in one line.
+void SessionRecording::writeOnError(const std::string& why) {
+  writing_ = true;
+  const std::string text = recorder_->text();
+  std::string error;
+  std::string refused;
+  bool written = writeRecordingFile(errorFile_, text, error);
+  if (!written && errorFile_ != dataFolderFile_) {
+    refused = "could not write " + errorFile_.string() + " (" + error + "); ";
+    errorFile_ = dataFolderFile_;
+    installSignalHandlers();
+    written = writeRecordingFile(errorFile_, text, error);
+  }
+  if (written) {
+    if (errorFile_ == dataFolderFile_) keepNewestErrorRecordings(dataFolderFile_.parent_path());
+    gm::Log::error("Recording: " + why + "; " + refused + "the recording so far is in " + errorFile_.string());
+  } else {
+    gm::Log::error("Recording: " + why + "; " + refused + "could not write " + errorFile_.string() + " (" + error +
+                   ")");
+  }
+  writing_ = false;
 }
 
 void SessionRecording::writeAfterError() {
   if (errorWritten_ || !errorLogged_) return;
   errorWritten_ = true;
-  write(errorFile_, {}, "an error was logged");
+  writeOnError("an error was logged");
 }
 
 void SessionRecording::stoppedOnError(const std::string& what) {
   gm::Log::error("gravmoor: stopped on an error: " + what);
   errorWritten_ = true;
-  write(errorFile_, {}, "the game stopped on an error");
+  writeOnError("the game stopped on an error");
 }
 
 bool SessionRecording::finish(const gm::Engine& engine) {
@@ -135,7 +177,8 @@ bool SessionRecording::finish(const gm::Engine& engine) {
       keepInDataFolder(end, error);
     }
   }
-  if (errorWritten_ && errorFile_ != recordFile_) write(errorFile_, end, nullptr);
+  // The error's file again, whole and with its end; the data folder's already has it when FILE refused.
+  if (ok && errorWritten_ && errorFile_ != recordFile_) write(errorFile_, end);
   return ok;
 }
 
@@ -144,8 +187,8 @@ void SessionRecording::keepInDataFolder(const std::string& endState, const std::
   const std::string failed = "Recording: could not write " + recordFile_.string() + " (" + error + ")";
   std::string kept;
   writing_ = true;
-  const bool inDataFolder =
-      recordFile_ != dataFolderFile_ && writeRecordingFile(dataFolderFile_, recorder_->text(endState), kept);
+  const bool inDataFolder = writeRecordingFile(dataFolderFile_, recorder_->text(endState), kept);
+  if (inDataFolder) keepNewestErrorRecordings(dataFolderFile_.parent_path());
   writing_ = false;
   gm::Log::error(inDataFolder ? failed + "; the recording is in " + dataFolderFile_.string() : failed);
 }

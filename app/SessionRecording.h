@@ -16,17 +16,14 @@ class InputRecorder;
 // to --record FILE when the session ends; and when the game meets an error
 // (an error log line, a fault caught at the top, a fatal signal such as a
 // failed assertion), what is recorded so far is written at once, to FILE or,
-// without --record, into the data folder, and a line says where: a bug report
-// is one file.
+// without --record or when FILE refuses it, into the data folder under a name
+// of its own (ErrorRecordingFiles), and a line says where: a bug report is one file.
 class SessionRecording {
  public:
   SessionRecording(gm::Engine& engine, const GameOptions& options, const gm::RecordedSession& session);
   ~SessionRecording();
   SessionRecording(const SessionRecording&) = delete;
   SessionRecording& operator=(const SessionRecording&) = delete;
-
-  // Where the recording goes on an error when no --record file was given.
-  static std::filesystem::path errorFileIn(const std::filesystem::path& dataFolder);
 
   // A fault caught at the top: the recording so far is written and the line says where.
   void stoppedOnError(const std::string& what);
@@ -37,14 +34,15 @@ class SessionRecording {
   void writeAfterError();
 
  private:
-  bool write(const std::filesystem::path& file, const std::string& endState, const char* why);
+  bool write(const std::filesystem::path& file, const std::string& endState);
+  void writeOnError(const std::string& why);
   void installSignalHandlers();
   void keepInDataFolder(const std::string& endState, const std::string& error);
 
   gm::InputRecorder* recorder_;
   std::filesystem::path recordFile_;
-  std::filesystem::path dataFolderFile_;  // the data folder's error-recording.json
-  std::filesystem::path errorFile_;       // where an error writes: recordFile_, or the data folder's
+  std::filesystem::path dataFolderFile_;  // this session's error recording in the data folder
+  std::filesystem::path errorFile_;       // where an error writes: recordFile_ until it refuses, or the data folder's
   int sink_ = -1;
   std::atomic<bool> errorLogged_{false};  // set by the log sink, from any thread
   bool errorWritten_ = false;

@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
+#include <chrono>
 #include <sstream>
 #include <string>
 
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/Preferences.h"
 #include "tests/support/TempFolder.h"
 #include "tests/window/AppProcess.h"
 
@@ -31,6 +36,17 @@ std::string readText(const fs::path& file) {
   std::stringstream text;
   text << std::ifstream(file).rdbuf();
   return text.str();
+}
+
+// The data folder's error recordings, by name.
+std::vector<fs::path> errorRecordingsIn(const fs::path& data) {
+  std::vector<fs::path> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("error-recording-", 0) == 0 && entry.path().extension() == ".json") found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 struct RecordedGame {
@@ -77,6 +93,57 @@ TEST(RecordReplay, AWindowSessionOfEachGameReplaysHeadlessToTheSameEnd) {
       EXPECT_GT(original["end"]["saved"].value(game.scoreKey, 0), 0);
     }
   }
+}
+
+// Every saved value in a data folder's store, by key.
+std::map<std::string, gm::PreferenceValue> savedIn(const fs::path& data) {
+  std::map<std::string, gm::PreferenceValue> saved;
+  const auto store = gm::Preferences::openFile(data / gm::PreferenceStore::kFileName);
+  for (const gm::PreferenceChange& entry : store->values()) saved[entry.key] = entry.value;
+  return saved;
+}
+
+// A left-handed player at another interface size, deep in the career: the
+// stick sits elsewhere and the level is another, so a replay on a fresh store
+// would go elsewhere. It runs on the values the recording started with, in
+// memory, wherever it is replayed, and the player's own store is left as it was.
+TEST(RecordReplay, AReplayRunsOnTheSavedValuesItsSessionStartedWith) {
+  if (!xvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
+  const gm::test::TempFolder folder;
+  const fs::path player = folder.path() / "player";
+  fs::create_directories(player);
+  {
+    const auto store = gm::Preferences::openFile(player / gm::PreferenceStore::kFileName);
+    store->setInt("platform.leftHanded", 1);
+    store->setFloat("platform.uiScale", 1.25f);
+    store->setInt("Level", 3);
+    store->setInt("UnlockedLevel", 6);
+    store->setInt("TotalEarning", 4200);
+  }
+  const fs::path recording = folder.path() / "session.json";
+  const std::string script = std::string(GRAVMOOR_SOURCE_DIR) + "/docs/rampage_free_play_window.json";
+  const AppRun window = runGravmoor("--scene GamePlay --frames 500 --data-dir " + quotedPath(player) + " --script '" +
+                                        script + "' --record " + quotedPath(recording),
+                                    true);
+  ASSERT_EQ(window.exitCode, 0) << window.output;
+  const Json recorded = readJson(recording);
+  EXPECT_EQ(recorded["preferences"]["platform.leftHanded"], 1);
+  EXPECT_EQ(recorded["preferences"]["platform.uiScale"], 1.25);
+  EXPECT_EQ(recorded["preferences"]["Level"], 3);
+
+  const fs::path fresh = folder.path() / "fresh";
+  const AppRun elsewhere =
+      runGravmoor("--headless --verbose --data-dir " + quotedPath(fresh) + " --script " + quotedPath(recording), false);
+  EXPECT_EQ(elsewhere.exitCode, 0) << elsewhere.output;
+  EXPECT_NE(elsewhere.output.find("Replay: ends as the recording did"), std::string::npos) << elsewhere.output;
+  EXPECT_FALSE(fs::exists(fresh / gm::PreferenceStore::kFileName)) << "a replay writes no store";
+
+  // In the player's own folder, whose store now holds what the session ended in.
+  const auto before = savedIn(player);
+  const AppRun own = runGravmoor(
+      "--headless --verbose --data-dir " + quotedPath(player) + " --script " + quotedPath(recording), false);
+  EXPECT_NE(own.output.find("Replay: ends as the recording did"), std::string::npos) << own.output;
+  EXPECT_EQ(savedIn(player), before);
 }
 
 TEST(RecordReplay, AReplayThatEndsElsewhereSaysWhat) {
@@ -153,7 +220,9 @@ TEST(RecordReplay, AnErrorWritesTheRecordingSoFarAndSaysWhere) {
     const AppRun run = runGravmoor(
         "--headless --scene GamePlay --frames 120 --script " + quotedPath(script) + " --data-dir " + quotedPath(data),
         false, std::string("GRAVMOOR_FAULT=") + fault.kind + "@40");
-    const fs::path written = data / "error-recording.json";
+    const std::vector<fs::path> files = errorRecordingsIn(data);
+    ASSERT_EQ(files.size(), 1u) << run.output;
+    const fs::path written = files[0];
     EXPECT_NE(run.output.find("the recording so far is in " + written.string()), std::string::npos) << run.output;
     if (std::string(fault.kind) == "throw") {
       EXPECT_EQ(run.exitCode, 6) << run.output;
@@ -269,7 +338,7 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
   EXPECT_EQ(readText(data / "preferences.sqlite"), "the player's progress");
   EXPECT_EQ(readText(folder.path() / "target.json"), "the link's file");
   EXPECT_TRUE(fs::is_symlink(toFile) && fs::is_symlink(dangling) && fs::is_symlink(loop));
-  EXPECT_FALSE(fs::exists(data / "error-recording.json"));
+  EXPECT_TRUE(errorRecordingsIn(data).empty());
   EXPECT_TRUE(fs::is_empty(dir));
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_FALSE(fs::exists(folder.path() / "missing"));
@@ -302,16 +371,86 @@ TEST(RecordReplay, ARecordingRefusedAtTheEndIsKeptInTheDataFolder) {
   fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
   const fs::path theirs = shared / "theirs.json";
   std::ofstream(theirs) << "another user's file";
-  const AppRun run =
-      runGravmoor("--headless --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs), false,
-                  kAsNobody);
+  const AppRun run = runGravmoor(
+      "--headless --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs), false, kAsNobody);
   EXPECT_EQ(run.exitCode, 2) << run.output;
+  const std::vector<fs::path> kept = errorRecordingsIn(data);
+  ASSERT_EQ(kept.size(), 1u) << run.output;
   EXPECT_NE(run.output.find("could not write " + theirs.string() + " (Operation not permitted); the recording is in " +
-                            (data / "error-recording.json").string()),
+                            kept[0].string()),
             std::string::npos)
       << run.output;
-  EXPECT_EQ(readJson(data / "error-recording.json")["frames"], 5);
+  EXPECT_EQ(readJson(kept[0])["frames"], 5);
   EXPECT_EQ(readText(theirs), "another user's file");
+}
+
+// The same refusing FILE, met by an error mid-session: the recording so far
+// goes to the data folder with one line, whether the game goes on or a fatal
+// signal stops it.
+TEST(RecordReplay, AnErrorWhoseFileRefusesTheWriteGoesToTheDataFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave another user's file in a sticky folder";
+  if (!nobodyCanRunGravmoor()) GTEST_SKIP() << "the user nobody cannot reach this build to run the game";
+  for (const char* fault : {"error", "abort"}) {
+    SCOPED_TRACE(fault);
+    const gm::test::TempFolder folder;
+    const fs::path shared = folder.path() / "shared";
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(shared);
+    fs::create_directories(data);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path theirs = shared / "theirs.json";
+    std::ofstream(theirs) << "another user's file";
+    const AppRun run = runGravmoor(
+        "--headless --scene GamePlay --frames 60 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs),
+        false, std::string(kAsNobody) + " GRAVMOOR_FAULT=" + fault + "@40");
+    const std::vector<fs::path> kept = errorRecordingsIn(data);
+    ASSERT_EQ(kept.size(), 1u) << run.output;
+    EXPECT_NE(run.output.find("could not write " + theirs.string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the recording so far is in " + kept[0].string()), std::string::npos) << run.output;
+    const Json recording = readJson(kept[0]);
+    ASSERT_TRUE(recording.is_object()) << readText(kept[0]);
+    EXPECT_GE(recording["frames"], 41);
+    EXPECT_EQ(readText(theirs), "another user's file");
+  }
+}
+
+// Each faulty session keeps its own recording; only the newest five stay.
+TEST(RecordReplay, EachErrorRecordingHasItsOwnNameAndTheNewestFiveAreKept) {
+  const gm::test::TempFolder folder;
+  const fs::path data = folder.path() / "data";
+  fs::create_directories(data);
+  // Five earlier ones, the oldest written first, and a file of the player's that only looks alike.
+  const auto now = fs::file_time_type::clock::now();
+  for (int i = 0; i < 5; ++i) {
+    const fs::path old = data / ("error-recording-2020010" + std::to_string(i + 1) + "-120000.json");
+    std::ofstream(old) << "{}";
+    fs::last_write_time(old, now - std::chrono::hours(100 - i));
+  }
+  std::ofstream(data / "error-recording-notes.txt") << "the player's";
+  const auto faultySession = [&data] {
+    return runGravmoor("--headless --scene GamePlay --frames 45 --data-dir " + quotedPath(data), false,
+                       "GRAVMOOR_FAULT=error@40");
+  };
+  const AppRun first = faultySession();
+  const AppRun second = faultySession();  // most likely within the same second
+  const std::vector<fs::path> kept = errorRecordingsIn(data);
+  ASSERT_EQ(kept.size(), 5u);
+  for (const char* oldest : {"error-recording-20200101-120000.json", "error-recording-20200102-120000.json"}) {
+    EXPECT_FALSE(fs::exists(data / oldest)) << oldest;
+  }
+  std::set<std::string> said;
+  for (const AppRun* run : {&first, &second}) {
+    const std::string marker = "the recording so far is in ";
+    const std::size_t at = run->output.find(marker);
+    ASSERT_NE(at, std::string::npos) << run->output;
+    const std::string file = run->output.substr(at + marker.size(), run->output.find('\n', at) - at - marker.size());
+    EXPECT_EQ(readJson(file)["frames"], 45) << file;
+    said.insert(file);
+  }
+  EXPECT_EQ(said.size(), 2u) << "the second session keeps the first's recording";
+  EXPECT_TRUE(fs::exists(data / "error-recording-notes.txt"));
 }
 
 }  // namespace

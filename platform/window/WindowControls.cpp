@@ -1,5 +1,6 @@
 #include "platform/window/WindowControls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/services/Screen.h"
 #include "platform/render/gui/Gui.h"
+#include "platform/services/Application.h"
 
 namespace gm {
 namespace {
@@ -17,7 +19,14 @@ constexpr double kMessageSeconds = 1.5;
 constexpr float kMargin = 12.0f;
 }  // namespace
 
-void WindowControls::onFrame() { handleKeys(); }
+void WindowControls::onFrame() {
+  handleKeys();
+  // A phone has no F4. A finger may wander a little while it is held: a twentieth of the screen's short side.
+  const float slop = 0.05f * static_cast<float>(std::min(Screen::width(), Screen::height()));
+  if (Application::isPhone() && markerGesture_.update(Input::touches(), Time::unscaledDeltaTime(), slop)) {
+    dropMarker();
+  }
+}
 
 void WindowControls::handleKeys() {
   const bool alt = Input::getKey(Key::LeftAlt) || Input::getKey(Key::RightAlt);
@@ -74,7 +83,8 @@ void WindowControls::onGui(Gui& gui) {
   const float top = static_cast<float>(Screen::height()) * 0.22f;
   gui.box(Rect{kMargin, top, 420.0f, 40.0f}, overlayText_, style);
   static const std::string kHint = "F4: mark this moment in the recording";
-  const std::string& hint = markerText_.empty() ? kHint : markerText_;
+  static const std::string kPhoneHint = "Hold 3 fingers still: mark this moment";
+  const std::string& hint = !markerText_.empty() ? markerText_ : Application::isPhone() ? kPhoneHint : kHint;
   gui.box(Rect{kMargin, top + 44.0f, 420.0f, 40.0f}, hint, style);
 }
 

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/input/Touch.h"
+#include "platform/input_state/Touch.h"
 
 namespace gm {
 

@@ -10,7 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/render/Screen.h"
+#include "platform/services/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/window/WindowControls.h"
 

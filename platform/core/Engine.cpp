@@ -297,10 +297,12 @@ void Engine::teardownComponent(Component& c) {
     auto& b = static_cast<Behaviour&>(c);
     b.stopAllTasks();
     c.destroyed_ = true;
+    c.sceneObject().componentGone();
     behaviourStateChanged(b);
     if (b.created_) b.onDestroy();
   } else {
     c.destroyed_ = true;
+    c.sceneObject().componentGone();
   }
   c.expireRefs();
 }

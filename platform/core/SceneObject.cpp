@@ -53,7 +53,19 @@ void SceneObject::attach(std::unique_ptr<Component> component, const ComponentTy
   component->object_ = this;
   component->type_ = &type;
   component->serial_ = nextSerial();
+  callbacks_ |= type.callbacks;
+  ++callbackChanges_;
   components_.push_back(std::move(component));
+}
+
+void SceneObject::componentGone() {
+  // A destroyed object takes no callbacks: its teardown need not recount after each component.
+  callbacks_ = 0;
+  ++callbackChanges_;
+  if (destroyed_) return;
+  for (const auto& c : components_) {
+    if (!c->isDestroyed()) callbacks_ |= c->typeInfo().callbacks;
+  }
 }
 
 void SceneObject::activateComponent(Component& component) {
@@ -61,6 +73,10 @@ void SceneObject::activateComponent(Component& component) {
   engine_->createBehaviour(static_cast<Behaviour&>(component));
 }
 
-void SceneObject::markDestroyed() { destroyed_ = true; }
+void SceneObject::markDestroyed() {
+  destroyed_ = true;
+  callbacks_ = 0;
+  ++callbackChanges_;
+}
 
 }  // namespace gm

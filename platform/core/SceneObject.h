@@ -113,6 +113,11 @@ class SceneObject : public RefTarget {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The callbacks its live components take, together: asking whether anyone
+  // here takes a callback reads this one word, not every component.
+  std::uint32_t callbacks() const { return callbacks_; }
+  // Counts the changes of any object's callbacks, as layerChanges does layers.
+  static std::uint64_t callbackChanges() { return callbackChanges_; }
 
   // Called by Transform when the parent changes.
   void hierarchyChanged();
@@ -135,6 +140,7 @@ class SceneObject : public RefTarget {
   void activateComponent(Component& component);
   void refreshActiveInHierarchy();
   void markDestroyed();
+  void componentGone();
 
   Engine* engine_;
   std::uint64_t serial_;
@@ -148,6 +154,8 @@ class SceneObject : public RefTarget {
   bool destroyRequested_ = false;
   bool destroyed_ = false;
   bool awakened_ = false;  // lifecycle runs once the build that created it is over
+  std::uint32_t callbacks_ = 0;  // of the live components, kept as they come and go
+  static inline std::uint64_t callbackChanges_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsEntries.h"
 
 namespace gm {
@@ -56,11 +57,13 @@ bool keyBefore(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64
 }
 
 bool overrides(const SceneObject* object, std::uint32_t bits) {
-  if (object == nullptr) return false;
-  for (const auto& c : object->components()) {
-    if (!c->isDestroyed() && (c->typeInfo().callbacks & bits) != 0) return true;
-  }
-  return false;
+  return object != nullptr && (object->callbacks() & bits) != 0;
+}
+
+// A touching collider's velocity: its body's, read from the Bullet body it is part of.
+glm::vec3 velocityOfEntry(const ColliderEntry& entry) {
+  if (entry.compoundOwner != nullptr) return toGlm(entry.compoundOwner->rigid->getLinearVelocity());
+  return entry.attached != nullptr ? entry.attached->velocity() : glm::vec3(0.0f);
 }
 
 // Reports go to the collider's object and to its rigid body's object when that is another one.
@@ -109,12 +112,7 @@ void ContactTracker::gatherTouches(btCollisionDispatcher& dispatcher) {
     }
     if (touches_.size() > first) addSpan(first);
   }
-  if (!sortBySpans()) {
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-      if (x.orderA != y.orderA || x.orderB != y.orderB) return keyBefore(x.orderA, x.orderB, y.orderA, y.orderB);
-      return x.sequence < y.sequence;
-    });
-  }
+  orderSpans();
 }
 
 void ContactTracker::addSpan(std::size_t first) {
@@ -128,24 +126,58 @@ void ContactTracker::addSpan(std::size_t first) {
                              [&head](const Touch& t) { return t.orderA == head.orderA && t.orderB == head.orderB; });
 }
 
-bool ContactTracker::sortBySpans() {
-  // Sorting whole manifolds, each of one pair as they nearly always are, sorts
-  // a few small records instead of every point; the touches come out in the
-  // same order, since the points of a manifold follow each other.
-  if (!std::all_of(spans_.begin(), spans_.end(), [](const Span& s) { return s.onePair; })) return false;
-  const auto before = [](const Span& x, const Span& y) {
-    if (x.orderA != y.orderA || x.orderB != y.orderB) return keyBefore(x.orderA, x.orderB, y.orderA, y.orderB);
-    return x.first < y.first;
-  };
-  if (std::is_sorted(spans_.begin(), spans_.end(), before)) return true;
-  std::sort(spans_.begin(), spans_.end(), before);
-  sortedTouches_.clear();
-  for (const Span& span : spans_) {
-    const auto from = touches_.begin() + span.first;
-    sortedTouches_.insert(sortedTouches_.end(), from, from + span.count);
+bool ContactTracker::sameSpansAsLastStep() const {
+  if (!lastKeysValid_ || lastKeys_.size() != spans_.size()) return false;
+  for (std::size_t i = 0; i < spans_.size(); ++i) {
+    if (lastKeys_[i].first != spans_[i].orderA || lastKeys_[i].second != spans_[i].orderB) return false;
   }
-  std::swap(touches_, sortedTouches_);
   return true;
+}
+
+void ContactTracker::orderSpans() {
+  // Manifolds, each of one pair as they nearly always are, are ordered as
+  // whole records instead of every point; the points of a manifold follow each
+  // other, so they come out as a full sort would give them. Bullet keeps its
+  // manifolds in the same order from step to step: the same pairs in the same
+  // places keep last step's order.
+  if (!std::all_of(spans_.begin(), spans_.end(), [](const Span& s) { return s.onePair; })) {
+    sortEveryTouch();
+    return;
+  }
+  if (sameSpansAsLastStep()) return;
+  order_.resize(spans_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+  std::sort(order_.begin(), order_.end(), [this](std::uint32_t x, std::uint32_t y) {
+    const Span& a = spans_[x];
+    const Span& b = spans_[y];
+    if (a.orderA != b.orderA || a.orderB != b.orderB) return keyBefore(a.orderA, a.orderB, b.orderA, b.orderB);
+    return a.first < b.first;
+  });
+  lastKeys_.clear();
+  for (const Span& span : spans_) lastKeys_.emplace_back(span.orderA, span.orderB);
+  lastKeysValid_ = true;
+}
+
+void ContactTracker::sortEveryTouch() {
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+    if (x.orderA != y.orderA || x.orderB != y.orderB) return keyBefore(x.orderA, x.orderB, y.orderA, y.orderB);
+    return x.sequence < y.sequence;
+  });
+  // One span a run of the same pair, already in order.
+  spans_.clear();
+  order_.clear();
+  for (std::size_t first = 0; first < touches_.size();) {
+    std::size_t end = first + 1;
+    while (end < touches_.size() && touches_[end].orderA == touches_[first].orderA &&
+           touches_[end].orderB == touches_[first].orderB) {
+      ++end;
+    }
+    order_.push_back(static_cast<std::uint32_t>(spans_.size()));
+    spans_.push_back(Span{touches_[first].orderA, touches_[first].orderB, static_cast<std::uint32_t>(first),
+                          static_cast<std::uint32_t>(end - first), true});
+    first = end;
+  }
+  lastKeysValid_ = false;
 }
 
 bool ContactTracker::hasReceiver(const Pair& pair) {
@@ -157,7 +189,7 @@ bool ContactTracker::hasReceiver(const Pair& pair) {
   return false;
 }
 
-void ContactTracker::queue(Kind kind, const Pair& pair, const Touch* first, std::size_t count) {
+void ContactTracker::queue(Kind kind, const Pair& pair, std::size_t fromSpan, std::size_t toSpan) {
   Event& event = queued_.events.emplace_back();
   event.kind = kind;
   event.serial = pair.serial;
@@ -165,45 +197,86 @@ void ContactTracker::queue(Kind kind, const Pair& pair, const Touch* first, std:
   event.b = pair.b;
   event.trigger = pair.trigger;
   event.firstPoint = static_cast<std::uint32_t>(queued_.points.size());
-  event.pointCount = static_cast<std::uint32_t>(count);
-  for (std::size_t i = 0; i < count; ++i) queued_.points.push_back(first[i].point);
-  event.velocityA = velocityOf(pair.a.body);
-  event.velocityB = velocityOf(pair.b.body);
+  for (std::size_t k = fromSpan; k < toSpan; ++k) {
+    const Span& span = spans_[order_[k]];
+    for (std::uint32_t i = span.first; i < span.first + span.count; ++i) queued_.points.push_back(touches_[i].point);
+  }
+  event.pointCount = static_cast<std::uint32_t>(queued_.points.size()) - event.firstPoint;
+  if (fromSpan < toSpan) {
+    // The touching colliders are at hand: their bodies' velocities without looking the bodies up.
+    const Touch& touch = touches_[spans_[order_[fromSpan]].first];
+    event.velocityA = velocityOfEntry(*touch.a);
+    event.velocityB = velocityOfEntry(*touch.b);
+  } else {
+    event.velocityA = velocityOf(pair.a.body);
+    event.velocityB = velocityOf(pair.b.body);
+  }
 }
 
-void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
+bool ContactTracker::allResting(btCollisionDispatcher& dispatcher) {
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    if (manifold->getBody0()->isActive() || manifold->getBody1()->isActive()) return false;
+  }
+  return true;
+}
+
+bool ContactTracker::onlyStays(const Batch& batch) {
+  return std::all_of(batch.events.begin(), batch.events.end(), [](const Event& e) { return e.kind == Kind::Stay; });
+}
+
+void ContactTracker::collect(btCollisionDispatcher& dispatcher, std::uint64_t worldChanges) {
+  // Bullet leaves the manifold of two sleeping objects as it is, and sleeping
+  // bodies have no speed. With every manifold so since the last step, and no
+  // manifold, collider, body or receiver changed, this step's reports are the
+  // last step's stays: send those again.
+  const std::uint64_t stamp = worldChanges + SceneObject::callbackChanges();
+  const bool resting = allResting(dispatcher);
+  if (repeatable_ && resting && stamp == lastStamp_ && keptLast_ && queued_.events.empty()) {
+    std::swap(queued_, dispatching_);
+    return;
+  }
+  collectChanges(dispatcher);
+  lastStamp_ = stamp;
+  repeatable_ = resting && onlyStays(queued_);
+}
+
+void ContactTracker::collectChanges(btCollisionDispatcher& dispatcher) {
   gatherTouches(dispatcher);
   // Both lists are in key order: one walk finds the pairs that began, stayed and ended.
   nextPairs_.clear();
-  std::size_t t = 0, p = 0;
-  while (t < touches_.size() || p < pairs_.size()) {
-    const Touch* touch = t < touches_.size() ? &touches_[t] : nullptr;
+  const std::size_t spans = order_.size();
+  std::size_t s = 0, p = 0;
+  while (s < spans || p < pairs_.size()) {
+    const Span* span = s < spans ? &spans_[order_[s]] : nullptr;
     const Pair* pair = p < pairs_.size() ? &pairs_[p] : nullptr;
     const bool pairFirst =
-        touch == nullptr || (pair != nullptr && keyBefore(pair->a.order, pair->b.order, touch->orderA, touch->orderB));
+        span == nullptr || (pair != nullptr && keyBefore(pair->a.order, pair->b.order, span->orderA, span->orderB));
     if (pairFirst) {
-      queue(Kind::End, *pair, nullptr, 0);
+      queue(Kind::End, *pair, 0, 0);
       ++p;
       continue;
     }
-    std::size_t end = t + 1;
-    while (end < touches_.size() && touches_[end].orderA == touch->orderA && touches_[end].orderB == touch->orderB) {
+    std::size_t end = s + 1;
+    while (end < spans && spans_[order_[end]].orderA == span->orderA && spans_[order_[end]].orderB == span->orderB) {
       ++end;
     }
-    const bool same = pair != nullptr && pair->a.order == touch->orderA && pair->b.order == touch->orderB;
+    const bool same = pair != nullptr && pair->a.order == span->orderA && pair->b.order == span->orderB;
     if (same) {
       nextPairs_.push_back(*pair);
       ++p;
-      if (hasReceiver(*pair)) queue(Kind::Stay, *pair, touch, end - t);
+      if (hasReceiver(*pair)) queue(Kind::Stay, *pair, s, end);
     } else {
+      const Touch& touch = touches_[span->first];
       Pair& made = nextPairs_.emplace_back();
-      made.a = sideOf(*touch->a);
-      made.b = sideOf(*touch->b);
-      made.trigger = touch->a->isTrigger || touch->b->isTrigger;
+      made.a = sideOf(*touch.a);
+      made.b = sideOf(*touch.b);
+      made.trigger = touch.a->isTrigger || touch.b->isTrigger;
       made.serial = nextSerial_++;
-      queue(Kind::Begin, made, touch, end - t);
+      queue(Kind::Begin, made, s, end);
     }
-    t = end;
+    s = end;
   }
   std::swap(pairs_, nextPairs_);
 }
@@ -223,16 +296,16 @@ void ContactTracker::dispatch(Engine& engine) {
   queued_.events.clear();
   queued_.points.clear();
   sortEvents(dispatching_.events);
+  keptLast_ = false;
   for (const Event& event : dispatching_.events) deliver(event, dispatching_.points, engine);
-  dispatching_.events.clear();
-  dispatching_.points.clear();
+  keptLast_ = true;  // kept for a step that repeats this one
 }
 
 void ContactTracker::endPairsOf(const Collider& collider, Engine& engine) {
   Batch ended;  // only when a collider leaves the world
   std::swap(ended, queued_);
   for (const Pair& pair : pairs_) {
-    if (pair.a.collider.get() == &collider || pair.b.collider.get() == &collider) queue(Kind::End, pair, nullptr, 0);
+    if (pair.a.collider.get() == &collider || pair.b.collider.get() == &collider) queue(Kind::End, pair, 0, 0);
   }
   std::swap(ended, queued_);
   std::erase_if(pairs_, [&collider](const Pair& pair) {

@@ -2,6 +2,7 @@
 // Which collider pairs touch, step to step, and the callbacks their changes cause.
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -24,8 +25,10 @@ struct ColliderEntry;
 // behaviour that takes it.
 class ContactTracker {
  public:
-  // After a step: compare the touching pairs with the last step's and queue begin, stay and end.
-  void collect(btCollisionDispatcher& dispatcher);
+  // After a step: compare the touching pairs with the last step's and queue
+  // begin, stay and end. worldChanges counts up at every change of colliders,
+  // bodies, shapes and Bullet's manifolds.
+  void collect(btCollisionDispatcher& dispatcher, std::uint64_t worldChanges);
   // Sends the queued reports to the behaviours of both sides.
   void dispatch(Engine& engine);
   // A collider leaving the world ends its pairs at once (before its memory goes).
@@ -84,25 +87,36 @@ class ContactTracker {
     std::vector<Point> points;
   };
 
+  static bool allResting(btCollisionDispatcher& dispatcher);
+  void collectChanges(btCollisionDispatcher& dispatcher);
   void gatherTouches(btCollisionDispatcher& dispatcher);
   void addSpan(std::size_t first);
-  bool sortBySpans();
+  void orderSpans();
+  bool sameSpansAsLastStep() const;
+  void sortEveryTouch();
   static Side sideOf(const ColliderEntry& entry);
   static bool hasReceiver(const Pair& pair);
-  void queue(Kind kind, const Pair& pair, const Touch* first, std::size_t count);
+  // The points of the spans from..to in order_ go with it.
+  void queue(Kind kind, const Pair& pair, std::size_t fromSpan, std::size_t toSpan);
   void deliver(const Event& event, const std::vector<Point>& points, Engine& engine);
   void deliverTo(const Side& self, const Side& other, const Event& event, const std::vector<Point>& points,
                  bool selfIsA, Engine& engine);
   const Pair* findPair(std::uint64_t orderA, std::uint64_t orderB) const;
   static void sortEvents(std::vector<Event>& events);
+  static bool onlyStays(const Batch& batch);
 
   std::vector<Touch> touches_;
-  std::vector<Touch> sortedTouches_;
-  std::vector<Span> spans_;
+  std::vector<Span> spans_;            // in Bullet's manifold order
+  std::vector<std::uint32_t> order_;  // spans_ by key, the order pairs are walked in
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> lastKeys_;  // the span keys order_ was sorted for
+  bool lastKeysValid_ = false;
   std::vector<Pair> pairs_;      // sorted by the sides' creation order
   std::vector<Pair> nextPairs_;  // built by collect, then swapped in
   Batch queued_;
-  Batch dispatching_;
+  Batch dispatching_;  // the last step's reports, kept after they went out
+  bool keptLast_ = false;
+  bool repeatable_ = false;  // the last step's were stays only, every manifold asleep
+  std::uint64_t lastStamp_ = 0;
   std::deque<Contact> contacts_;  // one per nesting level of callbacks; a deque keeps them in place
   std::size_t depth_ = 0;
   std::uint64_t nextSerial_ = 1;

@@ -95,7 +95,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 
 PhysicsScene::PhysicsScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<CountingDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<SplitBroadphase>(kSolidGroup | kMoverGroup)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -142,6 +142,7 @@ Rigidbody* PhysicsScene::nearestBody(const Collider& collider) {
 
 void PhysicsScene::addCollider(Collider& collider) {
   if (collider.entry_ != nullptr) return;
+  ++changes_;
   auto owned = std::make_unique<ColliderEntry>();
   ColliderEntry& entry = *owned;
   entry.collider = &collider;
@@ -168,6 +169,7 @@ void PhysicsScene::addCollider(Collider& collider) {
 void PhysicsScene::removeCollider(Collider& collider) {
   ColliderEntry* entry = collider.entry_;
   if (entry == nullptr) return;
+  ++changes_;
   if (entry->compoundOwner != nullptr) removeFromCompound(*entry);
   if (entry->object) world_->removeCollisionObject(entry->object.get());
   collider.entry_ = nullptr;
@@ -182,6 +184,7 @@ void PhysicsScene::removeCollider(Collider& collider) {
 }
 
 void PhysicsScene::rebuildShape(ColliderEntry& entry, const glm::vec3& scale) {
+  ++changes_;
   ColliderShape description = entry.collider->shape();
   if (entry.isMover) description.direction = 1;  // the mover's capsule always stands upright
   entry.shape = makeBulletShape(description, scale, entry.scaledCenter);
@@ -244,6 +247,7 @@ void PhysicsScene::addStandalone(ColliderEntry& entry, Rigidbody* attached) {
 
 void PhysicsScene::addBody(Rigidbody& body) {
   if (body.entry_ != nullptr) return;
+  ++changes_;
   auto owned = std::make_unique<BodyEntry>();
   BodyEntry& entry = *owned;
   entry.body = &body;
@@ -284,6 +288,7 @@ void PhysicsScene::addBody(Rigidbody& body) {
 void PhysicsScene::removeBody(Rigidbody& body) {
   BodyEntry* entry = body.entry_;
   if (entry == nullptr) return;
+  ++changes_;
   body.velocity_ = toGlm(entry->rigid->getLinearVelocity());
   body.angularVelocity_ = toGlm(entry->rigid->getAngularVelocity());
   world_->removeRigidBody(entry->rigid.get());
@@ -327,6 +332,7 @@ void PhysicsScene::reattachCollidersUnder(Rigidbody& body) {
 void PhysicsScene::applyBodySettings(Rigidbody& body) {
   BodyEntry* entry = body.entry_;
   if (entry == nullptr) return;
+  ++changes_;
   btRigidBody& rigid = *entry->rigid;
   // Bullet wants a body out of the world while it switches between kinematic and dynamic.
   const bool inWorld = rigid.isInWorld();

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/math/Bounds.h"
+#include "platform/physics/CountingDispatcher.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -38,6 +39,11 @@ class PhysicsScene {
   PhysicsScene& operator=(const PhysicsScene&) = delete;
 
   btDiscreteDynamicsWorld& world() { return *world_; }
+  CountingDispatcher& dispatcher() { return *dispatcher_; }
+  // Counts up at every change of what contact reports are made of: colliders
+  // and bodies coming and going, their shapes and settings, and Bullet's
+  // contact manifolds made or freed.
+  std::uint64_t changes() const { return changes_ + dispatcher_->manifoldChanges(); }
   glm::vec3 gravity() const;
   void setGravity(const glm::vec3& gravity);
 
@@ -103,7 +109,7 @@ class PhysicsScene {
   btTransform standalonePose(const ColliderEntry& entry, const glm::vec3& position, const glm::quat& rotation) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<CountingDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -119,6 +125,7 @@ class PhysicsScene {
   std::vector<BodyEntry*> written_;      // bodies Bullet moved this step, or moved by movePosition
   std::vector<BodyEntry*> writing_;
   std::uint64_t syncedLayerChanges_ = 0;
+  std::uint64_t changes_ = 0;  // registration, shapes and settings
 };
 
 }  // namespace gm

@@ -25,6 +25,7 @@ bool isIdentity(const btTransform& pose) {
 }  // namespace
 
 void PhysicsScene::addToCompound(ColliderEntry& entry, BodyEntry& body) {
+  ++changes_;
   entry.attached = body.body;
   entry.compoundOwner = &body;
   const Transform& t = entry.collider->transform();
@@ -41,6 +42,7 @@ void PhysicsScene::addToCompound(ColliderEntry& entry, BodyEntry& body) {
 }
 
 void PhysicsScene::removeFromCompound(ColliderEntry& entry) {
+  ++changes_;
   BodyEntry& body = *entry.compoundOwner;
   const auto index = static_cast<std::size_t>(entry.childIndex);
   // Bullet moves the last child into the freed index; mirror that.

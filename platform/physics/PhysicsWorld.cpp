@@ -29,7 +29,7 @@ void PhysicsWorld::physicsStep(Engine& engine, float step) {
   scene_->syncTransforms();
   scene_->simulate(step);
   scene_->writeBack();
-  contacts_->collect(*static_cast<btCollisionDispatcher*>(scene_->world().getDispatcher()));
+  contacts_->collect(scene_->dispatcher(), scene_->changes());
   contacts_->dispatch(engine);
 }
 

@@ -14,7 +14,10 @@
 #include "platform/browser/BrowserStorage.h"
 #include "platform/browser/BrowserViewport.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/SessionSnapshot.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/Application.h"
 
 // clang-format off
 EM_JS(int, gravmoor_timer_loop_asked, (), {
@@ -43,6 +46,15 @@ struct BrowserSession {
 };
 
 BrowserSession* session = nullptr;
+std::string recordingText;  // what the page last asked for, or the whole session once it ended
+
+// The session so far (or the ended one) as a recording.
+const std::string& currentRecording() {
+  gm::Engine* engine = session != nullptr ? session->game.engine.get() : nullptr;
+  gm::InputRecorder* recorder = engine != nullptr ? engine->findSystem<gm::InputRecorder>() : nullptr;
+  if (recorder != nullptr) recordingText = recorder->text(gm::sessionSnapshot(*engine));
+  return recordingText;
+}
 
 constexpr int kTimerFrameMs = 16;
 
@@ -53,6 +65,7 @@ void end(int code) {
     if (code == 0) code = closed;
   }
   session->run.reset();
+  currentRecording();  // kept for the page: a game that stopped on an error is the report
   session->game.engine.reset();
   gm::PreferenceStore::close();  // after the engine: its last frame's changes are committed too
   gm::BrowserStorage::flush();
@@ -69,6 +82,11 @@ void begin() {
   session->options.width = page.x;
   session->options.height = page.y;
   session->viewport.changed();
+  // The browser has no file the player can reach: the session is recorded in
+  // memory, and the page offers it as a download (gravmoor_recording).
+  gm::Engine& engine = *session->game.engine;
+  engine.addSystem<gm::InputRecorder>(recordedSessionOf(session->options, session->game),
+                                      gm::Application::platform(), engine.config().frameDelta);
   session->run = std::make_unique<WindowedRun>(session->options, *session->game.engine);
   PreparedGame& game = session->game;
   if (const int code = session->run->open([&game] { return game.loadFirstScene(); })) return end(code);
@@ -94,6 +112,9 @@ void frame(void*) {
 }
 
 }  // namespace
+
+// The page's way to the recording (a script the desktop build's --script replays); empty before the first frame.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gravmoor_recording() { return currentRecording().c_str(); }
 
 void startInBrowser(const GameOptions& options) {
   session = new BrowserSession{options, {}, nullptr, {}, {}, 0, 0};

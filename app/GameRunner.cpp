@@ -158,8 +158,10 @@ bool takeRecordedSession(GameOptions& options, const gm::RecordedSession& s) {
   return true;
 }
 
+}  // namespace
+
 // What a replay needs to come out the same, and what the next replay of this session will need.
-gm::RecordedSession sessionOf(const GameOptions& options, const PreparedGame& game) {
+gm::RecordedSession recordedSessionOf(const GameOptions& options, const PreparedGame& game) {
   gm::RecordedSession session;
   session.game = options.game;
   session.scene = game.firstScene;
@@ -172,6 +174,8 @@ gm::RecordedSession sessionOf(const GameOptions& options, const PreparedGame& ga
   session.preferences = gm::PreferenceStore::instance().values();
   return session;
 }
+
+namespace {
 
 // The player's own store; a recording that carries the saved values it started
 // with replays on a copy of them in memory, so it comes out the same in any
@@ -253,7 +257,7 @@ int runGame(const GameOptions& given) {
   PreparedGame game;
   int code = prepareGame(options, game);
   if (code == 0) {
-    SessionRecording recording(*game.engine, options, sessionOf(options, game));
+    SessionRecording recording(*game.engine, options, recordedSessionOf(options, game));
     addTestFault(*game.engine);
     code = runFrames(options, game, recording);
     if (code == 0 && game.script) checkReplay(game.script->session(), *game.engine);

@@ -11,7 +11,7 @@ target_link_options(gravmoor PRIVATE
   -sENVIRONMENT=web
   # Saved data lives in IndexedDB through the IDBFS file system.
   -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,callMain,ENV
+  -sEXPORTED_RUNTIME_METHODS=FS,callMain,ENV,UTF8ToString
   "--preload-file=${GRAVMOOR_WEB_FONT}@${GRAVMOOR_WEB_FONT}")
 set_property(TARGET gravmoor APPEND PROPERTY LINK_DEPENDS "${GRAVMOOR_WEB_FONT}")
 

@@ -25,12 +25,54 @@
     status.classList.remove('hidden');
   }
 
+  // A bug report: the session so far as a recording, the script the desktop
+  // build's --script replays. The browser has no file the player can reach,
+  // so the page hands it over as a download, offered once the game logged an
+  // error, the player marked a moment (F4, or three fingers held still) or
+  // the game stopped.
+  var saveRecording = document.createElement('button');
+  saveRecording.id = 'save-recording';
+  saveRecording.className = 'hidden';
+  saveRecording.textContent = 'Save the recording';
+  document.body.appendChild(saveRecording);
+  function recordingText() {
+    var module = window.Module;
+    if (!module || !module._gravmoor_recording || !module.UTF8ToString) return '';
+    return module.UTF8ToString(module._gravmoor_recording());
+  }
+  function twoDigits(n) { return (n < 10 ? '0' : '') + n; }
+  function downloadRecording() {
+    var now = new Date();
+    var name = 'gravmoor-recording-' + now.getFullYear() + twoDigits(now.getMonth() + 1) + twoDigits(now.getDate()) +
+               '-' + twoDigits(now.getHours()) + twoDigits(now.getMinutes()) + twoDigits(now.getSeconds()) + '.json';
+    var url = URL.createObjectURL(new Blob([recordingText()], { type: 'application/json' }));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    console.log('Page: the recording is saved as ' + name);
+    return name;
+  }
+  saveRecording.addEventListener('click', downloadRecording);
+  // Offered for a while over the game; for good once the game stopped.
+  var offerTimer = null;
+  function offerRecording(forGood) {
+    saveRecording.classList.remove('hidden');
+    clearTimeout(offerTimer);
+    if (!forGood) offerTimer = setTimeout(function () { saveRecording.classList.add('hidden'); }, 15000);
+  }
+
   function logLine(text) {
     if (text.indexOf('[error]') === 0) {
       console.error(text);
+      offerRecording();
     } else {
       console.log(text);
     }
+    if (text.indexOf('Recording: Marker') >= 0) offerRecording();
     if (text.indexOf('Page: first frame drawn') >= 0) status.classList.add('hidden');
   }
 
@@ -115,7 +157,10 @@
     gravmoorEnded: function (code) {
       show(code === 0 ? 'The game has ended. Reload the page to play again.'
                       : 'The game stopped (exit code ' + code + '). The console says why.');
+      if (code !== 0) offerRecording(true);
     },
+    gravmoorRecording: recordingText,
+    gravmoorSaveRecording: downloadRecording,
     onAbort: function (what) {
       show('The game stopped: ' + what);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
+#include "platform/input_state/InputState.h"
 #include "platform/services/Application.h"
 #include "platform/services/RecordingUrlOpener.h"
 
@@ -21,6 +22,27 @@ class ApplicationTest : public ::testing::Test {
 
   std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
 };
+
+// The input state sits below the application and is told of its platform,
+// whichever way the platform is chosen.
+TEST_F(ApplicationTest, ThePlatformConfiguredOrSetDecidesWhetherTheMouseIsAFingerFromTheNextFrame) {
+  const auto touchesAfterAClick = [] {
+    InputState input;
+    input.push(InputEvent{InputEvent::Kind::MouseDown, 0, {10, 20}, 0});
+    input.beginFrame(1);
+    return input.touchCount();
+  };
+  ApplicationConfig phone;
+  phone.platform = RuntimePlatform::Phone;
+  Application::configure(phone);
+  EXPECT_EQ(touchesAfterAClick(), 1);
+  Application::setPlatform(RuntimePlatform::Desktop);
+  EXPECT_EQ(touchesAfterAClick(), 0);
+  Application::setPlatform(RuntimePlatform::Phone);
+  EXPECT_EQ(touchesAfterAClick(), 1);
+  Application::configure(ApplicationConfig{});
+  EXPECT_EQ(touchesAfterAClick(), 0);
+}
 
 TEST_F(ApplicationTest, OnlyWebMailAndStoreAddressesAreOpened) {
   struct Case {

@@ -7,6 +7,8 @@
 // the run fails. Goal: the game's frame within 1.3x of the raw program.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -32,6 +34,31 @@
 namespace {
 
 constexpr int kWarmUpFrames = 120;
+
+// The whole process's processor time, every thread's: the software renderer
+// works on threads of its own, and on a loaded machine that work is what the
+// wall clock only hints at.
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Sets the process processor time a frame as a counter.
+class ProcessCpuPerFrame {
+ public:
+  explicit ProcessCpuPerFrame(benchmark::State& state) : state_(state), start_(processCpuMs()) {}
+  ~ProcessCpuPerFrame() {
+    const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
+    state_.counters["process_cpu_ms"] = (processCpuMs() - start_) / frames;
+  }
+  ProcessCpuPerFrame(const ProcessCpuPerFrame&) = delete;
+  ProcessCpuPerFrame& operator=(const ProcessCpuPerFrame&) = delete;
+
+ private:
+  benchmark::State& state_;
+  double start_;
+};
 
 const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -205,7 +232,10 @@ bool openStage(benchmark::State& state) {
 
 void FreePlayWindowedFrame(benchmark::State& state) {
   if (!openStage(state)) return;
-  for (auto _ : state) stage->loop().run(1);
+  {
+    const ProcessCpuPerFrame cpu(state);
+    for (auto _ : state) stage->loop().run(1);
+  }
   auto& gl = static_cast<gm::GlRenderBackend&>(stage->engine().system<gm::RenderSystem>().backend());
   state.counters["draw_calls"] = gl.drawCalls();
   // The record the raw program draws, drawn once more by the game's renderer for its triangle count.
@@ -225,9 +255,12 @@ void RawGlSameMeshes(benchmark::State& state) {
     return;
   }
   long triangles = 0;
-  for (auto _ : state) {
-    triangles = raw.draw(gameRecord, stage->window().drawableSize());
-    stage->window().swap();
+  {
+    const ProcessCpuPerFrame cpu(state);
+    for (auto _ : state) {
+      triangles = raw.draw(gameRecord, stage->window().drawableSize());
+      stage->window().swap();
+    }
   }
   if (triangles != gameTriangles) {
     state.SkipWithError(
@@ -240,6 +273,7 @@ BENCHMARK(RawGlSameMeshes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 
 void ClearAndSwap(benchmark::State& state) {
   if (!openStage(state)) return;
+  const ProcessCpuPerFrame cpu(state);
   for (auto _ : state) {
     glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

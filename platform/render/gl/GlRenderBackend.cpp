@@ -152,6 +152,7 @@ void GlRenderBackend::drawCamera(const CameraPass& pass, glm::vec2 toPixels) {
   meshes_.drawOpaque();
   drawCalls_ += meshes_.drawCalls();
   triangles_ += meshes_.triangles();
+  if (drawsSky(pass)) sky_.draw(pass.projection * pass.view, pass.position, WorldView{}.sunDirection);
   meshes_.drawSeeThrough();
   drawCalls_ += meshes_.drawCalls();
   triangles_ += meshes_.triangles();
@@ -166,7 +167,6 @@ void GlRenderBackend::clearFor(const CameraPass& pass) {
       const glm::vec4 c = clearColorOf(pass);
       glClearColor(c.r, c.g, c.b, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      if (drawsSky(pass)) sky_.draw(pass.projection * pass.view, pass.position, WorldView{}.sunDirection);
       break;
     }
     case CameraClearFlags::Depth:

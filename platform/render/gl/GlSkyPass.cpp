@@ -5,13 +5,14 @@
 namespace gm {
 namespace {
 
-// A triangle that covers the viewport, made from the vertex number alone.
+// A triangle that covers the viewport, made from the vertex number alone, on
+// the far plane: it fills only the pixels no mesh has drawn.
 const char* const kVertexShader = R"(
 out vec2 vNdc;
 void main() {
   vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
   vNdc = corner;
-  gl_Position = vec4(corner, 0.999, 1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
@@ -53,13 +54,16 @@ void GlSkyPass::draw(const glm::mat4& viewProjection, const glm::vec3& cameraPos
   program_.set("uSun", glm::normalize(sun));
   program_.set("uHorizon", kHorizon);
   program_.set("uZenith", kZenith);
-  glDisable(GL_DEPTH_TEST);
+  // The cleared depth is the far plane's: equal passes, anything drawn is nearer.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }
 

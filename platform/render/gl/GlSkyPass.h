@@ -10,7 +10,9 @@ namespace gm {
 
 // The sky behind a camera that has no colour of its own to clear to: pale
 // and hazy at the horizon, deepening to blue overhead, brighter round the
-// sun. One triangle over the viewport, drawn before anything else of it.
+// sun. One triangle over the viewport, drawn after the camera's opaque meshes
+// so that only the pixels they leave are shaded: on a software renderer the
+// sky over the whole screen costs as much as every mesh together.
 class GlSkyPass {
  public:
   // The colour at the horizon, which distant things fade into.
@@ -23,7 +25,8 @@ class GlSkyPass {
   GlSkyPass& operator=(const GlSkyPass&) = delete;
 
   bool init(std::string& error);
-  // `viewProjection` of the camera; `sun` towards the sun.
+  // `viewProjection` of the camera; `sun` towards the sun. Needs the depth
+  // the camera cleared to and its opaque meshes' depths.
   void draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosition, const glm::vec3& sun) const;
 
  private:

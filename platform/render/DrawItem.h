@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -27,6 +28,8 @@ struct DrawItem {
   int layer = 0;
   int sortingOrder = 0;
   int sequence = 0;  // the renderer's place in creation order, for stable sorting
+  std::uint32_t drawId = 0;         // the renderer's own number (Renderer::drawId)
+  std::uint32_t framesUnmoved = 0;  // meshes: frames in a row its pose and mesh stayed the same
   // Meshes.
   PrimitiveMesh mesh = PrimitiveMesh::Box;
   std::shared_ptr<const ShapedMesh> shape;  // drawn instead of the primitive when set

@@ -151,6 +151,9 @@ void FrameBuilder::prepare(RenderSystem& render) {
     Prepared& p = prepared_.emplace_back();
     p.bounds = renderer->bounds();
     p.model = modelOf(*renderer, p.bounds);
+    if (renderer->kind() == RenderKind::Mesh) {
+      p.framesUnmoved = static_cast<const MeshRenderer&>(*renderer).framesUnmoved(frameSerial_);
+    }
   }
 }
 
@@ -220,6 +223,8 @@ void FrameBuilder::fillPass(const Camera& camera, RenderSystem& render, FrameRec
     item.layer = layer;
     item.sortingOrder = renderer->sortingOrder;
     item.sequence = sequence++;
+    item.drawId = renderer->drawId();
+    item.framesUnmoved = prepared.framesUnmoved;
     fillKind(*renderer, frame.textStore, item);
   }
   std::sort(pass.items.begin(), pass.items.end(), drawsBefore);

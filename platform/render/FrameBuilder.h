@@ -34,6 +34,7 @@ class FrameBuilder {
   struct Prepared {
     Bounds bounds;
     int model = -1;
+    std::uint32_t framesUnmoved = 0;
   };
   struct Model {
     Bounds bounds;  // around every part's box

@@ -33,6 +33,19 @@ Bounds MeshRenderer::bounds() const {
   return cache_.bounds;
 }
 
+std::uint32_t MeshRenderer::framesUnmoved(std::uint64_t frame) const {
+  if (still_.frame == frame) return still_.frames;
+  const std::uint32_t change = transform().changeCount();
+  const bool same = still_.valid && still_.change == change && still_.mesh == mesh && still_.shape == shape.get();
+  still_.frames = same ? still_.frames + (still_.frames < 0xffffffffu ? 1u : 0u) : 0u;
+  still_.frame = frame;
+  still_.change = change;
+  still_.mesh = mesh;
+  still_.shape = shape.get();
+  still_.valid = true;
+  return still_.frames;
+}
+
 Bounds MeshRenderer::boundsIn(const Transform& space) const {
   return transformBounds(space.worldToLocalMatrix() * transform().localToWorldMatrix(),
                          Bounds{glm::vec3(0.0f), unitSize(mesh)});

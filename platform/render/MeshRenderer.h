@@ -24,6 +24,9 @@ class MeshRenderer : public Renderer {
   Bounds bounds() const override;
   // The box around the mesh in another object's space (a model's root, say).
   Bounds boundsIn(const Transform& space) const;
+  // Frames in a row that its world pose and mesh have stayed as they are,
+  // counting each distinct `frame` the caller passes once.
+  std::uint32_t framesUnmoved(std::uint64_t frame) const;
 
  private:
   // A copy (instantiate's) starts empty: its transform is another, whose
@@ -41,6 +44,21 @@ class MeshRenderer : public Renderer {
     bool valid = false;
   };
   mutable Cache cache_;
+  struct Stillness {
+    Stillness() = default;
+    Stillness(const Stillness&) {}
+    Stillness& operator=(const Stillness&) {
+      valid = false;
+      return *this;
+    }
+    std::uint64_t frame = 0;
+    std::uint32_t change = 0;
+    std::uint32_t frames = 0;
+    const ShapedMesh* shape = nullptr;
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    bool valid = false;
+  };
+  mutable Stillness still_;
 };
 
 const char* primitiveMeshName(PrimitiveMesh mesh);

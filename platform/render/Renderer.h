@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Behaviour.h"
 #include "platform/math/Bounds.h"
 #include "platform/render/Color.h"
@@ -20,6 +22,18 @@ class Renderer : public Behaviour {
   virtual RenderKind kind() const = 0;
   // World-space box around what is drawn.
   virtual Bounds bounds() const = 0;
+  // A number no other renderer of this process has had; a copy gets its own.
+  // A GL backend knows a part again by it from frame to frame.
+  std::uint32_t drawId() const { return drawId_.value; }
+
+ private:
+  struct DrawId {
+    DrawId();
+    DrawId(const DrawId&) : DrawId() {}
+    DrawId& operator=(const DrawId&) { return *this; }
+    std::uint32_t value;
+  };
+  DrawId drawId_;
 };
 
 }  // namespace gm

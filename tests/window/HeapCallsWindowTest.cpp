@@ -8,11 +8,13 @@
 // an animal comes close enough for it, the physics step's rare ones); nearly all are
 // Mesa's software driver's, which allocates for every draw call and for every
 // instance an instanced call draws (a loop drawing 100 instances in one call
-// makes about 100 more a frame than the bare loop), so the figure follows what
-// the scene shows. Each scene is held to half as much again as it makes now
-// above the bare loop (free play 276, hunt level 1 387 to 450 as its views
-// change, the menus 74 and 58): a step back such as an allocation for every
-// part drawn, or vertices sent again with every draw, shows.
+// makes about 100 more a frame than the bare loop, and one for about every
+// 800 indices a call draws), so the figure follows what the scene shows.
+// Parts that stand still are drawn together in one call. Each scene is held
+// to half as much again as it makes now above the bare loop (free play 246,
+// hunt level 1 368 to 418 as its views change, the menus 63 and 58): a step
+// back such as an allocation for every part drawn, vertices sent again with
+// every draw, or still scenery drawn as instances again, shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -84,10 +86,10 @@ TEST_P(HeapCallsPerWindowedFrame, StayWithinTheirMeasuredFigureAboveTheBareLoop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeapCallsPerWindowedFrame,
-                         testing::Values(Scene{"rampage free play", "--scene GamePlay", 420},
-                                         Scene{"hunt level 1", "--game hunt --scene GamePlay", 650},
-                                         Scene{"rampage menu", "--scene Mainmenu2", 110},
-                                         Scene{"hunt menu", "--game hunt --scene Menu", 90}),
+                         testing::Values(Scene{"rampage free play", "--scene GamePlay", 355},
+                                         Scene{"hunt level 1", "--game hunt --scene GamePlay", 610},
+                                         Scene{"rampage menu", "--scene Mainmenu2", 80},
+                                         Scene{"hunt menu", "--game hunt --scene Menu", 72}),
                          [](const testing::TestParamInfo<Scene>& info) {
                            std::string name = info.param.name;
                            for (char& c : name) c = c == ' ' ? '_' : c;

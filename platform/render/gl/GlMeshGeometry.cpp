@@ -35,9 +35,11 @@ GlMeshGeometry::~GlMeshGeometry() {
 }
 
 void GlMeshGeometry::uploadPrimitives() {
+  primitives_.reserve(kPrimitiveKinds * kPrimitiveDetails);
   for (int slot = 0; slot < kPrimitiveKinds * kPrimitiveDetails; ++slot) {
-    upload(indexed(primitiveGeometry(static_cast<PrimitiveMesh>(slot / kPrimitiveDetails),
-                                     static_cast<MeshDetail>(slot % kPrimitiveDetails))));
+    primitives_.push_back(indexed(primitiveGeometry(static_cast<PrimitiveMesh>(slot / kPrimitiveDetails),
+                                                    static_cast<MeshDetail>(slot % kPrimitiveDetails))));
+    upload(primitives_.back());
   }
 }
 
@@ -81,6 +83,7 @@ int GlMeshGeometry::upload(const ShapedGeometry& geometry) {
                GL_STATIC_DRAW);
   glBindVertexArray(static_cast<GLuint>(boundArray));
   meshes_.push_back(mesh);
+  made_.push_back(&geometry);
   return static_cast<int>(meshes_.size()) - 1;
 }
 

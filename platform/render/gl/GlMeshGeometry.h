@@ -37,6 +37,8 @@ class GlMeshGeometry {
   // gives the triangles wound the other way, for transforms that mirror.
   std::size_t indexOffset(int id, bool mirrored) const;
   GLsizei indexCount(int id) const { return meshes_[static_cast<std::size_t>(id)].indexCount; }
+  // What was uploaded for the mesh, as made (not turned over).
+  const ShapedGeometry& geometry(int id) const { return *made_[static_cast<std::size_t>(id)]; }
 
  private:
   struct Mesh {
@@ -47,6 +49,8 @@ class GlMeshGeometry {
   int upload(const ShapedGeometry& geometry);
 
   std::vector<Mesh> meshes_;
+  std::vector<const ShapedGeometry*> made_;    // parallel to meshes_: a primitive's below, a shape's own
+  std::vector<ShapedGeometry> primitives_;     // made once, never moved
   GLuint uploadArray_ = 0;
   struct ShapedKey {
     const ShapedMesh* shape;

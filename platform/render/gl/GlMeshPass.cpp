@@ -76,6 +76,7 @@ bool GlMeshPass::init(std::string& error) {
       program_.uniform("uFogStart"),       program_.uniform("uFogEnd"),         program_.uniform("uSunTint"),
       program_.uniform("uSkyTint"),        program_.uniform("uGroundTint")};
   geometry_.uploadPrimitives();
+  statics_.init();
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   for (GLuint location = 0; location < GlMeshGeometry::kAttributes; ++location) glEnableVertexAttribArray(location);
@@ -89,6 +90,7 @@ bool GlMeshPass::init(std::string& error) {
 
 void GlMeshPass::begin(const WorldView& view) {
   view_ = view;
+  statics_.begin();
   for (std::vector<Instance>& group : opaqueByGroup_) group.clear();
   seeThrough_.clear();
   seeThroughRuns_.clear();
@@ -135,6 +137,14 @@ void GlMeshPass::addSeeThrough(const std::shared_ptr<const ShapedMesh>& shape, M
   addInOrder(geometry_.idOf(shape, detail), model, color);
 }
 
+void GlMeshPass::addResting(std::uint32_t drawId, std::uint32_t framesUnmoved, PrimitiveMesh mesh,
+                            const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail,
+                            const glm::mat4& model, const glm::vec4& color) {
+  const int meshId = shape ? geometry_.idOf(shape, detail) : geometry_.idOf(mesh, detail);
+  if (framesUnmoved >= GlStaticMeshes::kStillFrames && statics_.take(drawId, meshId, geometry_, model, color)) return;
+  addOpaque(meshId, model, color);
+}
+
 void GlMeshPass::setUniforms() const {
   program_.use();
   glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, &view_.viewProjection[0][0]);
@@ -170,10 +180,7 @@ void GlMeshPass::pointInstancesAt(std::size_t firstInstance) const {
 }
 
 void GlMeshPass::drawRuns(const std::vector<Instance>& instances, const std::vector<Run>& runs) {
-  drawCalls_ = 0;
-  triangles_ = 0;
   if (instances.empty()) return;
-  setUniforms();
   glBindVertexArray(vao_);
   instanceBuffers_.upload(bytesOf(instances));
   for (const Run& run : runs) {
@@ -201,7 +208,19 @@ void GlMeshPass::setCulling() const {
   glFrontFace(handedness < 0.0f ? GL_CW : GL_CCW);
 }
 
+// The resting parts after the instances: the ground, often among them, is
+// then hidden wherever something stands on it, and the software renderer
+// skips shading it there.
+void GlMeshPass::drawStatics() {
+  const long triangles = statics_.draw(kModelLocation);
+  if (triangles == 0) return;
+  ++drawCalls_;
+  triangles_ += triangles;
+}
+
 void GlMeshPass::drawOpaque() {
+  drawCalls_ = 0;
+  triangles_ = 0;
   opaque_.clear();
   opaqueRuns_.clear();
   for (std::size_t group = 0; group < opaqueByGroup_.size(); ++group) {
@@ -214,16 +233,21 @@ void GlMeshPass::drawOpaque() {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (!opaque_.empty() || statics_.anyTaken()) setUniforms();
   drawRuns(opaque_, opaqueRuns_);
+  drawStatics();
   glDisable(GL_CULL_FACE);
 }
 
 void GlMeshPass::drawSeeThrough() {
+  drawCalls_ = 0;
+  triangles_ = 0;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   setCulling();
+  if (!seeThrough_.empty()) setUniforms();
   drawRuns(seeThrough_, seeThroughRuns_);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);

@@ -11,6 +11,7 @@
 #include "platform/render/gl/GlMeshGeometry.h"
 #include "platform/render/gl/GlPersistentBuffers.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlStaticMeshes.h"
 #include "platform/render/gl/PrimitiveGeometry.h"
 
 namespace gm {
@@ -40,6 +41,8 @@ struct WorldView {
 // Lit, fogged meshes. Every mesh lives in static vertex and index buffers
 // (GlMeshGeometry); a frame sends only each part's transform and colour, and
 // draws every part of one mesh at one detail in a single instanced call.
+// Opaque parts that stand still are drawn together in one more call
+// (GlStaticMeshes).
 class GlMeshPass {
  public:
   GlMeshPass() = default;
@@ -48,7 +51,10 @@ class GlMeshPass {
   GlMeshPass& operator=(const GlMeshPass&) = delete;
 
   bool init(std::string& error);
-  void newFrame() { instanceBuffers_.newFrame(); }
+  void newFrame() {
+    instanceBuffers_.newFrame();
+    statics_.newFrame();
+  }
   void begin(const WorldView& view);
   // Opaque parts in any order; see-through parts are drawn in the order they
   // are added (callers add them far to near).
@@ -57,6 +63,11 @@ class GlMeshPass {
   // A mesh made in code, in place of a primitive; its corners' colours times `color`.
   void add(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail, const glm::mat4& model,
            const glm::vec4& color);
+  // An opaque part of renderer `drawId` that has stood still for `framesUnmoved`
+  // frames: the primitive `mesh`, or `shape` when set.
+  void addResting(std::uint32_t drawId, std::uint32_t framesUnmoved, PrimitiveMesh mesh,
+                  const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail, const glm::mat4& model,
+                  const glm::vec4& color);
   void addSeeThrough(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail, const glm::mat4& model,
                      const glm::vec4& color);
   void drawOpaque();
@@ -90,12 +101,14 @@ class GlMeshPass {
   void setCulling() const;
   void pointInstancesAt(std::size_t firstInstance) const;
   void drawRuns(const std::vector<Instance>& instances, const std::vector<Run>& runs);
+  void drawStatics();
 
   GlProgram program_;
   Uniforms uniforms_{};
   GLuint vao_ = 0;
   GlMeshGeometry geometry_;
   GlPersistentBuffers instanceBuffers_;
+  GlStaticMeshes statics_;
   std::vector<std::vector<Instance>> opaqueByGroup_;  // grows as meshes are first drawn
   std::vector<Instance> opaque_;                      // the groups one after another, as uploaded
   std::vector<Run> opaqueRuns_;

@@ -202,11 +202,8 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
     if (item.kind != RenderKind::Mesh) continue;
     if (std::max(item.screenRect.width, item.screenRect.height) < kSmallestPartPixels) continue;
     if (item.color.a >= 0.999f) {
-      if (item.shape) {
-        meshes_.add(item.shape, detailFor(item), item.world, item.color.toVec4());
-      } else {
-        meshes_.add(item.mesh, detailFor(item), item.world, item.color.toVec4());
-      }
+      meshes_.addResting(item.drawId, item.framesUnmoved, item.mesh, item.shape, detailFor(item), item.world,
+                         item.color.toVec4());
     } else if (item.color.a > 0.0f) {
       seeThrough.push_back(&item);
     }

@@ -18,16 +18,17 @@ float& current() {
 constexpr float kPhoneLongSide = 844.0f;
 constexpr float kPhoneShortSide = 390.0f;
 
-// How many times larger than that phone the screen is, in CSS pixels, for
-// layouts made for it: an upright screen fits them to its width, so its
-// width counts against the phone's long side. A screen at least twice as
-// long as it is short is a phone, its short side 390 CSS pixels whatever its
-// pixel count; any other screen (a window on a desktop) has one pixel per
-// CSS pixel.
+// How many times larger than that phone the screen is, in CSS pixels. A
+// screen taller than it is wide, or at least twice as wide as it is tall, is
+// a phone, its short side 390 CSS pixels whatever its pixel count; any other
+// screen (a window on a desktop) has one pixel per CSS pixel. An upright
+// screen fits the layouts to its width, so its width counts against the
+// phone's long side (an upright phone never shrinks them).
 float timesThePhone() {
   const auto width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
-  const float longSide = std::max(width, height), shortSide = std::max(std::min(width, height), 1.0f);
-  const float pixelsPerCss = longSide >= 2.0f * shortSide ? shortSide / kPhoneShortSide : 1.0f;
+  const float shortSide = std::max(std::min(width, height), 1.0f);
+  const bool phone = height > width || width >= 2.0f * height;
+  const float pixelsPerCss = phone ? shortSide / kPhoneShortSide : 1.0f;
   return std::min(width / kPhoneLongSide, height / kPhoneShortSide) / pixelsPerCss;
 }
 

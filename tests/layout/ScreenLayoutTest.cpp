@@ -314,9 +314,8 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
     return isPhoneShape(GetParam().size) ? std::min(screen().x, screen().y) / kPhoneCssShortSide : 0.0f;
   }
   float phone(const View& view) const {
-    // Below 1 the interface size goes under the figures; a lower limit is not built.
     const bool upright = GetParam().size.y > GetParam().size.x;
-    if (upright && (GetParam().uiScale < 1.0f || uprightArrangementMissing(view.name))) return 0.0f;
+    if (upright && uprightArrangementMissing(view.name)) return 0.0f;
     return phone();
   }
   bool onStrip(const View& view, const std::string& object) {

@@ -104,16 +104,16 @@ TEST_F(UiScaleTest, ACanvasWithAFitSizeGrowsOnlyWhileItFits) {
 
 // Smaller stops where the figures a phone needs would break (the layouts
 // meet them at 1 on a phone of 844 x 390 CSS pixels held sideways): a phone
-// of any pixel count keeps 1; a desktop's window shrinks as far as it is
-// larger than that phone (upright, as far as its width is). The stored choice stays as the player made it.
+// (upright too) of any pixel count keeps 1; a desktop's window shrinks as far
+// as it is larger than that phone. The stored choice stays as the player made it.
 TEST_F(UiScaleTest, ASmallerSizeStopsWhereAPhoneNeedsItsFigures) {
   struct Case {
     glm::ivec2 screen;
     float applied;
   };
   for (const Case& c : {Case{{844, 390}, 1.0f}, Case{{390, 844}, 1.0f}, Case{{2340, 1080}, 1.0f},
-                        Case{{720, 1280}, 1.0f}, Case{{1080, 1920}, 844.0f / 1080.0f},
-                        Case{{1000, 700}, 844.0f / 1000.0f}, Case{{1280, 720}, 0.75f}, Case{{1920, 1080}, 0.75f}}) {
+                        Case{{720, 1280}, 1.0f}, Case{{1080, 1920}, 1.0f}, Case{{1000, 700}, 844.0f / 1000.0f},
+                        Case{{1280, 720}, 0.75f}, Case{{1920, 1080}, 0.75f}}) {
     gm::Screen::setResolution(c.screen.x, c.screen.y);
     gm::UiScale::set(0.75f);
     EXPECT_NEAR(gm::UiScale::applied(), c.applied, 1e-4f) << c.screen.x << " x " << c.screen.y;

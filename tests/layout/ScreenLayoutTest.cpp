@@ -209,16 +209,38 @@ bool isPhoneShape(glm::ivec2 size) { return size.y > size.x || size.x >= 2 * siz
 // Views with no upright arrangement yet: upright they are checked for
 // everything but the size figures. Each one that gets its arrangement leaves.
 bool uprightArrangementMissing(std::string_view view) {
-  for (const std::string_view missing :
-       {"consent", "hunt consent", "rampage privacy question", "rampage settings", "rampage controls page",
-        "rampage objectives", "rampage career play",
-        "rampage free play", "rampage left-handed play", "rampage caption line", "rampage how to play",
-        "rampage pause", "rampage pause settings", "rampage pause settings privacy question",
-        "rampage level complete", "rampage time up", "rampage crash", "hunt menu", "hunt settings",
-        "hunt level selection", "hunt store", "hunt quit", "hunt objective", "hunt play", "hunt play under the banner",
-        "hunt left-handed play",
-        "hunt caption line", "hunt pause", "hunt pause settings", "hunt controls page", "hunt level complete",
-        "hunt level failed"}) {
+  for (const std::string_view missing : {"consent",
+                                         "hunt consent",
+                                         "rampage privacy question",
+                                         "rampage settings",
+                                         "rampage controls page",
+                                         "rampage objectives",
+                                         "rampage career play",
+                                         "rampage free play",
+                                         "rampage left-handed play",
+                                         "rampage caption line",
+                                         "rampage how to play",
+                                         "rampage pause",
+                                         "rampage pause settings",
+                                         "rampage pause settings privacy question",
+                                         "rampage level complete",
+                                         "rampage time up",
+                                         "rampage crash",
+                                         "hunt menu",
+                                         "hunt settings",
+                                         "hunt level selection",
+                                         "hunt store",
+                                         "hunt quit",
+                                         "hunt objective",
+                                         "hunt play",
+                                         "hunt play under the banner",
+                                         "hunt left-handed play",
+                                         "hunt caption line",
+                                         "hunt pause",
+                                         "hunt pause settings",
+                                         "hunt controls page",
+                                         "hunt level complete",
+                                         "hunt level failed"}) {
     if (view == missing) return true;
   }
   return false;
@@ -349,8 +371,7 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
       if (!onStrip(view, control.object)) {
         EXPECT_TRUE(inside(control.rect, screen())) << what << " leaves the screen";
       }
-      EXPECT_GE(std::min(control.touchRect.width, control.touchRect.height),
-                kLeastControlPixels * phone(view) - 0.5f)
+      EXPECT_GE(std::min(control.touchRect.width, control.touchRect.height), kLeastControlPixels * phone(view) - 0.5f)
           << what << " takes presses only over " << describe(control.touchRect);
       if (items.banner != nullptr) {
         EXPECT_FALSE(overlap(control.rect, items.banner->rect)) << what << " is under the banner";
@@ -404,7 +425,8 @@ std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
 
 // Every shape at the interface sizes the setting reaches: the smallest holds
 // no smaller than the figures allow, the largest grows only as far as fits.
-const glm::ivec2 kShapes[] = {{720, 1280}, {390, 844}, {844, 390}, {1280, 720}, {1920, 1080}, {2340, 1080}, {1000, 700}};
+const glm::ivec2 kShapes[] = {{720, 1280},  {390, 844},   {844, 390}, {1280, 720},
+                              {1920, 1080}, {2340, 1080}, {1000, 700}};
 const float kInterfaceSizes[] = {gm::UiScale::kLeast, 1.0f, gm::UiScale::kMost};
 
 std::vector<Shape> everyShapeAtEverySize() {

@@ -27,16 +27,19 @@ class ScreenFitReference {
   // On an upright screen the landscape arrangement shrinks with the width
   // until nothing can be read: such a screen puts the object here instead (x
   // before the spread, as the scene's own place) and grows it by `grow`.
-  void setUpright(glm::vec2 position, float grow) {
+  void setUpright(glm::vec2 position, float grow) { setUpright(position, glm::vec3(grow)); }
+  // Likewise, scaled by `scaleBy` (a panel of another shape there).
+  void setUpright(glm::vec2 position, glm::vec3 scaleBy) {
     uprightPosition_ = position;
-    uprightGrow_ = grow;
+    uprightScaleBy_ = scaleBy;
     hasUpright_ = true;
   }
+  static bool upright() { return gm::Screen::width() < gm::Screen::height(); }
   // `swapsWithHand`: the place mirrors across the middle for a left-handed player.
   void restore(gm::Transform& t, bool swapsWithHand = false) const {
-    const bool upright = hasUpright_ && gm::Screen::width() < gm::Screen::height();
-    t.setLocalScale(upright ? scale_ * uprightGrow_ : scale_);
-    t.setLocalPosition(handed(upright ? glm::vec3(uprightPosition_, position_.z) : position_, swapsWithHand));
+    const bool turned = hasUpright_ && upright();
+    t.setLocalScale(turned ? scale_ * uprightScaleBy_ : scale_);
+    t.setLocalPosition(handed(turned ? glm::vec3(uprightPosition_, position_.z) : position_, swapsWithHand));
   }
   static glm::vec3 handed(glm::vec3 position, bool swapsWithHand) {
     if (swapsWithHand && gm::Handedness::leftHanded()) position.x = -position.x;
@@ -52,7 +55,7 @@ class ScreenFitReference {
   glm::vec3 scale_{1.0f};
   glm::vec3 position_{0.0f};
   glm::vec2 uprightPosition_{0.0f};
-  float uprightGrow_ = 1.0f;
+  glm::vec3 uprightScaleBy_{1.0f};
   bool hasUpright_ = false;
   bool taken_ = false;
   std::uint64_t fittedFor_ = 0;

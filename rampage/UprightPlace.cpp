@@ -1,6 +1,7 @@
 #include "rampage/UprightPlace.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace rampage {
 
@@ -11,7 +12,8 @@ void UprightPlace::onEnable() {
 
 void UprightPlace::onFirstFrame() {
   reference_.take(transform());
-  reference_.setUpright(position, grow);
+  reference_.setUpright(position, glm::vec3(grow * stretch, grow));
+  if (const auto* sprite = getComponent<gm::SpriteRenderer>()) ownSprite_ = sprite->sprite;
   place();
 }
 
@@ -21,6 +23,8 @@ void UprightPlace::place() {
   if (!reference_.taken()) return;  // the first frame places it
   reference_.restore(transform());
   reference_.markFitted();
+  auto* sprite = getComponent<gm::SpriteRenderer>();
+  if (sprite != nullptr && uprightSprite) sprite->sprite = ScreenFitReference::upright() ? uprightSprite : ownSprite_;
 }
 
 }  // namespace rampage

@@ -11,6 +11,7 @@
 #include "rampage/DialogButton.h"
 #include "scenes/focus/FocusRing.h"
 #include "rampage/MultiResGameObject.h"
+#include "rampage/UprightPlace.h"
 #include "rampage_levels/GameTimer.h"
 #include "rampage_levels/LevelTime.h"
 #include "scenes/rampage/ClockWarning.h"
@@ -82,7 +83,17 @@ gm::SceneObject& helpButton(gm::Transform& hud, const Click& click) {
   return object;
 }
 
-// Eight places in two rows of four.
+// Upright the dialog is a column: the tiles in four rows of two, so it can
+// fill the screen's width at a size that reads.
+const glm::vec2 kPanelSize(11.6f, 7.4f);
+const glm::vec2 kUprightPanelSize(6.6f, 11.2f);
+constexpr float kUprightPanelY = 0.3f;
+
+void upright(gm::SceneObject& object, glm::vec2 at) {
+  object.addComponent<UprightPlace>([&](UprightPlace& place) { place.position = at; });
+}
+
+// Eight places in two rows of four (four rows of two upright).
 void buildSlots(gm::Transform& dialog, GamePlaySceneParts& parts) {
   for (std::size_t i = 0; i < parts.objectiveSlots.size(); ++i) {
     gm::SceneObject& slot = gm::SceneObject::create("place" + std::to_string(i + 1), &dialog);
@@ -90,6 +101,7 @@ void buildSlots(gm::Transform& dialog, GamePlaySceneParts& parts) {
     const float x = -4.05f + 2.7f * static_cast<float>(i % 4);
     const float y = i < 4 ? 0.75f : -1.05f;
     slot.transform().setLocalPosition(glm::vec3(x, y, 0.0f));
+    upright(slot, {i % 2 == 0 ? -1.4f : 1.4f, 2.8f - 1.8f * static_cast<float>(i / 2)});
     parts.objectiveSlots[i] = slot;
   }
 }
@@ -125,7 +137,6 @@ void buildIcons(gm::Transform& dialog, GamePlaySceneParts& parts) {
 gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySceneParts& parts) {
   gm::SceneObject& dialog = gm::SceneObject::create("ObjectivesDialog", &hud);
   dialog.setLayer(gm::Layers::kUI);
-  const glm::vec2 size(11.6f, 7.4f);
   // Its own size on a landscape screen, smaller where the screen is narrower,
   // and on an upright one as wide as the screen: the hint line and the tiles
   // stay inside it and the buttons keep their shape.
@@ -133,16 +144,24 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
     fit.MultiresPosition = false;
     fit.maintainAspectRation = true;
     fit.maxScaleSpread = 1.0f;
-    fit.uprightWidth = size.x;
+    fit.uprightWidth = kUprightPanelSize.x;
   });
-  HudSprites::picture("ObjectivesPanel", dialog.transform(), glm::vec2(0.0f, -0.2f), size,
-                      HudTextures::roundedBox("ObjectivesPanel", size, gm::Color(0.08f, 0.09f, 0.14f, 1.0f), kPanelRim),
-                      kDialogOrder);
-  HudSprites::label("ObjectivesTitle", dialog.transform(), glm::vec2(0.0f, 2.65f), "OBJECTIVES", 0.55f,
-                    kDialogOrder + 2);
+  const gm::Color fill(0.08f, 0.09f, 0.14f, 1.0f);
+  gm::SceneObject& panel =
+      HudSprites::picture("ObjectivesPanel", dialog.transform(), glm::vec2(0.0f, -0.2f), kPanelSize,
+                          HudTextures::roundedBox("ObjectivesPanel", kPanelSize, fill, kPanelRim), kDialogOrder);
+  panel.addComponent<UprightPlace>([&](UprightPlace& place) {
+    place.position = {0.0f, kUprightPanelY};
+    place.stretch = kUprightPanelSize / kPanelSize;
+    place.uprightSprite = HudTextures::roundedBox("ObjectivesPanelUpright", kUprightPanelSize, fill, kPanelRim);
+  });
+  upright(HudSprites::label("ObjectivesTitle", dialog.transform(), glm::vec2(0.0f, 2.65f), "OBJECTIVES", 0.55f,
+                            kDialogOrder + 2),
+          {0.0f, 5.2f});
   gm::SceneObject& hint = HudSprites::label("ObjectivesHint", dialog.transform(), glm::vec2(0.0f, 1.95f),
                                             "Kill these before the time runs out", 0.32f, kDialogOrder + 2);
   hint.getComponent<gm::TextMesh>()->color = gm::Color(1.0f, 0.85f, 0.3f);
+  upright(hint, {0.0f, 4.3f});
   buildSlots(dialog.transform(), parts);
   buildIcons(dialog.transform(), parts);
   parts.playButton = boxButton("PlayButton", dialog.transform(), {0.0f, -2.85f}, {3.6f, 1.0f}, "PLAY",
@@ -150,6 +169,7 @@ gm::SceneObject& buildDialog(gm::Transform& hud, const Click& click, GamePlaySce
   auto* play = parts.playButton->getComponent<DialogButton>();
   play->MultiresPosition = false;  // it moves and scales with the dialog
   play->MultiresScale = false;
+  play->placeUpright({0.0f, -4.5f}, 1.0f);
   dialog.addComponent<gm::FocusNavigator>([&parts](gm::FocusNavigator& focus) {
     focus.add(FocusRing::aroundSprite(parts.playButton->getComponent<DialogButton>()->focusTarget()));
   });

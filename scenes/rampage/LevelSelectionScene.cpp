@@ -187,9 +187,9 @@ void buildRampageLevelSelectionScene(gm::Scene& scene) {
                                                   if (levels) levels->Play();
                                                 });
   MenuHud::upright(play, glm::vec2(4.17f, -6.6f), kUprightGrow);
-  gm::SceneObject& back =
-      MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.5f), glm::vec2(2.8f, 1.1f), "Back",
-                            MenuHud::kSecondary, cam, [] { gm::Engine::current().scenes().loadScene("Mode Selection"); });
+  gm::SceneObject& back = MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.5f), glm::vec2(2.8f, 1.1f),
+                                                "Back", MenuHud::kSecondary, cam,
+                                                [] { gm::Engine::current().scenes().loadScene("Mode Selection"); });
   MenuHud::upright(back, glm::vec2(-5.36f, -6.6f), kUprightGrow);
   script.lockDialog = lockDialog(hud, cam);
   script.loadingImage = MenuHud::loading(hud);

@@ -92,11 +92,11 @@ void addSettings(gm::Scene& scene, const MenuButtons& buttons) {
   SettingsScreen& settings = SettingsPanel::build(SettingsPanel::canvas(scene).transform(), {});
   settings.covered = {buttons.root};
   const gm::Ref<gm::Camera> camera = scene.find("HUDCamera")->getComponent<gm::Camera>();
-  gm::SceneObject& button = MenuHud::actionButton(
-      "SettingsButton", buttons.root->transform(), glm::vec2(5.4f, 4.0f), glm::vec2(3.0f, 1.1f), "Settings",
-      MenuHud::kSecondary, camera, [screen = gm::Ref<SettingsScreen>(settings)] {
-        if (screen) screen->open();
-      });
+  gm::SceneObject& button =
+      MenuHud::actionButton("SettingsButton", buttons.root->transform(), glm::vec2(5.4f, 4.0f), glm::vec2(3.0f, 1.1f),
+                            "Settings", MenuHud::kSecondary, camera, [screen = gm::Ref<SettingsScreen>(settings)] {
+                              if (screen) screen->open();
+                            });
   MenuHud::upright(button, kUprightSettings, kUprightGrow);
 }
 

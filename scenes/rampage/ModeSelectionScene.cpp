@@ -32,8 +32,8 @@ void modeButton(gm::Transform& hud, const char* name, glm::vec2 at, glm::vec2 up
   gm::SceneObject& button = MenuHud::actionButton(name, hud, at, glm::vec2(5.2f, 1.6f), caption, MenuHud::kPrimary,
                                                   camera, std::move(action));
   MenuHud::upright(button, upright, kUprightGrow);
-  gm::SceneObject& line = MenuHud::text(std::string(name) + "Note", hud, at + glm::vec2(0.0f, -1.3f), note, 0.31f, 5,
-                                        kNote);
+  gm::SceneObject& line =
+      MenuHud::text(std::string(name) + "Note", hud, at + glm::vec2(0.0f, -1.3f), note, 0.31f, 5, kNote);
   line.addComponent<MultiResGameObject>([](MultiResGameObject& fit) { fit.MultiresScale = false; });
   MenuHud::upright(line, upright - glm::vec2(0.0f, kUprightNoteBelow), kUprightNoteGrow);
 }
@@ -61,13 +61,14 @@ void buildRampageModeSelectionScene(gm::Scene& scene) {
     s.clickSound = RampageSounds::clip("buttonClick", "click");
   });
   const gm::Ref<ModeSelectionScript> mode = script;
-  modeButton(hud, "CareerButton", glm::vec2(-3.6f, 0.8f), glm::vec2(0.0f, 4.0f), "CAREER", "15 levels: kill the targets before time runs out",
-             cam, [mode] {
+  modeButton(hud, "CareerButton", glm::vec2(-3.6f, 0.8f), glm::vec2(0.0f, 4.0f), "CAREER",
+             "15 levels: kill the targets before time runs out", cam, [mode] {
                if (mode) mode->CareerMode();
              });
-  modeButton(hud, "FreeModeButton", glm::vec2(3.6f, 0.8f), glm::vec2(0.0f, -1.6f), "FREE MODE", "Roam and smash, no targets", cam, [mode] {
-    if (mode) mode->FreeMode();
-  });
+  modeButton(hud, "FreeModeButton", glm::vec2(3.6f, 0.8f), glm::vec2(0.0f, -1.6f), "FREE MODE",
+             "Roam and smash, no targets", cam, [mode] {
+               if (mode) mode->FreeMode();
+             });
   gm::SceneObject& back = MenuHud::actionButton("BackButton", hud, glm::vec2(-6.2f, -3.6f), glm::vec2(2.8f, 1.1f),
                                                 "Back", MenuHud::kSecondary, cam, [mode] {
                                                   if (mode) mode->Back();

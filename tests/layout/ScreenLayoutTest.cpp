@@ -214,7 +214,6 @@ bool uprightArrangementMissing(std::string_view view) {
                                          "rampage privacy question",
                                          "rampage settings",
                                          "rampage controls page",
-                                         "rampage objectives",
                                          "rampage career play",
                                          "rampage free play",
                                          "rampage left-handed play",

@@ -14,6 +14,7 @@
 #include "scenes/ads/RampageAdverts.h"
 #include "scenes/focus/MenuFocus.h"
 #include "scenes/rampage/CanvasDimming.h"
+#include "rampage/UprightPlace.h"
 #include "scenes/rampage/MenuHud.h"
 #include "scenes/rampage/RampageMenuScenes.h"
 #include "scenes/rampage/RampageSounds.h"
@@ -29,6 +30,22 @@ const gm::Color kGold(1.0f, 0.85f, 0.3f);
 const gm::Color kRed(1.0f, 0.4f, 0.3f);
 const glm::vec2 kButtonSize(3.6f, 1.3f);
 constexpr float kButtonRow = -3.4f;
+// Upright the results grow about the middle of the screen, the panels drawn
+// no wider than the least width shown, and the buttons stack in a column.
+constexpr float kUprightGrow = 1.4f;
+constexpr float kUprightWidth = 13.0f;
+constexpr float kUprightButtonGrow = 1.3f;
+
+void growUpright(gm::SceneObject& dialog, glm::vec2 at, float width) {
+  MenuHud::upright(dialog, at * kUprightGrow, kUprightGrow);
+  if (width * kUprightGrow <= kUprightWidth) return;
+  gm::Transform* panel = dialog.transform().find(dialog.name() + "Panel");
+  if (panel == nullptr) return;
+  panel->sceneObject().addComponent<UprightPlace>([&](UprightPlace& place) {
+    place.position = glm::vec2(panel->localPosition());
+    place.stretch = {kUprightWidth / (width * kUprightGrow), 1.0f};
+  });
+}
 
 struct Results {
   gm::Ref<gm::SceneObject> crash, timeUp, levelComplete, restart, mainMenu, next, dialog, yes, no, loading, levelTxt,
@@ -40,6 +57,7 @@ struct Results {
 gm::SceneObject& outcomePanel(gm::Transform& hud, const char* name, const char* title, const char* line,
                               gm::Color color, bool shown) {
   gm::SceneObject& panel = MenuHud::dialog(name, hud, glm::vec2(0.0f, 2.9f), glm::vec2(11.0f, 2.6f), 3);
+  growUpright(panel, glm::vec2(0.0f, 2.9f), 11.0f);
   MenuHud::text(std::string(name) + " Title", panel.transform(), glm::vec2(0.0f, 0.45f), title, 0.8f, 6, color);
   MenuHud::text(std::string(name) + " Line", panel.transform(), glm::vec2(0.0f, -0.6f), line, 0.32f, 6);
   panel.setActive(shown);
@@ -69,6 +87,7 @@ gm::SceneObject& uiLabel(gm::Transform& canvas, const char* name, glm::vec2 at, 
 
 void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
   gm::SceneObject& box = MenuHud::dialog("ResultsBox", hud, glm::vec2(0.0f, -0.2f), glm::vec2(9.0f, 3.4f), 3);
+  growUpright(box, glm::vec2(0.0f, -0.2f), 9.0f);
   gm::Transform& t = box.transform();
   // Each figure says what it is: this run's score and the level's best on
   // the left, what the run earned and the sum of all earnings on the right.
@@ -93,6 +112,7 @@ void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
     c.matchWidthOrHeight = 1.0f;
     c.narrowestAspect = MenuHud::kLeastAspect;  // as the HUD camera keeps its width
     c.growsWithInterfaceSize = false;           // its figures sit on the HUD's captions, which never grow
+    c.uprightGrow = kUprightGrow;               // but grow upright with them
   });
   results.levelTxt = uiLabel(canvas.transform(), "levelTxt", {-28.0f, 58.0f}, "0");
   results.earningTxt = uiLabel(canvas.transform(), "earningTxt", {288.0f, 58.0f}, " 0");
@@ -105,11 +125,17 @@ void buildButtons(gm::Transform& hud, Results& results) {
       MenuHud::plate("RestartButton", hud, glm::vec2(0.0f, kButtonRow), kButtonSize, "Restart", MenuHud::kSecondary, 3);
   results.next =
       MenuHud::plate("NextButton", hud, glm::vec2(4.5f, kButtonRow), kButtonSize, "Next", MenuHud::kPrimary, 3);
+  float y = -4.3f;
+  for (const auto& button : {results.next, results.restart, results.mainMenu}) {
+    MenuHud::upright(*button, {0.0f, y}, kUprightButtonGrow);
+    y -= 2.0f;
+  }
 }
 
 void buildRateDialog(gm::Transform& hud, Results& results) {
   const int order = MenuHud::kDialogOrder;
   gm::SceneObject& dialog = MenuHud::dialog("RateUs", hud, glm::vec2(0.0f, -3.0f), glm::vec2(11.0f, 2.6f), order, true);
+  growUpright(dialog, glm::vec2(0.0f, -3.0f), 11.0f);
   gm::Transform& t = dialog.transform();
   MenuHud::text("RateQuestion", t, glm::vec2(0.0f, 0.6f), "Enjoying the rampage? Rate the game!", 0.34f, order + 2);
   results.yes = MenuHud::plate("RateYesButton", t, glm::vec2(-2.0f, -0.5f), glm::vec2(3.0f, 1.0f), "Rate now",

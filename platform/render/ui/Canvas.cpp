@@ -45,7 +45,8 @@ float Canvas::layoutScale() const {
   const float logW = std::log2(width / refW);
   const float logH = std::log2(height / refH);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::exp2(logW + (logH - logW) * match);
+  const float upright = Screen::height() > Screen::width() ? uprightGrow : 1.0f;
+  return std::exp2(logW + (logH - logW) * match) * upright;
 }
 
 glm::vec2 Canvas::size() const {

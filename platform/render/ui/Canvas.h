@@ -35,6 +35,9 @@ class Canvas : public Behaviour {
   // False for a canvas lined up with pictures that never grow (the rampage
   // screen-fit HUD's, say): it follows a smaller interface size only.
   bool growsWithInterfaceSize = true;
+  // Scale with screen size: an upright screen scales this much more (labels
+  // over a HUD that grows there by as much); 1 for none.
+  float uprightGrow = 1.0f;
   int sortingOrder = 0;
   // Drawn after the immediate-mode GUI too, over every HUD layer (an
   // advert's stand-in); such canvases come after all others, whatever their order.

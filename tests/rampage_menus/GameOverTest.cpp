@@ -223,11 +223,12 @@ TEST_F(GameOverTest, TheRateQuestionsDimmerShadesTheCanvasLabelsBehindIt) {
 }
 
 // The level number and the earning are UI labels over the HUD's results box:
-// on any window shape they sit where they sit at 16:9, in HUD units from their
-// captions, not drifted up into the caption's line or onto it.
+// on any window shape they sit where they sit at 16:9, in the box's units from
+// their captions, not drifted up into the caption's line or onto it.
 class GameOverLabelPlace : public GameOverTest, public ::testing::WithParamInterface<glm::ivec2> {
  protected:
-  // The label's left edge and middle from its caption's centre, in HUD units.
+  // The label's left edge and middle from its caption's centre, in the
+  // results box's units (an upright screen grows the box and its labels).
   glm::vec2 offsetFromCaption(glm::ivec2 size, const std::string& label, const std::string& caption) {
     gm::Screen::setResolution(size.x, size.y);
     startAfter({"LevelComplete", 3, 3, 120});
@@ -236,7 +237,8 @@ class GameOverLabelPlace : public GameOverTest, public ::testing::WithParamInter
     // The HUD camera shows 10 units of height, more on a screen narrower than its least aspect.
     const float pixelsPerUnit =
         static_cast<float>(size.y) / (2.0f * component<gm::Camera>("Main Camera").visibleHalfHeight());
-    return (glm::vec2(rect.x, rect.y + 0.5f * rect.height) - at) / pixelsPerUnit;
+    const float boxScale = object("ResultsBox").transform().lossyScale().x;
+    return (glm::vec2(rect.x, rect.y + 0.5f * rect.height) - at) / (pixelsPerUnit * boxScale);
   }
 };
 
@@ -252,7 +254,7 @@ TEST_P(GameOverLabelPlace, TheLevelAndEarningSitBesideTheirCaptionsAsAt16By9) {
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, GameOverLabelPlace,
                          ::testing::Values(glm::ivec2{844, 390}, glm::ivec2{800, 360}, glm::ivec2{2340, 1080},
-                                           glm::ivec2{800, 480}, glm::ivec2{720, 1280}),
+                                           glm::ivec2{800, 480}, glm::ivec2{720, 1280}, glm::ivec2{390, 844}),
                          [](const auto& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

@@ -317,6 +317,7 @@ void Engine::teardown(SceneObject& object) {
   for (std::size_t i = 0; i < children.size(); ++i) teardown(children[i]->sceneObject());
   object.expireRefs();
   if (Transform* parent = object.transform().parent(); parent && !parent->sceneObject().destroyed_) {
+    object.transform().markWorldDirty();  // while the parent still counts it among its clean children
     auto& siblings = parent->children_;
     std::erase(siblings, &object.transform());
     parent->addWatchedBelow(-object.transform().watchedBelow_);

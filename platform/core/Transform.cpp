@@ -61,6 +61,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
   const int watched = watchedBelow_;
+  // Dirty before it moves: the old parent stops counting it among its clean
+  // children, and the new one never has to.
+  markWorldDirty();
   if (parent_ != nullptr) {
     parent_->addWatchedBelow(-watched);
     std::erase(parent_->children_, this);
@@ -139,6 +142,7 @@ const Transform::WorldPose& Transform::world() const {
     world_ = WorldPose{local, localRotation_, localScale_};
   }
   worldDirty_ = false;
+  if (parent_ != nullptr) ++parent_->cleanChildren_;
   return world_;
 }
 
@@ -146,10 +150,19 @@ void Transform::markWorldDirty() {
   ++changes_;
   if (watch_ != nullptr) watch_->transformMoved(*this);
   const bool wasDirty = worldDirty_;
-  worldDirty_ = true;
-  // Below a dirty transform everything is dirty already; only watchers there still need telling.
+  if (!wasDirty) {
+    worldDirty_ = true;
+    if (parent_ != nullptr) --parent_->cleanChildren_;
+  }
+  // Below a dirty transform everything is dirty already; only watchers there
+  // still need telling. A dirty child of a clean one is the same, and its
+  // count has moved since anyone last read its pose: with no child clean and
+  // none watched, no child needs a visit (a crowd's unread parts are not
+  // walked at each move).
+  const int watchedChildren = watchedBelow_ - (watch_ != nullptr ? 1 : 0);
+  if (cleanChildren_ == 0 && watchedChildren == 0) return;
   for (Transform* child : children_) {
-    if (!wasDirty || child->watchedBelow_ > 0) child->markWorldDirty();
+    if (child->watchedBelow_ > 0 || !child->worldDirty_) child->markWorldDirty();
   }
 }
 

@@ -122,6 +122,7 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   mutable WorldPose world_;
   mutable bool worldDirty_ = true;
+  mutable int cleanChildren_ = 0;  // children whose world pose is worked out; a dirty one has none
   std::uint32_t changes_ = 0;
   TransformWatch* watch_ = nullptr;
   int watchedBelow_ = 0;  // watched transforms in this subtree, this one included

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -78,7 +79,7 @@ float occlusion(const SdfShape& shape, glm::vec3 p, glm::vec3 n, float reach) {
   return std::clamp(1.0f - 1.4f * hidden, 0.4f, 1.0f);
 }
 
-long made = 0;
+std::atomic<long> made{0};  // meshes are made on several threads at once
 
 float divided(float wanted, float tint) { return tint > 0.02f ? wanted / tint : 1.0f; }
 

@@ -22,6 +22,8 @@ struct ShapedGeometry {
 // A mesh made in code that a MeshRenderer draws in place of its primitive
 // (whose box stays the renderer's bounds). Implementations make the geometry
 // the first time it is asked for, so a run that draws nothing never pays.
+// Different meshes may be asked on different threads at once; one mesh is
+// asked on one thread at a time.
 class ShapedMesh {
  public:
   static constexpr int kDetails = 3;  // 0 for what is close, 2 for what is smallest on screen

@@ -29,6 +29,10 @@ class GlMeshGeometry {
   int idOf(PrimitiveMesh mesh, MeshDetail detail) const;
   // Uploads the mesh's geometry at that detail when first asked; keeps the mesh alive.
   int idOf(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail);
+  // Whether the mesh's geometry at that detail is uploaded already.
+  bool has(const ShapedMesh& shape, MeshDetail detail) const {
+    return shapedIds_.count(ShapedKey{&shape, static_cast<int>(detail)}) != 0;
+  }
   int count() const { return static_cast<int>(meshes_.size()); }
 
   // Binds the mesh's buffers to the bound vertex array and points its vertex inputs at them.

@@ -70,6 +70,8 @@ class GlMeshPass {
                   const glm::vec4& color);
   void addSeeThrough(const std::shared_ptr<const ShapedMesh>& shape, MeshDetail detail, const glm::mat4& model,
                      const glm::vec4& color);
+  // Whether that mesh at that detail is ready to draw without making its geometry first.
+  bool ready(const ShapedMesh& shape, MeshDetail detail) const { return geometry_.has(shape, detail); }
   void drawOpaque();
   void drawSeeThrough();
   int drawCalls() const { return drawCalls_; }

@@ -196,6 +196,7 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
     view.fogEnd = kSkyFogEnd;
   }
   meshes_.begin(view);
+  makeNewShapes(pass);
   std::vector<const DrawItem*>& seeThrough = seeThrough_;
   seeThrough.clear();
   for (const DrawItem& item : pass.items) {
@@ -219,6 +220,19 @@ void GlRenderBackend::collectMeshes(const CameraPass& pass) {
       meshes_.addSeeThrough(item->mesh, detailFor(*item), item->world, item->color.toVec4());
     }
   }
+}
+
+// The meshes this pass draws for the first time are made together before any
+// is uploaded: uploads keep the order they are drawn in, so every mesh keeps its id.
+void GlRenderBackend::makeNewShapes(const CameraPass& pass) {
+  newShapes_.clear();
+  for (const DrawItem& item : pass.items) {
+    if (item.kind != RenderKind::Mesh || !item.shape || item.color.a <= 0.0f) continue;
+    if (std::max(item.screenRect.width, item.screenRect.height) < kSmallestPartPixels) continue;
+    const MeshDetail detail = detailFor(item);
+    if (!meshes_.ready(*item.shape, detail)) newShapes_.push_back({item.shape.get(), static_cast<int>(detail)});
+  }
+  if (!newShapes_.empty()) ParallelGeometry::make(newShapes_);
 }
 
 void GlRenderBackend::drawFlatItems(const CameraPass& pass) {

@@ -7,6 +7,7 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/gl/GlMeshPass.h"
+#include "platform/render/gl/ParallelGeometry.h"
 #include "platform/render/gl/GlSkyPass.h"
 #include "platform/render/gl/GlQuadBatch.h"
 #include "platform/render/gl/GlTextDrawer.h"
@@ -46,6 +47,7 @@ class GlRenderBackend : public RenderBackend {
   void drawCamera(const CameraPass& pass, glm::vec2 toPixels);
   void clearFor(const CameraPass& pass);
   void collectMeshes(const CameraPass& pass);
+  void makeNewShapes(const CameraPass& pass);
   void drawFlatItems(const CameraPass& pass);
   void addSprite(const DrawItem& item);
   void drawUi(std::span<const UiItem> items, glm::vec2 toPixels);
@@ -61,6 +63,7 @@ class GlRenderBackend : public RenderBackend {
   GlQuadBatch quads_;
   std::unique_ptr<GlTextDrawer> text_;
   std::vector<const DrawItem*> seeThrough_;  // reused by every camera pass
+  std::vector<ParallelGeometry::Wanted> newShapes_;  // likewise
   glm::ivec2 drawable_{1280, 720};
   glm::ivec2 screen_{1280, 720};
   int drawCalls_ = 0;

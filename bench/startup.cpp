@@ -5,7 +5,9 @@
 // baselines in the same run: `gravmoor --version` (start, linking, exit) for
 // the headless start; a bare SDL + GL program opening its window, clearing
 // and swapping once, for the windowed one. Goals: headless 30 ms at most,
-// windowed within 1.5x of the bare window.
+// windowed within 1.5x of the bare window. The windowed pair is timed twice:
+// to the first frame shown (the line each writes to standard error after its
+// first swap, the game's with --verbose) and to the process's end.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -14,8 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,11 +55,75 @@ int runQuietly(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int runGravmoor(bool windowed) {
+// Runs a program to its end, timing from its start to the first line of its
+// standard error that holds `marker`, and to its end (milliseconds); false
+// when it fails or never writes the line.
+bool timeToLine(std::vector<std::string> args, std::string_view marker, double& toLine, double& toEnd) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  const auto since = [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+  std::string seen;
+  bool found = false;
+  char chunk[4096];
+  for (ssize_t got = 0; spawned == 0 && (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) {
+    if (found) continue;
+    seen.append(chunk, static_cast<std::size_t>(got));
+    if (seen.find(marker) != std::string::npos) {
+      toLine = since();
+      found = true;
+    }
+  }
+  close(pipeEnds[0]);
+  if (spawned != 0) return false;
+  int status = 0;
+  waitpid(child, &status, 0);
+  toEnd = since();
+  return found && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Manual time to the first frame shown; the whole run as a counter beside it.
+void timeFirstSwap(benchmark::State& state, const std::vector<std::string>& args, std::string_view marker) {
+  XvfbDisplay display;
+  if (!display.ok()) {
+    state.SkipWithError("no display and no Xvfb");
+    return;
+  }
+  double toEndTotal = 0.0;
+  for (auto _ : state) {
+    double toLine = 0.0, toEnd = 0.0;
+    if (!timeToLine(args, marker, toLine, toEnd)) {
+      state.SkipWithError("the program failed or never said its first frame was shown");
+      return;
+    }
+    state.SetIterationTime(toLine / 1000.0);
+    toEndTotal += toEnd;
+  }
+  state.counters["to_exit_ms"] = benchmark::Counter(toEndTotal / static_cast<double>(state.iterations()));
+}
+
+std::vector<std::string> gravmoorArgs(bool windowed) {
   std::vector<std::string> args{GRAVMOOR_APP_PATH, "--game", "rampage",    "--scene",   "GamePlay",
                                 "--frames",        "1",      "--data-dir", dataFolder()};
   if (!windowed) args.emplace_back("--headless");
-  return runQuietly(std::move(args));
+  return args;
+}
+
+int runGravmoor(bool windowed) {
+  return runQuietly(gravmoorArgs(windowed));
 }
 
 void ProcessVersionOnly(benchmark::State& state) {
@@ -93,7 +161,19 @@ void ProcessStartToFirstFrameWindowed(benchmark::State& state) {
 }
 BENCHMARK(ProcessStartToFirstFrameWindowed)->Unit(benchmark::kMillisecond);
 
+void ProcessStartToFirstSwapWindowed(benchmark::State& state) {
+  std::vector<std::string> args = gravmoorArgs(true);
+  args.emplace_back("--verbose");
+  timeFirstSwap(state, args, "Window: first frame shown");
+}
+BENCHMARK(ProcessStartToFirstSwapWindowed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 #ifdef GRAVMOOR_BARE_GL_LOOP
+void BareSdlGlWindowStartToFirstSwap(benchmark::State& state) {
+  timeFirstSwap(state, {GRAVMOOR_BARE_GL_LOOP, "1", "--say-first-swap"}, "first frame shown");
+}
+BENCHMARK(BareSdlGlWindowStartToFirstSwap)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BareSdlGlWindowToFirstSwap(benchmark::State& state) {
   XvfbDisplay display;
   if (!display.ok()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/window/SdlWindow.h"
 
@@ -47,6 +48,8 @@ bool WindowLoop::runFrame(int until) {
   const std::uint64_t stepped = SDL_GetPerformanceCounter();
   if (hooks_.beforeSwap) hooks_.beforeSwap(frame);
   window_->swap();
+  // What a player first sees: the start-up benchmark times the process to this line.
+  if (frame == 0) Log::debug("Window: first frame shown");
   noteFrame(start, stepped, SDL_GetPerformanceCounter());
   return true;
 }

@@ -13,13 +13,16 @@
 
 namespace gm {
 
+struct CurlLibrary;
+
 // GETs of whole files over http or https (libcurl), on a thread of the
 // client's own. Up to Limits::maxParallel transfers run side by side, each
 // with its own total deadline, so one slow server holds up no other request;
 // transfers whose servers have sent nothing for a second do not count, so
 // stalled ones never hold a request that could go ahead. The bodies being
 // received stay within Limits::maxBytesTogether in all.
-// The browser build has no libcurl and no threads: there every request ends
+// Without libcurl on the system every request ends as a network error that
+// says so. The browser build has no libcurl and no threads: there every request ends
 // at once as a network error, said once in the log.
 class WebClient {
  public:
@@ -44,6 +47,8 @@ class WebClient {
   std::deque<std::shared_ptr<WebRequest>> queue_;
   std::atomic<bool> stopping_{false};
   std::atomic<std::size_t> heldBytes_{0};  // the bodies of the running transfers, together
+  std::string noCurl_;                     // why libcurl could not be loaded
+  const CurlLibrary* curl_ = nullptr;      // libcurl's functions, loaded when the first client is made
   void* multi_ = nullptr;                  // the curl multi handle, woken when a request comes in
   std::thread thread_;
 };

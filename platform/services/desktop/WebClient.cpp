@@ -1,20 +1,14 @@
 #include "platform/services/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "platform/services/desktop/CurlLibrary.h"
 #include "platform/services/desktop/WebTransfer.h"
 
 namespace gm {
 namespace {
-
-void initialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 const WebResult kCancelled{WebResult::Status::Cancelled, 0, {}, "cancelled"};
 
@@ -29,9 +23,9 @@ bool mayStartAnother(const std::vector<std::unique_ptr<WebTransfer>>& running, i
 }  // namespace
 
 WebClient::WebClient(Limits limits) : limits_(limits) {
-  initialiseCurlOnce();
   limits_.maxParallel = std::max(1, limits_.maxParallel);
-  multi_ = curl_multi_init();
+  curl_ = CurlLibrary::get(noCurl_);
+  if (curl_ != nullptr) multi_ = curl_->multiInit();
   thread_ = std::thread([this] { run(); });
 }
 
@@ -41,9 +35,9 @@ WebClient::~WebClient() {
     stopping_ = true;
   }
   wake_.notify_one();
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_ != nullptr) curl_->multiWakeup(static_cast<CURLM*>(multi_));
   thread_.join();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_ != nullptr) curl_->multiCleanup(static_cast<CURLM*>(multi_));
 }
 
 std::shared_ptr<WebRequest> WebClient::get(std::string url) {
@@ -53,7 +47,7 @@ std::shared_ptr<WebRequest> WebClient::get(std::string url) {
     queue_.push_back(request);
   }
   wake_.notify_one();
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_ != nullptr) curl_->multiWakeup(static_cast<CURLM*>(multi_));
   return request;
 }
 
@@ -74,34 +68,39 @@ void WebClient::run() {
         queue_.clear();
         break;
       }
+      while (!queue_.empty() && multi == nullptr) {
+        queue_.front()->finish(WebResult{WebResult::Status::NetworkError, 0, {}, noCurl_});
+        queue_.pop_front();
+      }
       while (!queue_.empty() && mayStartAnother(running, limits_.maxParallel)) {
-        auto transfer = std::make_unique<WebTransfer>(std::move(queue_.front()), limits_, stopping_, heldBytes_);
+        auto transfer =
+            std::make_unique<WebTransfer>(*curl_, std::move(queue_.front()), limits_, stopping_, heldBytes_);
         queue_.pop_front();
         if (transfer->handle() == nullptr) {
           transfer->request().finish(WebResult{WebResult::Status::NetworkError, 0, {}, "could not start a transfer"});
           continue;
         }
-        curl_multi_add_handle(multi, transfer->handle());
+        curl_->multiAddHandle(multi, transfer->handle());
         running.push_back(std::move(transfer));
       }
     }
     int active = 0;
-    curl_multi_perform(multi, &active);
+    curl_->multiPerform(multi, &active);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = curl_->multiInfoRead(multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       const auto it = std::find_if(running.begin(), running.end(),
                                    [&](const auto& t) { return t->handle() == message->easy_handle; });
       if (it == running.end()) continue;
       const int code = message->data.result;
-      curl_multi_remove_handle(multi, (*it)->handle());
+      curl_->multiRemoveHandle(multi, (*it)->handle());
       (*it)->request().finish((*it)->result(code));
       running.erase(it);
     }
-    if (!running.empty()) curl_multi_poll(multi, nullptr, 0, 200, nullptr);
+    if (!running.empty()) curl_->multiPoll(multi, nullptr, 0, 200, nullptr);
   }
   for (auto& transfer : running) {
-    curl_multi_remove_handle(multi, transfer->handle());
+    curl_->multiRemoveHandle(multi, transfer->handle());
     transfer->request().finish(kCancelled);
   }
 }

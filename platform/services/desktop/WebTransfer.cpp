@@ -5,34 +5,39 @@
 
 namespace gm {
 
-WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const WebLimits& limits,
+WebTransfer::WebTransfer(const CurlLibrary& library, std::shared_ptr<WebRequest> request, const WebLimits& limits,
                          const std::atomic<bool>& stopping, std::atomic<std::size_t>& held)
-    : request_(std::move(request)), limits_(limits), stopping_(stopping), curl_(curl_easy_init()), held_(held) {
+    : library_(library),
+      request_(std::move(request)),
+      limits_(limits),
+      stopping_(stopping),
+      curl_(library.easyInit()),
+      held_(held) {
   if (limits_.maxBytesTogether == 0) limits_.maxBytesTogether = limits_.maxBytes;
   if (curl_ == nullptr) return;
-  curl_easy_setopt(curl_, CURLOPT_URL, request_->url().c_str());
-  curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
-  curl_easy_setopt(curl_, CURLOPT_TIMEOUT, limits_.totalSeconds);
-  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, limits_.stallSeconds);
-  curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-  curl_easy_setopt(curl_, CURLOPT_USERAGENT, "Gravmoor");
-  curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorText_);
-  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, receive);
-  curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, progress);
-  curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+  library_.easySetopt(curl_, CURLOPT_URL, request_->url().c_str());
+  library_.easySetopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+  library_.easySetopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  library_.easySetopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+  library_.easySetopt(curl_, CURLOPT_MAXREDIRS, 5L);
+  library_.easySetopt(curl_, CURLOPT_NOSIGNAL, 1L);
+  library_.easySetopt(curl_, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
+  library_.easySetopt(curl_, CURLOPT_TIMEOUT, limits_.totalSeconds);
+  library_.easySetopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  library_.easySetopt(curl_, CURLOPT_LOW_SPEED_TIME, limits_.stallSeconds);
+  library_.easySetopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+  library_.easySetopt(curl_, CURLOPT_USERAGENT, "Gravmoor");
+  library_.easySetopt(curl_, CURLOPT_ERRORBUFFER, errorText_);
+  library_.easySetopt(curl_, CURLOPT_WRITEFUNCTION, receive);
+  library_.easySetopt(curl_, CURLOPT_WRITEDATA, this);
+  library_.easySetopt(curl_, CURLOPT_XFERINFOFUNCTION, progress);
+  library_.easySetopt(curl_, CURLOPT_XFERINFODATA, this);
+  library_.easySetopt(curl_, CURLOPT_NOPROGRESS, 0L);
 }
 
 WebTransfer::~WebTransfer() {
   held_ -= body_.size();
-  if (curl_ != nullptr) curl_easy_cleanup(curl_);
+  if (curl_ != nullptr) library_.easyCleanup(curl_);
 }
 
 std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count, void* user) {
@@ -61,8 +66,8 @@ int WebTransfer::progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_o
 WebResult WebTransfer::result(int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
   WebResult result;
-  curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &result.httpCode);
-  const std::string curlText = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
+  library_.easyGetinfo(curl_, CURLINFO_RESPONSE_CODE, &result.httpCode);
+  const std::string curlText = errorText_[0] != '\0' ? errorText_ : library_.easyStrerror(code);
   result.status = WebResult::Status::NetworkError;
   if (tooMuchTogether_) {
     result.error =

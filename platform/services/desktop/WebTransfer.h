@@ -9,6 +9,7 @@
 
 #include "platform/services/WebLimits.h"
 #include "platform/services/WebRequest.h"
+#include "platform/services/desktop/CurlLibrary.h"
 
 namespace gm {
 
@@ -17,8 +18,8 @@ namespace gm {
 class WebTransfer {
  public:
   // `held` counts the bytes every transfer of the client holds so far; it stays within limits.maxBytesTogether.
-  WebTransfer(std::shared_ptr<WebRequest> request, const WebLimits& limits, const std::atomic<bool>& stopping,
-              std::atomic<std::size_t>& held);
+  WebTransfer(const CurlLibrary& library, std::shared_ptr<WebRequest> request, const WebLimits& limits,
+              const std::atomic<bool>& stopping, std::atomic<std::size_t>& held);
   ~WebTransfer();
   WebTransfer(const WebTransfer&) = delete;
   WebTransfer& operator=(const WebTransfer&) = delete;
@@ -36,6 +37,7 @@ class WebTransfer {
   static std::size_t receive(char* data, std::size_t size, std::size_t count, void* user);
   static int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
+  const CurlLibrary& library_;
   std::shared_ptr<WebRequest> request_;
   WebLimits limits_;
   const std::atomic<bool>& stopping_;

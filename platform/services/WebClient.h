@@ -47,8 +47,10 @@ class WebClient {
   std::deque<std::shared_ptr<WebRequest>> queue_;
   std::atomic<bool> stopping_{false};
   std::atomic<std::size_t> heldBytes_{0};  // the bodies of the running transfers, together
-  std::string noCurl_;                     // why libcurl could not be loaded
-  const CurlLibrary* curl_ = nullptr;      // libcurl's functions, loaded when the first client is made
+#ifndef __EMSCRIPTEN__
+  std::string noCurl_;                 // why libcurl could not be loaded
+  const CurlLibrary* curl_ = nullptr;  // libcurl's functions, loaded when the first client is made
+#endif
   void* multi_ = nullptr;                  // the curl multi handle, woken when a request comes in
   std::thread thread_;
 };

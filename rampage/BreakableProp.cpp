@@ -24,7 +24,13 @@ void setDrawn(gm::MeshRenderer* renderer, bool drawn) {
 void BreakableProp::onFirstFrame() {
   for (std::size_t i = 0; i < kPieces; ++i) {
     if (gm::Rigidbody* body = pieces[i].body.get()) parkedAt_[i] = body->transform().position();
-    if (gm::MeshRenderer* mesh = pieces[i].mesh.get()) meshScale_[i] = mesh->transform().localScale();
+    if (gm::MeshRenderer* mesh = pieces[i].mesh.get()) {
+      meshScale_[i] = mesh->transform().localScale();
+      // Drawn for no frame: the renderers' list grows its room for the
+      // piece now, not in the frame of the first break.
+      setDrawn(mesh, true);
+      setDrawn(mesh, false);
+    }
   }
 }
 

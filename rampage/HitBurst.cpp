@@ -26,9 +26,12 @@ void HitBurst::burst(const glm::vec3& centre, const gm::Color& color, float size
 }
 
 void HitBurst::onFirstFrame() {
+  // Each waiting mesh is switched on and off again within this frame, so the
+  // renderers' list grows its room for it now, not in the frame of the first hit.
   for (std::size_t i = 0; i < kSplinters; ++i) {
     if (gm::MeshRenderer* r = splinters[i].get()) {
       splinterScale_[i] = r->transform().localScale();
+      r->setEnabled(true);
       r->setEnabled(false);
     }
   }
@@ -36,6 +39,7 @@ void HitBurst::onFirstFrame() {
     if (gm::MeshRenderer* r = puff.get()) {
       dustScale_ = r->transform().localScale().x;
       dustAlpha_ = r->color.a;
+      r->setEnabled(true);
       r->setEnabled(false);
     }
   }

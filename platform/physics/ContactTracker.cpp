@@ -315,6 +315,20 @@ void ContactTracker::endPairsOf(const Collider& collider, Engine& engine) {
   for (const Event& event : ended.events) deliver(event, ended.points, engine);
 }
 
+void ContactTracker::reserve(const ContactBudget& budget) {
+  touches_.reserve(budget.points);
+  spans_.reserve(budget.touches);
+  order_.reserve(budget.touches);
+  lastKeys_.reserve(budget.touches);
+  pairs_.reserve(budget.touches);
+  nextPairs_.reserve(budget.touches);
+  // In one step every pair of the last may end while as many begin.
+  for (Batch* batch : {&queued_, &dispatching_}) {
+    batch->events.reserve(2 * budget.touches);
+    batch->points.reserve(budget.points);
+  }
+}
+
 const ContactTracker::Pair* ContactTracker::findPair(std::uint64_t orderA, std::uint64_t orderB) const {
   const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair(orderA, orderB),
                                    [](const Pair& pair, const std::pair<std::uint64_t, std::uint64_t>& key) {

@@ -10,6 +10,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/ContactBudget.h"
 
 namespace gm {
 
@@ -33,6 +34,9 @@ class ContactTracker {
   void dispatch(Engine& engine);
   // A collider leaving the world ends its pairs at once (before its memory goes).
   void endPairsOf(const Collider& collider, Engine& engine);
+  // Room for the budget's touches in every list, so the step where they first
+  // happen allocates nothing.
+  void reserve(const ContactBudget& budget);
 
  private:
   enum class Kind : std::uint8_t { End, Begin, Stay };

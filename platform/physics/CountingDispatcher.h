@@ -1,5 +1,6 @@
 #pragma once
 // Bullet's collision dispatcher, counting the contact manifolds it makes and frees.
+#include <cstddef>
 #include <cstdint>
 
 #include <btBulletCollisionCommon.h>
@@ -16,6 +17,9 @@ class CountingDispatcher final : public btCollisionDispatcher {
   btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override;
   void releaseManifold(btPersistentManifold* manifold) override;
   std::uint64_t manifoldChanges() const { return manifoldChanges_; }
+  // Room for this many manifolds beyond those there now, so the step where
+  // more pairs touch than ever before does not grow the list.
+  void reserveManifolds(std::size_t more) { m_manifoldsPtr.reserve(m_manifoldsPtr.size() + static_cast<int>(more)); }
 
  private:
   std::uint64_t manifoldChanges_ = 0;

@@ -98,7 +98,7 @@ PhysicsScene::PhysicsScene()
       dispatcher_(std::make_unique<CountingDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<SplitBroadphase>(kSolidGroup | kMoverGroup)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<ReservingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
   BulletMemory::install();
   // The step updates the bounds of awake objects only; every move of a
@@ -454,6 +454,15 @@ void PhysicsScene::syncBody(BodyEntry& entry) {
     }
   }
   if (entry.massDirty) updateMass(entry);
+}
+
+void PhysicsScene::reserve(const ContactBudget& budget) {
+  dispatcher_->reserveManifolds(budget.touches);
+  world_->reserve(budget);
+  // An overlap query may meet every collider there is: pieces flying past
+  // the gorilla's awareness sphere are candidates before the layer filter.
+  overlapCandidates_.reserve(colliders_.size());
+  overlapFound_.reserve(colliders_.size());
 }
 
 void PhysicsScene::simulate(float step) {

@@ -10,7 +10,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/math/Bounds.h"
+#include "platform/physics/ContactBudget.h"
 #include "platform/physics/CountingDispatcher.h"
+#include "platform/physics/ReservingWorld.h"
 #include "platform/physics/PhysicsEntries.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -60,6 +62,9 @@ class PhysicsScene {
   void syncTransforms();
   bool hasMoved() const { return !moved_.empty(); }
   void simulate(float step);
+  std::size_t bodyCount() const { return bodies_.size(); }
+  // Room in Bullet's lists for the budget's touches (see ReservingWorld).
+  void reserve(const ContactBudget& budget);
   void writeBack();
 
   // Queries.
@@ -112,7 +117,7 @@ class PhysicsScene {
   std::unique_ptr<CountingDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<ReservingWorld> world_;
   PairFilter filter_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;

@@ -26,11 +26,21 @@ PhysicsWorld& PhysicsWorld::current() {
 }
 
 void PhysicsWorld::physicsStep(Engine& engine, float step) {
+  if (scene_->bodyCount() > reservedBodies_) reserveForBodies();
   scene_->syncTransforms();
   scene_->simulate(step);
   scene_->writeBack();
   contacts_->collect(scene_->dispatcher(), scene_->changes());
   contacts_->dispatch(engine);
+}
+
+void PhysicsWorld::reserveForBodies() {
+  // Once per scene as it starts (and again only if it gains bodies), before
+  // any of its bodies touch: the first burst of contacts then finds room.
+  reservedBodies_ = scene_->bodyCount();
+  const ContactBudget budget = ContactBudget::forBodies(reservedBodies_);
+  scene_->reserve(budget);
+  contacts_->reserve(budget);
 }
 
 glm::vec3 PhysicsWorld::gravity() const { return scene_->gravity(); }

@@ -96,11 +96,13 @@ class PhysicsWorld final : public EngineSystem {
 
  private:
   void syncForQueries();
+  void reserveForBodies();
 
   Engine& engine_;
   std::unique_ptr<PhysicsScene> scene_;
   std::unique_ptr<ContactTracker> contacts_;
   bool queriesHitTriggers_ = true;
+  std::size_t reservedBodies_ = 0;  // the body count Bullet's and the tracker's lists have room for
 };
 
 }  // namespace gm

@@ -42,6 +42,12 @@ void unlinkFromStage(btDbvtProxy& proxy, btDbvtProxy*& list) {
 
 }  // namespace
 
+SplitBroadphase::SplitBroadphase(int passiveGroups) : passiveGroups_(passiveGroups) {
+  // A tree's pair search takes its stack at Bullet's starting depth on first
+  // use, which would be the step some proxy first moved into a tree.
+  for (btDbvt* tree : {&m_sets[0], &m_sets[1], &passive_}) tree->m_stkStack.reserve(btDbvt::DOUBLE_STACKSIZE);
+}
+
 btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                                 void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                                 btDispatcher* dispatcher) {

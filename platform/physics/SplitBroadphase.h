@@ -12,7 +12,7 @@ namespace gm {
 // collision group.
 class SplitBroadphase final : public btDbvtBroadphase {
  public:
-  explicit SplitBroadphase(int passiveGroups) : passiveGroups_(passiveGroups) {}
+  explicit SplitBroadphase(int passiveGroups);
 
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                  int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;

@@ -3,7 +3,9 @@
 // hunt menu. Everything added to these scenes must keep these tests green.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -57,28 +59,28 @@ class PhoneFreePlay : public ::testing::Test {
 
 TEST_F(PhoneFreePlay, NoFrameAllocatesAfterTheWarmUp) { expectSteadyFrames(*engine, kWarmUpFrames); }
 
-// A hit's shake and flash, and a prop's break with its pieces' tumble, dust
-// and splinters, allocate nothing once one break has grown the physics lists.
-TEST_F(PhoneFreePlay, AHitsShakeFlashAndBreakAllocateNothing) {
+// The run's first breaks, a car's, then a crate's and a pole's, with a hit's
+// shake and flash, and their pieces' tumble, dust and splinters, allocate
+// nothing: the physics lists they grow were sized for the scene at its start.
+TEST_F(PhoneFreePlay, TheRunsFirstBreaksShakeAndFlashAllocateNothing) {
   const glm::vec3 gorilla = engine->find("Gorilla")->transform().position();
   engine->runFrames(kWarmUpFrames);
-  for (const char* prop : {"Crate", "Coffin_Box"})
-    engine->find(prop)->getComponent<BreakableProp>()->breakOpen(gorilla);
-  engine->runFrames(240);  // their pieces out and back asleep
-
+  constexpr std::array<std::pair<int, const char*>, 3> kBreaks{{{10, "Car"}, {40, "Crate"}, {70, "Pole"}}};
   int frame = 0;
   expectNoAllocations(allocation_counter::countFrames(
       kCountedFrames,
       [&] {
-        if (frame++ == 10) {
-          engine->find("Car")->getComponent<BreakableProp>()->breakOpen(gorilla);
+        for (const auto& [at, prop] : kBreaks) {
+          if (frame != at) continue;
+          engine->find(prop)->getComponent<BreakableProp>()->breakOpen(gorilla);
           CameraShake::shake(1.0f);
           HitFlash::flash(*engine->find("LION"));
         }
+        ++frame;
         engine->step();
       },
       [] { return gm::Time::frameCount(); }));
-  EXPECT_TRUE(engine->find("Car")->getComponent<BreakableProp>()->broken());
+  for (const auto& [at, prop] : kBreaks) EXPECT_TRUE(engine->find(prop)->getComponent<BreakableProp>()->broken()) << prop;
 }
 
 TEST(CareerFrameAllocations, NoFrameOfLevelFifteenInPlayAllocatesAfterTheWarmUp) {
@@ -89,6 +91,24 @@ TEST(CareerFrameAllocations, NoFrameOfLevelFifteenInPlayAllocatesAfterTheWarmUp)
   play.getComponent<DialogButton>()->TouchDown_Click_Event.invoke(play);
   // Long enough for the animals to have met the gorilla and every pair cache to have grown.
   expectSteadyFrames(engine, 60 * 20);
+}
+
+// Three props broken in one frame of level 15, among its animals, hunters and
+// soldiers: the most pieces, splinters and puffs out at once in the career.
+TEST(CareerFrameAllocations, ThreePropsBrokenAtOnceInLevelFifteenAllocateNothing) {
+  gm::Screen::reset();
+  gm::Engine engine{gm::EngineConfig{}};
+  ASSERT_TRUE(openCareerLevel(engine, 15));
+  gm::SceneObject& play = *engine.find("PlayButton");
+  play.getComponent<DialogButton>()->TouchDown_Click_Event.invoke(play);
+  engine.runFrames(kWarmUpFrames);
+  const glm::vec3 gorilla = engine.find("Gorilla")->transform().position();
+  for (const char* prop : {"Car", "Crate", "Coffin_Box"})
+    engine.find(prop)->getComponent<BreakableProp>()->breakOpen(gorilla);
+  HitFlash::flash(*engine.find("Car"));
+  CameraShake::shake(1.0f);
+  expectNoAllocations(allocation_counter::countFrames(
+      kCountedFrames, [&] { engine.step(); }, [] { return gm::Time::frameCount(); }));
 }
 
 TEST(HuntMenuFrameAllocations, NoFrameAllocatesAfterTheWarmUp) {

@@ -1,4 +1,5 @@
 #include "app/RecordingFile.h"
+#include "app/ErrorRecordingFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/prefs/PreferenceDatabase.h"
 #include "platform/prefs/PreferenceFileCheck.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/DataFolderLock.h"
@@ -43,6 +45,21 @@ const std::string kOwnFiles[] = {
     gm::DataFolderLock::kFileName,
     kAnalyticsFileName,
 };
+
+bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Also the game's: the set-aside copies of a damaged store (the player's only copy
+// of that progress) and the error recordings it keeps.
+bool keptCopyName(const std::string& name) {
+  const std::string errorRecording(kErrorRecordingPrefix);
+  const std::string errorRecordingStem = errorRecording.substr(0, errorRecording.size() - 1);
+  return startsWith(name, std::string(gm::PreferenceStore::kFileName) + gm::PreferenceDatabase::kSetAsideMark) ||
+         (startsWith(name, errorRecordingStem) && endsWith(name, ".json"));
+}
 
 // The folder with every link and "..", or empty when it does not exist.
 std::string resolved(const std::string& folder) {
@@ -81,7 +98,8 @@ std::string recordingPathRefusal(const fs::path& file) {
 
 std::string recordingDataFolderRefusal(const fs::path& file, const fs::path& dataFolder) {
   const std::string name = file.filename().string();
-  const bool ownName = std::find(std::begin(kOwnFiles), std::end(kOwnFiles), name) != std::end(kOwnFiles);
+  const bool ownName =
+      std::find(std::begin(kOwnFiles), std::end(kOwnFiles), name) != std::end(kOwnFiles) || keptCopyName(name);
   if (!ownName) return {};
   const std::string folder = resolved(folderOf(file));
   if (folder.empty() || folder != resolved(dataFolder.string())) return {};

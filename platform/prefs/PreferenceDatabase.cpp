@@ -256,7 +256,7 @@ PreferenceDatabase::Opened PreferenceDatabase::readOnly(const std::filesystem::p
 }
 
 std::filesystem::path PreferenceDatabase::moveAside(const std::filesystem::path& file, std::string& error) {
-  const std::string suffix = ".corrupt-" + timestampSuffix();
+  const std::string suffix = kSetAsideMark + timestampSuffix();
   std::filesystem::path aside = withSuffix(file, suffix);
   std::error_code ec;
   for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {

@@ -21,6 +21,8 @@ namespace gm {
 // file's structure is checked on open.
 class PreferenceDatabase {
  public:
+  // The mark between the store's name and the time in a set-aside copy's name.
+  static constexpr const char* kSetAsideMark = ".corrupt-";
   struct Opened {
     std::unique_ptr<PreferenceDatabase> database;  // empty: play goes on in memory
     std::vector<std::pair<std::string, PreferenceValue>> values;

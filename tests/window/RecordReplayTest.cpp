@@ -321,6 +321,12 @@ TEST(RecordReplay, ARefusedRecordingPathSaysWhyOnceAndTouchesNothing) {
       {data / "preferences.sqlite-shm", ownFile(data / "preferences.sqlite-shm"), ""},
       {data / "preferences.sqlite-journal", ownFile(data / "preferences.sqlite-journal"), ""},
       {data / "gravmoor.lock", ownFile(data / "gravmoor.lock"), ""},
+      // The set-aside copy of a damaged store, its log, and the error recordings kept there.
+      {data / "preferences.sqlite.corrupt-20270103-120000",
+       ownFile(data / "preferences.sqlite.corrupt-20270103-120000"), ""},
+      {data / "preferences.sqlite.corrupt-1-wal", ownFile(data / "preferences.sqlite.corrupt-1-wal"), ""},
+      {data / "error-recording-x.json", ownFile(data / "error-recording-x.json"), ""},
+      {data / "error-recording.json", ownFile(data / "error-recording.json"), ""},
       {toFile, refused(toFile, "is a symbolic link"), ""},
       {dangling, refused(dangling, "is a symbolic link"), ""},
       {loop, refused(loop, "is a symbolic link"), ""},

@@ -201,10 +201,12 @@ int prepareGame(GameOptions& options, PreparedGame& game) {
   if (options.seed < 0) options.seed = std::random_device{}();
   if (!configureApplication(options)) return kBadInput;
   std::string error;
-  game.lock = gm::DataFolderLock::acquire(gm::Application::dataFolder(), error);
+  bool heldByAnother = false;
+  game.lock = gm::DataFolderLock::acquire(gm::Application::dataFolder(), error, heldByAnother);
   if (!game.lock) {
     std::fprintf(stderr, "gravmoor: %s\n", error.c_str());
-    return kDataFolderBusy;
+    // Only a second copy is "busy": a folder that cannot be used is a bad --data-dir.
+    return heldByAnother ? kDataFolderBusy : kBadInput;
   }
   gm::ZipStaging::removeLeftovers(gm::Application::dataFolder());  // what a kill mid-unpack left
   openSavedValues(game);

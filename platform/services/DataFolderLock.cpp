@@ -16,6 +16,13 @@ bool isReadOnlyError(int error) { return error == EACCES || error == EROFS || er
 }  // namespace
 
 std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::path& folder, std::string& error) {
+  bool heldByAnother = false;
+  return acquire(folder, error, heldByAnother);
+}
+
+std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::path& folder, std::string& error,
+                                                        bool& heldByAnother) {
+  heldByAnother = false;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / kFileName;
@@ -33,6 +40,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::acquire(const std::filesystem::p
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     ::close(fd);
+    heldByAnother = reason == EWOULDBLOCK;
     error = reason == EWOULDBLOCK ? "another copy of the game is running on the data folder " + folder.string() +
                                         "; close it first, or give this one its own --data-dir"
                                   : "cannot lock the data folder " + folder.string() + ": " + std::strerror(reason);

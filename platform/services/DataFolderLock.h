@@ -15,6 +15,10 @@ class DataFolderLock {
   // read but not written still gives a lock (its lock file's, when there is
   // one): the game runs with saving off there.
   static std::unique_ptr<DataFolderLock> acquire(const std::filesystem::path& folder, std::string& error);
+  // The same, and heldByAnother says whether the refusal was another process's
+  // lock (a second copy running) rather than a folder that cannot be used.
+  static std::unique_ptr<DataFolderLock> acquire(const std::filesystem::path& folder, std::string& error,
+                                                 bool& heldByAnother);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;

@@ -107,6 +107,18 @@ TEST_F(CommandLine, ASecondCopyOnTheSameDataFolderIsToldSoAndExits) {
   EXPECT_NE(run.output.find("another copy of the game is running"), std::string::npos) << run.output;
 }
 
+// A folder that cannot be used is bad input, not a second copy: a launcher reads 5 as "already running".
+TEST_F(CommandLine, AnUnusableDataFolderExitsTwoNotBusy) {
+  const std::string loop = temporaryPath("loop");
+  std::filesystem::create_symlink(loop, loop);
+  for (const std::string& folder : {loop, std::string("/dev/null")}) {
+    SCOPED_TRACE(folder);
+    const AppRun run = runGravmoor("--headless --frames 3 --data-dir '" + folder + "'", false);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("gravmoor: cannot use the data folder " + folder), std::string::npos) << run.output;
+  }
+}
+
 TEST_F(CommandLine, DebugLinesShowOnlyWhenAskedFor) {
   const AppRun quiet = runGravmoor("--headless --scene GamePlay --frames 30", false);
   const AppRun verbose = runGravmoor("--headless --scene GamePlay --frames 30 --verbose", false);

@@ -1,5 +1,8 @@
 #include "rampage_menus/GameOverScript.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -40,7 +43,10 @@ void GameOverScript::onFirstFrame() {
   // level's score after a failed run, which must not be counted twice.
   totalEarning = Prefs::getInt("TotalEarning");
   if (outcome == "LevelComplete") {
-    totalEarning += Prefs::getInt("Earning");
+    // Held at the largest figure the store keeps rather than wrapping to a loss.
+    const long long sum = static_cast<long long>(totalEarning) + Prefs::getInt("Earning");
+    totalEarning =
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     Prefs::setInt("TotalEarning", totalEarning);
   }
   fillTexts(outcome == "LevelComplete" ? Prefs::getInt("Earning") : 0);

@@ -30,6 +30,7 @@ const gm::Color kGold(1.0f, 0.85f, 0.3f);
 const gm::Color kRed(1.0f, 0.4f, 0.3f);
 const glm::vec2 kButtonSize(3.6f, 1.3f);
 constexpr float kButtonRow = -3.4f;
+constexpr float kTotalColumn = 2.6f;
 // Upright the results grow about the middle of the screen, the panels drawn
 // no wider than the least width shown, and the buttons stack in a column.
 constexpr float kUprightGrow = 1.4f;
@@ -101,9 +102,11 @@ void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
   results.bestScore = scoreLine(t, "bestScore", "Best score", glm::vec2(-2.2f, -1.0f));
   results.newBest =
       MenuHud::text("NewBest", t, glm::vec2(-2.2f, -1.45f), "New best!", 0.26f, 6, kGold).getComponent<gm::TextMesh>();
-  MenuHud::text("TotalCaption", t, glm::vec2(1.9f, -1.0f), "Total earned", 0.31f, 6);
-  results.totalEarning =
-      MenuHud::text("TotalEarningText", t, glm::vec2(3.6f, -1.0f), "0", 0.38f, 6, kGold).getComponent<gm::TextMesh>();
+  // The sum of all earnings grows without bound: its caption goes above it, so
+  // the widest figure still fits the box's right half beside the scores.
+  MenuHud::text("TotalCaption", t, glm::vec2(kTotalColumn, -0.05f), "Total earned", 0.31f, 6);
+  results.totalEarning = MenuHud::text("TotalEarningText", t, glm::vec2(kTotalColumn, -1.0f), "0", 0.38f, 6, kGold)
+                             .getComponent<gm::TextMesh>();
 
   gm::SceneObject& canvas = scene.createObject("ResultsCanvas");
   canvas.addComponent<gm::Canvas>([](gm::Canvas& c) {

@@ -6,6 +6,7 @@
 // panel's picture, and pictures that carry meaning (a logo, a tile) fit.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -141,6 +142,13 @@ const View kViews[] = {
      [] { gm::PreferenceStore::setString("GameOver", "TimeUp"); }},
     {"rampage crash", "rampage", "Game Over", nullptr, "", "",
      [] { gm::PreferenceStore::setString("GameOver", "Crash"); }},
+    {"rampage results at the largest figures", "rampage", "Game Over", nullptr, "", "",
+     [] {
+       gm::PreferenceStore::setString("GameOver", "LevelComplete");
+       for (const char* figure : {"scoreValue", "TotalEarning", "TotalCash"}) {
+         gm::PreferenceStore::setInt(figure, std::numeric_limits<int>::max());
+       }
+     }},
     {"hunt menu", "hunt", "Menu", nullptr},
     {"hunt settings", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).OnClickSetting(); }},
     {"hunt level selection", "hunt", "Menu", [](gm::Engine& e) { the<Kelvo::MenuManager>(e).ShowLevelSelection(); }, "",

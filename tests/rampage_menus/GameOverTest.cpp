@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -88,6 +89,36 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"CrashReadAsOver", {"Crash", 2, 4, 70, 80, 10}, "crashed", false, 4, 80},
         OutcomeCase{"UnknownOutcomeShowsNoPanel", {"", 2, 4, 70, 80, 10}, "", false, 4, 80}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A long-time player's sum of earnings, and a score, at the largest value a
+// saved figure holds: the sum stays there (no wrap), and every text of the
+// results box stays inside it, apart.
+TEST_F(GameOverTest, TheLargestFiguresStayInsideTheResultsBoxApart) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  startAfter({"LevelComplete", 3, 3, 500, kLargest, kLargest});
+  ASSERT_EQ(meshText("TotalEarningText"), std::to_string(kLargest));
+  ASSERT_EQ(meshText("bestScore"), std::to_string(kLargest));
+  const gm::Bounds box = object("ResultsBoxPanel").getComponent<gm::Renderer>()->bounds();
+  std::vector<const gm::TextMesh*> texts;
+  for (gm::Transform* child : object("ResultsBox").transform().children()) {
+    const auto* text = child->sceneObject().getComponent<gm::TextMesh>();
+    if (text != nullptr && child->sceneObject().activeInHierarchy()) texts.push_back(text);
+  }
+  ASSERT_GE(texts.size(), 8u);
+  const auto apart = [](const gm::Bounds& a, const gm::Bounds& b) {
+    return a.max().x <= b.min().x || b.max().x <= a.min().x || a.max().y <= b.min().y || b.max().y <= a.min().y;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const gm::Bounds at = texts[i]->bounds();
+    const std::string name = texts[i]->sceneObject().name();
+    EXPECT_TRUE(at.min().x >= box.min().x && at.max().x <= box.max().x && at.min().y >= box.min().y &&
+                at.max().y <= box.max().y)
+        << name << " \"" << texts[i]->text << "\" leaves the box";
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      EXPECT_TRUE(apart(at, texts[j]->bounds())) << name << " overlaps " << texts[j]->sceneObject().name();
+    }
+  }
+}
 
 TEST_F(GameOverTest, AFailurePutsRestartWhereNextWasAndHidesTheCompletionPanel) {
   startAfter({"TimeUp", 5, 5});

@@ -68,6 +68,8 @@ const View kViews[] = {
     {"consent", "rampage", "Consent", nullptr, "", "", [] { gm::PreferenceStore::setInt("TermsShown", 0); }},
     {"hunt consent", "hunt", "Consent", nullptr, "", "", [] { gm::PreferenceStore::setInt("TermsShown", 0); }},
     {"rampage main menu", "rampage", "Mainmenu2", nullptr},
+    // A window without focus says the game is paused, over the menu.
+    {"rampage main menu out of focus", "rampage", "Mainmenu2", [](gm::Engine& e) { e.setFocus(false); }},
     {"rampage exit dialog", "rampage", "Mainmenu2", [](gm::Engine& e) { object(e, "ExitDialog").setActive(true); },
      "ExitDialog"},
     {"rampage privacy question", "rampage", "Mainmenu2", [](gm::Engine& e) { click(e, "AdPrivacyButton"); },
@@ -298,6 +300,7 @@ class ScreenLayoutTest : public AdsTest, public ::testing::WithParamInterface<Sh
 
   void open(const View& view) {
     ads->hideBanner();
+    engine.setFocus(true);
     gm::PreferenceStore::openInMemory();
     gm::UiScale::set(GetParam().uiScale);
     gm::PreferenceStore::setInt("TermsShown", 1);

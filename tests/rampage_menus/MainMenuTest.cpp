@@ -161,8 +161,7 @@ TEST_F(MainMenuTest, AnAppPausedOrOutOfFocusSaysSo) {
   engine.setFocus(false);
   engine.step();
   EXPECT_NE(frame().guiLabel("Game paused"), nullptr);
-  const gm::GuiItem& label = *frame().guiLabel("Game paused");
-  EXPECT_EQ(label.rect, (gm::Rect{100.0f, 100.0f, 50.0f, 30.0f}));
+  // Where it overlaps nothing, at every window shape: the layout test's row.
 }
 
 }  // namespace

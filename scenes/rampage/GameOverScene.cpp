@@ -101,7 +101,7 @@ void buildResultsBox(gm::Scene& scene, gm::Transform& hud, Results& results) {
   t.find("scoreFinal_totalCaption")->sceneObject().setActive(false);
   results.bestScore = scoreLine(t, "bestScore", "Best score", glm::vec2(-2.2f, -1.0f));
   results.newBest =
-      MenuHud::text("NewBest", t, glm::vec2(-2.2f, -1.45f), "New best!", 0.26f, 6, kGold).getComponent<gm::TextMesh>();
+      MenuHud::text("NewBest", t, glm::vec2(-2.2f, -1.45f), "New best!", 0.31f, 6, kGold).getComponent<gm::TextMesh>();
   // The sum of all earnings grows without bound: its caption goes above it, so
   // the widest figure still fits the box's right half beside the scores.
   MenuHud::text("TotalCaption", t, glm::vec2(kTotalColumn, -0.05f), "Total earned", 0.31f, 6);

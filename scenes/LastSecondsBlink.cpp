@@ -4,6 +4,9 @@
 
 gm::Color LastSecondsBlink::look(float secondsLeft, float blinkClock, gm::Color normal) {
   if (!warns(secondsLeft)) return normal;
-  const float phase = std::fmod(std::abs(blinkClock), kPeriod) / kPeriod;
-  return gm::Color(1.0f, 0.25f, 0.2f, phase < kDimShare ? kDimAlpha * normal.a : normal.a);
+  return gm::Color(1.0f, 0.25f, 0.2f, dimmed(blinkClock) ? kDimAlpha * normal.a : normal.a);
+}
+
+bool LastSecondsBlink::dimmed(float blinkClock) {
+  return std::fmod(std::abs(blinkClock), kPeriod) / kPeriod < kDimShare;
 }

@@ -15,4 +15,6 @@ struct LastSecondsBlink {
   // time that stands still while the game is paused).
   static gm::Color look(float secondsLeft, float blinkClock, gm::Color normal);
   static bool warns(float secondsLeft) { return secondsLeft > 0.0f && secondsLeft <= kSeconds; }
+  // Whether the blink is in its dimmed part at `blinkClock`.
+  static bool dimmed(float blinkClock);
 };

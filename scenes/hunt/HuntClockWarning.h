@@ -7,7 +7,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/ui/UiText.h"
 
-// In a hunt's last seconds the countdown's text turns red and blinks. On the
+// In a hunt's last seconds the countdown's text blinks red. On the
 // countdown's label, reading the level's counter from the game controller.
 class HuntClockWarning : public gm::Behaviour {
  public:

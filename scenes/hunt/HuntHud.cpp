@@ -21,6 +21,7 @@
 namespace {
 
 const gm::Color kPanel(0.05f, 0.06f, 0.08f, 0.72f);
+const gm::Color kClockPanel(0.05f, 0.06f, 0.08f, 0.92f);
 const gm::Color kCream(1.0f, 0.96f, 0.86f);
 const gm::Color kGold(0.98f, 0.8f, 0.3f);
 
@@ -54,7 +55,9 @@ gm::UiText& text(gm::SceneObject& object, const std::string& value, int size, gm
 void buildTimer(gm::Scene& scene, gm::Transform& canvas, HuntSceneParts& parts) {
   gm::SceneObject& panel =
       element(scene, "Timer Panel", canvas, {0.5f, 1.0f}, {0.0f, -16.0f}, {210.0f, 62.0f}, {0.5f, 1.0f});
-  image(panel, kPanel, HudTextures::roundedBox("HuntTimerPanel", {210.0f, 62.0f}, kPanel, kGold)).raycastTarget = false;
+  // Darker than the other panels: its text blinks red, which needs the contrast over a bright sky.
+  image(panel, kClockPanel, HudTextures::roundedBox("HuntTimerPanel", {210.0f, 62.0f}, kClockPanel, kGold))
+      .raycastTarget = false;
   gm::SceneObject& label = element(scene, "Timer", panel.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f});
   parts.timerText = text(label, "00 : 00", 38, kCream);
 }

@@ -17,23 +17,11 @@
 #include "rampage/DialogButton.h"
 #include "rampage_menus/LevelRecords.h"
 #include "tests/support/RampageSceneFixture.h"
+#include "tests/support/TextContrast.h"
 
 using namespace rampage;
 
 namespace {
-
-float linear(float channel) {
-  return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-float luminance(gm::Color c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); }
-float contrast(gm::Color a, gm::Color b) {
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-gm::Color over(gm::Color top, gm::Color under) {
-  return {top.r * top.a + under.r * (1.0f - top.a), top.g * top.a + under.g * (1.0f - top.a),
-          top.b * top.a + under.b * (1.0f - top.a), 1.0f};
-}
 
 // The colour a sprite shows at a world point, tint included.
 std::optional<gm::Color> shownAt(const gm::SpriteRenderer& sprite, glm::vec3 at) {
@@ -86,8 +74,7 @@ std::vector<Finding> textsOnTiles(gm::Engine& engine) {
       colour = *c;
     }
     if (under == nullptr || !isTileOrPanel(*under)) continue;
-    const float ratio = std::min(contrast(text->color, over(colour, gm::Color(0, 0, 0))),
-                                 contrast(text->color, over(colour, gm::Color(1, 1, 1))));
+    const float ratio = gm::test::worstContrast(text->color, colour);
     found.push_back({object->name() + " \"" + text->text + "\" on " + under->sceneObject().name(), ratio});
   }
   return found;

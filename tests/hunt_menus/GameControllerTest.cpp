@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "hunt/AnimalController.h"
 #include "hunt/GameController.h"
 #include "hunt/PlayerController.h"
@@ -403,12 +405,18 @@ TEST_F(GameControllerTest, TheCountdownsLastSecondsTurnRedAndBlink) {
   engine.runFrames(30);
   EXPECT_EQ(clock.color, normal) << "two minutes to go";
   timer().incr = static_cast<int>(timer().seconds) - 6;
-  bool shownFull = false, shownDimmed = false;
+  // It blinks between red and its own colour, never fading out (that reads on its panel).
+  bool shownRed = false, shownNormal = false;
   for (int frame = 0; frame < 40; ++frame) {  // longer than one blink
     engine.step();
-    EXPECT_EQ(glm::vec3(clock.color.r, clock.color.g, clock.color.b), glm::vec3(1.0f, 0.25f, 0.2f));
-    shownFull = shownFull || clock.color.a == normal.a;
-    shownDimmed = shownDimmed || clock.color.a < 0.5f * normal.a;
+    const bool red = clock.color != normal;
+    if (red) {
+      EXPECT_EQ(clock.color.r, 1.0f);
+      EXPECT_LT(std::max(clock.color.g, clock.color.b), 0.5f);
+      EXPECT_EQ(clock.color.a, normal.a);
+    }
+    shownRed = shownRed || red;
+    shownNormal = shownNormal || !red;
   }
-  EXPECT_TRUE(shownFull && shownDimmed) << "it blinks";
+  EXPECT_TRUE(shownRed && shownNormal) << "it blinks";
 }

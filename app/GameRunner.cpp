@@ -194,6 +194,9 @@ void openSavedValues(const PreparedGame& game) {
 }  // namespace
 
 int prepareGame(GameOptions& options, PreparedGame& game) {
+  // First of all: a stop asked for while the game is still starting is kept and
+  // honoured by the first frame, which saves, instead of killing the game unsaved.
+  gm::TerminationSignals::install();
   chooseLogLevel(options);
   if (!loadScript(options, game.script)) return kBadInput;
   if (game.script && !takeRecordedSession(options, game.script->session())) return kBadInput;
@@ -215,7 +218,6 @@ int prepareGame(GameOptions& options, PreparedGame& game) {
   game.engine = std::make_unique<gm::Engine>(gm::EngineConfig{.headless = options.headless});
   gm::Engine& engine = *game.engine;
   engine.addSystem<gm::TerminationSignals>();
-  gm::TerminationSignals::install();
   registerGameScenes(engine.scenes());
   engine.scenes().setGame(options.game);
   if (game.script) {

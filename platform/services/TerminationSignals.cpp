@@ -11,7 +11,9 @@ namespace {
 
 volatile std::sig_atomic_t signalled = 0;
 
+#ifndef __EMSCRIPTEN__
 void onSignal(int number) { signalled = number; }
+#endif
 
 }  // namespace
 

@@ -51,11 +51,11 @@ TEST_P(TerminationSignal, TheGameSavesReleasesTheLockAndExitsZero) {
     _exit(127);
   }
   ASSERT_GT(pid, 0);
-  // The store is opened once the lock is held, just before the frame loop starts.
-  for (int i = 0; i < 1000 && !fs::exists(data / PreferenceStore::kFileName); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Signalled the moment its store appears, while the game is still starting:
+  // the stop is kept until the first frame, which saves (once killed unsaved).
+  for (int i = 0; i < 2000 && !fs::exists(data / PreferenceStore::kFileName); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   kill(pid, GetParam());
   EXPECT_EQ(waitAtMost(pid), 0);
   std::string error;

@@ -362,21 +362,31 @@ TEST(RecordReplay, ALongLegalNameIsWrittenWhole) {
   EXPECT_EQ(readJson(file)["frames"], 5) << run.output;
 }
 
+// A data folder open to all, beside a sticky folder holding another user's file:
+// a game run as nobody may pass the probe there, but may not replace the file.
+struct OtherUsersFile {
+  OtherUsersFile() {
+    const fs::path shared = folder.path() / "shared";
+    fs::create_directories(shared);
+    fs::create_directories(data);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    std::ofstream(theirs) << "another user's file";
+  }
+  const gm::test::TempFolder folder;
+  const fs::path data = folder.path() / "data";
+  const fs::path theirs = folder.path() / "shared" / "theirs.json";
+};
+
 // The folder let the check's probe in but refuses the rename at the end: the
 // session goes to the data folder, and the exit code says the file was not written.
 TEST(RecordReplay, ARecordingRefusedAtTheEndIsKeptInTheDataFolder) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to leave another user's file in a sticky folder";
   if (!nobodyCanRunGravmoor()) GTEST_SKIP() << "the user nobody cannot reach this build to run the game";
-  const gm::test::TempFolder folder;
-  const fs::path shared = folder.path() / "shared";
-  const fs::path data = folder.path() / "data";
-  fs::create_directories(shared);
-  fs::create_directories(data);
-  fs::permissions(folder.path(), fs::perms::all);
-  fs::permissions(data, fs::perms::all);
-  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-  const fs::path theirs = shared / "theirs.json";
-  std::ofstream(theirs) << "another user's file";
+  const OtherUsersFile sticky;
+  const fs::path& data = sticky.data;
+  const fs::path& theirs = sticky.theirs;
   const AppRun run = runGravmoor(
       "--headless --frames 5 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs), false, kAsNobody);
   EXPECT_EQ(run.exitCode, 2) << run.output;
@@ -398,16 +408,9 @@ TEST(RecordReplay, AnErrorWhoseFileRefusesTheWriteGoesToTheDataFolder) {
   if (!nobodyCanRunGravmoor()) GTEST_SKIP() << "the user nobody cannot reach this build to run the game";
   for (const char* fault : {"error", "abort"}) {
     SCOPED_TRACE(fault);
-    const gm::test::TempFolder folder;
-    const fs::path shared = folder.path() / "shared";
-    const fs::path data = folder.path() / "data";
-    fs::create_directories(shared);
-    fs::create_directories(data);
-    fs::permissions(folder.path(), fs::perms::all);
-    fs::permissions(data, fs::perms::all);
-    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-    const fs::path theirs = shared / "theirs.json";
-    std::ofstream(theirs) << "another user's file";
+    const OtherUsersFile sticky;
+    const fs::path& data = sticky.data;
+    const fs::path& theirs = sticky.theirs;
     const AppRun run = runGravmoor(
         "--headless --scene GamePlay --frames 60 --data-dir " + quotedPath(data) + " --record " + quotedPath(theirs),
         false, std::string(kAsNobody) + " GRAVMOOR_FAULT=" + fault + "@40");

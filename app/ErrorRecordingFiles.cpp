@@ -23,7 +23,7 @@ std::string startStamp() {
 bool isErrorRecording(const fs::directory_entry& entry) {
   const std::string name = entry.path().filename().string();
   std::error_code ec;
-  return name.rfind(kErrorRecordingPrefix, 0) == 0 && entry.path().extension() == ".json" &&
+  return name.starts_with(kErrorRecordingPrefix) && entry.path().extension() == ".json" &&
          entry.is_regular_file(ec) && !entry.is_symlink(ec);
 }
 

@@ -46,19 +46,13 @@ const std::string kOwnFiles[] = {
     kAnalyticsFileName,
 };
 
-bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Also the game's: the set-aside copies of a damaged store (the player's only copy
 // of that progress) and the error recordings it keeps.
 bool keptCopyName(const std::string& name) {
   const std::string errorRecording(kErrorRecordingPrefix);
   const std::string errorRecordingStem = errorRecording.substr(0, errorRecording.size() - 1);
-  return startsWith(name, std::string(gm::PreferenceStore::kFileName) + gm::PreferenceDatabase::kSetAsideMark) ||
-         (startsWith(name, errorRecordingStem) && endsWith(name, ".json"));
+  return name.starts_with(std::string(gm::PreferenceStore::kFileName) + gm::PreferenceDatabase::kSetAsideMark) ||
+         (name.starts_with(errorRecordingStem) && name.ends_with(".json"));
 }
 
 // The folder with every link and "..", or empty when it does not exist.
